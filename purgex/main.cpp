@@ -1,0 +1,31 @@
+// purgex: removes a file or folder securely, or adds itself to file managers' menus.
+#include "removalflow.h"
+
+#include <QApplication>
+#include <QString>
+
+int main(int argc, char *argv[])
+{
+    // Takes the toolkit's own options out of argv before we count.
+    QApplication app(argc, argv);
+
+    // Language set-up goes here, before the first text is looked up.
+
+    const QString hint = QObject::tr("Try `purgex --help' for more information");
+    if (argc != 2) {
+        printLine(hint);
+        return 1;
+    }
+
+    const QString argument = QString::fromLocal8Bit(argv[1]);
+    if (argument == QLatin1String("--configure")) {
+        // File-manager menu integration goes here.
+        return 0;
+    }
+    if (argument == QLatin1String("--help") || argument == QLatin1String("--h")
+        || argument == QLatin1String("-h")) {
+        printLine(usageText());
+        return 0;
+    }
+    return runRemoval(argument, hint);
+}

@@ -1,0 +1,74 @@
+# Shared by the end-to-end scripts: a scratch folder, checks, and an Xvfb display.
+# Source it after setting PURGEX; it sets SCRATCH and counts failures in FAILED.
+
+FAILED=0
+PASSED=0
+SCRATCH=$(mktemp -d)
+export XDG_RUNTIME_DIR="$SCRATCH/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+STUBS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../stubs" && pwd)
+
+cleanup_lib() {
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$SCRATCH"
+}
+trap cleanup_lib EXIT
+
+pass() { PASSED=$((PASSED + 1)); echo "PASS: $1"; }
+fail() { FAILED=$((FAILED + 1)); echo "FAIL: $1"; }
+
+# check NAME EXPECTED ACTUAL
+check() {
+    if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected [$2], got [$3]"; fi
+}
+
+finish() {
+    echo "$PASSED passed, $FAILED failed"
+    [ "$FAILED" -eq 0 ]
+}
+
+start_xvfb() {
+    exec 3<> "$SCRATCH/displayfd"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$SCRATCH/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$SCRATCH/displayfd" ] && break
+        sleep 0.1
+    done
+    DISPLAY=:$(head -n1 "$SCRATCH/displayfd")
+    export DISPLAY
+    unset QT_QPA_PLATFORM
+    export QT_QPA_PLATFORM=xcb
+}
+
+# wait_window TITLE: prints the id of a visible window with exactly that title.
+wait_window() {
+    xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+# answer TITLE KEY: focuses the window titled TITLE and presses KEY.
+answer() {
+    local id
+    id=$(timeout 20 bash -c "$(declare -f wait_window); wait_window '$1'")
+    [ -n "$id" ] || return 1
+    xdotool windowfocus --sync "$id" 2>/dev/null
+    sleep 0.2
+    xdotool key --clearmodifiers "$2"
+}
+
+# wait_exit PID SECONDS: waits for the child, sets STATUS to its exit status
+# ("timeout", and the child is killed, when it is still running by then).
+wait_exit() {
+    local deadline=$((SECONDS + $2))
+    while kill -0 "$1" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            STATUS=timeout
+            kill "$1" 2>/dev/null
+            wait "$1"
+            return
+        fi
+        sleep 0.1
+    done
+    wait "$1"
+    STATUS=$?
+}

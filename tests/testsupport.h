@@ -1,0 +1,48 @@
+// Helpers shared by the removal tests: the stand-in shred and small file utilities.
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Puts the stand-in shred first on PATH for its lifetime and reads what it logged.
+// Options are the SHRED_STUB_* variables that the stand-in documents.
+class ShredStub
+{
+public:
+    explicit ShredStub(const QString &logPath);
+    ~ShredStub();
+    ShredStub(const ShredStub &) = delete;
+    ShredStub &operator=(const ShredStub &) = delete;
+
+    void set(const char *option, const QByteArray &value);
+
+    // One entry per shred call: its arguments.
+    QList<QStringList> calls() const;
+    // The file operand of each call.
+    QStringList files() const;
+    bool finishedLast() const;
+
+private:
+    QString m_logPath;
+    QByteArray m_oldPath;
+};
+
+// Temporarily replaces PATH (for runs with the real shred, or with none).
+class PathOverride
+{
+public:
+    explicit PathOverride(const QByteArray &path);
+    ~PathOverride();
+
+private:
+    QByteArray m_oldPath;
+};
+
+void writeFile(const QString &path, const QByteArray &content = QByteArrayLiteral("data"));
+QByteArray readFile(const QString &path);
+// Every entry below root, relative and sorted, links not followed.
+QStringList treeEntries(const QString &root);
+
+#endif // TESTSUPPORT_H
