@@ -1,4 +1,6 @@
 // purgex: removes a file or folder securely, or adds itself to file managers' menus.
+#include "languagesetup.h"
+#include "menuconfig.h"
 #include "removalflow.h"
 
 #include <QApplication>
@@ -9,7 +11,8 @@ int main(int argc, char *argv[])
     // Takes the toolkit's own options out of argv before we count.
     QApplication app(argc, argv);
 
-    // Language set-up goes here, before the first text is looked up.
+    // Before the first text is looked up, so that even the hint is translated.
+    const QString languageCode = setUpLanguage();
 
     const QString hint = QObject::tr("Try `purgex --help' for more information");
     if (argc != 2) {
@@ -18,10 +21,8 @@ int main(int argc, char *argv[])
     }
 
     const QString argument = QString::fromLocal8Bit(argv[1]);
-    if (argument == QLatin1String("--configure")) {
-        // File-manager menu integration goes here.
-        return 0;
-    }
+    if (argument == QLatin1String("--configure"))
+        return runConfigure(languageCode);
     if (argument == QLatin1String("--help") || argument == QLatin1String("--h")
         || argument == QLatin1String("-h")) {
         printLine(usageText());

@@ -1,0 +1,80 @@
+#!/bin/bash
+# purgex installed into /opt/harbinox for real: Russian texts with the catalogues,
+# English without them. What was there before is put back afterwards.
+PURGEX=$1
+BUILD=$2
+. "$(dirname "$0")/lib.sh"
+
+if [ -e /opt/harbinox ] && [ ! -w /opt/harbinox ] || [ ! -e /opt/harbinox ] && [ ! -w /opt ]; then
+    echo "SKIP: /opt/harbinox is not writable by $(id -un); run the tests as root to check installed catalogues"
+    exit 77
+fi
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+    echo "SKIP: the ru_RU.UTF-8 locale is not generated (scripts/install-deps makes it)"
+    exit 77
+fi
+existed=false
+[ -e /opt/harbinox ] && existed=true && tar -C /opt -cf "$SCRATCH/opt-harbinox.tar" harbinox
+restore() {
+    rm -rf /opt/harbinox
+    $existed && tar -C /opt -xf "$SCRATCH/opt-harbinox.tar"
+    cleanup_lib
+}
+trap restore EXIT
+
+install_all() { cmake --install "$BUILD" > /dev/null; }
+remove_catalogues() { rm -rf /opt/harbinox/etc/control /opt/harbinox/share/qt; }
+
+export QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8
+HINT_RU="По команде «purgex --help» можно получить дополнительную информацию"
+USAGE_RU="ИСПОЛЬЗОВАНИЕ: purgex [ПАРАМЕТРЫ]
+          или: purgex ФАЙЛ
+--help       показать эту справку и выйти
+--configure  настроить меню файлового менеджера
+"
+HINT_EN="Try \`purgex --help' for more information"
+USAGE_EN="USAGE: purgex [OPTIONS]
+   or: purgex FILE
+--help       display this help and exit
+--configure  configure menu of file manager
+"
+
+# run NAME STATUS STDOUT ARGS...
+run() {
+    local name=$1 status=$2 expected=$3
+    shift 3
+    "$PURGEX" "$@" > "$SCRATCH/out" 2> /dev/null < /dev/null
+    check "$name: status" "$status" "$?"
+    check "$name: stdout" "$expected" "$(cat "$SCRATCH/out"; echo x)"
+}
+
+install_all
+run "ru, catalogues installed: usage" 0 "$USAGE_RU
+x" --help
+run "ru, catalogues installed: hint" 1 "$HINT_RU
+x"
+remove_catalogues
+run "ru, no catalogues: usage" 0 "$USAGE_EN
+x" --help
+run "ru, no catalogues: hint" 1 "$HINT_EN
+x"
+
+# --configure in Russian: the translated label reaches the file managers.
+install_all
+home="$SCRATCH/home"
+mkdir -p "$home/.config/Thunar" "$SCRATCH/bin"
+printf '<actions>\n</actions>\n' > "$home/.config/Thunar/uca.xml"
+ln -s "$STUBS/desktop/thunar" "$SCRATCH/bin/thunar"
+HOME="$home" PATH="$SCRATCH/bin:$PATH" "$PURGEX" --configure > /dev/null 2>&1
+check "ru, --configure: Thunar label" "Безопасное удаление" \
+    "$(xmllint --xpath 'string(//action/name)' "$home/.config/Thunar/uca.xml")"
+
+# The question box reads in Russian.
+start_xvfb
+echo keep > "$SCRATCH/file"
+"$PURGEX" "$SCRATCH/file" & pid=$!
+if answer "Подтверждение" Escape; then pass "ru: question titled in Russian"; else fail "ru: question titled in Russian"; fi
+wait_exit $pid 20
+check "ru: question declined" 0 "$STATUS"
+check "ru: file kept" keep "$(cat "$SCRATCH/file")"
+finish
