@@ -25,7 +25,8 @@ trap restore EXIT
 install_all() { cmake --install "$BUILD" > /dev/null; }
 remove_catalogues() { rm -rf /opt/harbinox/etc/control /opt/harbinox/share/qt; }
 
-export QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8
+unset LC_ALL LC_MESSAGES LC_NUMERIC LC_CTYPE
+export QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8
 HINT_RU="По команде «purgex --help» можно получить дополнительную информацию"
 USAGE_RU="ИСПОЛЬЗОВАНИЕ: purgex [ПАРАМЕТРЫ]
           или: purgex ФАЙЛ
@@ -59,15 +60,26 @@ x" --help
 run "ru, no catalogues: hint" 1 "$HINT_EN
 x"
 
-# --configure in Russian: the translated label reaches the file managers.
+# --configure in Russian: the translated label reaches all three file managers, once.
 install_all
 home="$SCRATCH/home"
-mkdir -p "$home/.config/Thunar" "$SCRATCH/bin"
+label="Безопасное удаление"
+mkdir -p "$home/.config/Thunar"
 printf '<actions>\n</actions>\n' > "$home/.config/Thunar/uca.xml"
-ln -s "$STUBS/desktop/thunar" "$SCRATCH/bin/thunar"
-HOME="$home" PATH="$SCRATCH/bin:$PATH" "$PURGEX" --configure > /dev/null 2>&1
-check "ru, --configure: Thunar label" "Безопасное удаление" \
+configure() { HOME="$home" PATH="$STUBS/desktop:$PATH" "$PURGEX" --configure > "$SCRATCH/out" 2>&1; }
+snapshot() { (cd "$home" && find . -type f -exec md5sum {} + | sort); }
+configure
+check "ru, --configure: status" 0 "$?"
+check "ru, --configure: output" "" "$(cat "$SCRATCH/out")"
+check "ru, --configure: Nautilus label" "$label" \
+    "$(xmllint --xpath 'string(//entry[key="label"]/value/string)' "$home/gconf.xml")"
+check "ru, --configure: Dolphin label" "Name[ru]=$label" \
+    "$(grep '^Name\[ru\]=' "$home/.kde/share/kde4/services/ServiceMenus/purgex.desktop")"
+check "ru, --configure: Thunar label" "$label" \
     "$(xmllint --xpath 'string(//action/name)' "$home/.config/Thunar/uca.xml")"
+before=$(snapshot)
+configure
+check "ru, --configure: second run changes nothing" "$before" "$(snapshot)"
 
 # The question box reads in Russian.
 start_xvfb
