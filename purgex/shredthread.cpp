@@ -5,9 +5,14 @@
 #include "programrunner.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +23,27 @@ namespace {
 QString shredOperand(const QString &path)
 {
     return path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
+}
+
+// The folder's entry names, ordered as QDir orders them by name ignoring case: lower-cased
+// names compared by UTF-16 code unit. Hidden and system entries are listed too, or the
+// folder could never be emptied. QDir::entryList would also keep a QFileInfo per entry
+// for as long as the walk stays in the folder; names alone take a fraction of that.
+QStringList listing(const QString &path)
+{
+    std::vector<std::pair<QString, QString>> keyed;
+    QDirIterator it(path, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        keyed.emplace_back(name.toLower(), name);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList names;
+    names.reserve(int(keyed.size()));
+    for (auto &entry : keyed)
+        names.append(std::move(entry.second));
+    return names;
 }
 
 } // namespace
@@ -94,13 +120,8 @@ void ShredThread::removeFile(const QString &path, QFileInfo &info)
 
 void ShredThread::removeFolder(const QString &path, QFileInfo &info)
 {
-    // The folder's own sort order applies: names, case ignored. Hidden and
-    // system entries are listed too, or the folder could never be emptied.
     const QDir dir(path);
-    const QStringList names = dir.entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System
-                                                | QDir::NoDotAndDotDot,
-                                            QDir::NoSort);
-    for (const QString &name : names)
+    for (const QString &name : listing(path))
         shredPath(dir.absoluteFilePath(name));
 
     if (!isOk())

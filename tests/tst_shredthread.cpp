@@ -61,16 +61,17 @@ void TestShredThread::walksDepthFirstInNameOrder()
 {
     ShredStub stub(path(QStringLiteral("log")));
     QDir(m_dir->path()).mkpath(QStringLiteral("t/c/D"));
-    for (const char *name : {"t/b", "t/A", "t/c/z", "t/c/Y", "t/e"})
-        writeFile(path(QLatin1String(name)));
+    // Lower-cased names by code unit: "_" sorts before letters, "Ä" after them.
+    for (const char *name : {"t/b", "t/A", "t/c/z", "t/c/Y", "t/e", "t/_u", "t/\u00c4"})
+        writeFile(path(QString::fromUtf8(name)));
 
     QString message = QStringLiteral("not null");
     QCOMPARE(runWorker(path(QStringLiteral("t")), &message), int(Ok));
     QVERIFY(message.isNull());
 
-    const QStringList expected = {path(QStringLiteral("t/A")), path(QStringLiteral("t/b")),
-                                  path(QStringLiteral("t/c/Y")), path(QStringLiteral("t/c/z")),
-                                  path(QStringLiteral("t/e"))};
+    QStringList expected;
+    for (const char *name : {"t/_u", "t/A", "t/b", "t/c/Y", "t/c/z", "t/e", "t/\u00c4"})
+        expected.append(path(QString::fromUtf8(name)));
     QCOMPARE(stub.files(), expected);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("t"))));
 }
