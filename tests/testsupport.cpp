@@ -2,7 +2,12 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QTextStream>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 const char *const stubOptions[] = {"SHRED_STUB_LOG",  "SHRED_STUB_SLEEP",  "SHRED_STUB_FAIL",
@@ -91,4 +96,34 @@ QStringList treeEntries(const QString &root)
         result.append(it.next().mid(root.size() + 1));
     result.sort();
     return result;
+}
+
+QMap<QString, QByteArray> makeOutsideTargets(const QString &base)
+{
+    const QMap<QString, QByteArray> targets = {{QStringLiteral("outside/dir/kept"), "kept in a linked folder"},
+                                               {QStringLiteral("outside/file"), "a linked file"},
+                                               {QStringLiteral("outside/hard"), "a file with a second name inside"}};
+    QDir(base).mkpath(QStringLiteral("outside/dir"));
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it)
+        writeFile(base + QLatin1Char('/') + it.key(), it.value());
+    return targets;
+}
+
+bool makeSpecialEntries(const QString &folder, const QString &base)
+{
+    const QByteArray in = QFile::encodeName(folder) + '/';
+    const QByteArray outside = QFile::encodeName(base) + "/outside/";
+    bool ok = ::mkfifo(in + "fifo", 0600) == 0 && ::symlink("/nonexistent/target", in + "dangling") == 0
+              && ::symlink(outside + "dir", in + "linkdir") == 0 && ::symlink(outside + "file", in + "linkfile") == 0
+              && ::link(outside + "hard", in + "hardlink") == 0;
+    if (::geteuid() == 0)
+        ok = ok && ::mknod(in + "device", S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, in + "socket", sizeof address.sun_path);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ok = ok && ::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(sock);
+    return ok;
 }

@@ -3,6 +3,7 @@
 #define TESTSUPPORT_H
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,13 @@ private:
 
 void writeFile(const QString &path, const QByteArray &content = QByteArrayLiteral("data"));
 QByteArray readFile(const QString &path);
+// Makes base/outside/{dir/kept,file,hard}, the targets of the links that
+// makeSpecialEntries puts into a tree. Returns each path relative to base with its content.
+QMap<QString, QByteArray> makeOutsideTargets(const QString &base);
+// Adds to `folder` one entry of each kind that must never reach shred: a named pipe, a
+// socket, a character device (when running as root), a dangling symbolic link, symbolic
+// links to base/outside/dir and base/outside/file, and a second name of base/outside/hard.
+bool makeSpecialEntries(const QString &folder, const QString &base);
 // Every entry below root, relative and sorted, links not followed.
 QStringList treeEntries(const QString &root);
 

@@ -7,10 +7,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 class TestShredThread : public QObject
@@ -228,30 +224,12 @@ void TestShredThread::removesHiddenAndSpecialEntries()
     // The real shred behind a logging stand-in: what reaches it is really destroyed.
     ShredStub stub(path(QStringLiteral("log")));
     stub.set("SHRED_STUB_REAL", "1");
-    QDir base(m_dir->path());
-    base.mkpath(QStringLiteral("t/.hiddendir"));
-    base.mkpath(QStringLiteral("outside/dir"));
-    writeFile(path(QStringLiteral("outside/dir/kept")), "folder content");
-    writeFile(path(QStringLiteral("outside/file")), "file content");
-    writeFile(path(QStringLiteral("outside/hard")), "hard content");
+    const QMap<QString, QByteArray> outside = makeOutsideTargets(m_dir->path());
+    QDir(m_dir->path()).mkpath(QStringLiteral("t/.hiddendir"));
     writeFile(path(QStringLiteral("t/.hidden")));
     writeFile(path(QStringLiteral("t/.hiddendir/inner")));
     writeFile(path(QStringLiteral("t/plain")));
-
-    const QByteArray t = QFile::encodeName(path(QStringLiteral("t")));
-    QCOMPARE(::mkfifo(t + "/fifo", 0600), 0);
-    QCOMPARE(::symlink("/nonexistent/target", t + "/dangling"), 0);
-    QCOMPARE(::symlink("../outside/dir", t + "/linkdir"), 0);
-    QCOMPARE(::symlink(QFile::encodeName(path(QStringLiteral("outside/file"))), t + "/linkfile"), 0);
-    QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("outside/hard"))), t + "/hardlink"), 0);
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    qstrncpy(address.sun_path, t + "/socket", sizeof address.sun_path);
-    QCOMPARE(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    ::close(sock);
-    if (::geteuid() == 0)
-        QCOMPARE(::mknod(t + "/device", S_IFCHR | 0600, makedev(1, 3)), 0);
+    QVERIFY(makeSpecialEntries(path(QStringLiteral("t")), m_dir->path()));
 
     QString message;
     QCOMPARE(runWorker(path(QStringLiteral("t")), &message), int(Ok));
@@ -261,9 +239,8 @@ void TestShredThread::removesHiddenAndSpecialEntries()
     const QStringList shredded = {path(QStringLiteral("t/.hidden")), path(QStringLiteral("t/.hiddendir/inner")),
                                   path(QStringLiteral("t/plain"))};
     QCOMPARE(stub.files(), shredded);
-    QCOMPARE(readFile(path(QStringLiteral("outside/dir/kept"))), QByteArray("folder content"));
-    QCOMPARE(readFile(path(QStringLiteral("outside/file"))), QByteArray("file content"));
-    QCOMPARE(readFile(path(QStringLiteral("outside/hard"))), QByteArray("hard content"));
+    for (auto it = outside.cbegin(); it != outside.cend(); ++it)
+        QCOMPARE(readFile(path(it.key())), it.value());
 }
 
 void TestShredThread::unlinksLinksAtTop_data()

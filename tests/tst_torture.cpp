@@ -12,10 +12,7 @@
 #include <QtTest>
 
 #include <pwd.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 class TestTorture : public QObject
@@ -53,13 +50,8 @@ void TestTorture::removesEverythingAndNothingElse()
     QDir dir(base.path());
     const QString t = base.filePath(QStringLiteral("t"));
     const QByteArray tb = QFile::encodeName(t);
-    dir.mkpath(QStringLiteral("outside/dir"));
     dir.mkpath(QStringLiteral("t/.hiddendir"));
-    const QMap<QString, QByteArray> outside = {{"outside/dir/kept", "kept in a linked folder"},
-                                               {"outside/file", "a linked file"},
-                                               {"outside/hard", "a file with a second name inside"}};
-    for (auto it = outside.cbegin(); it != outside.cend(); ++it)
-        writeFile(base.filePath(it.key()), it.value());
+    const QMap<QString, QByteArray> outside = makeOutsideTargets(base.path());
 
     const QStringList names = {".hidden", ".hiddendir/.inner", "with  blanks ", "line\nfeed", "-leading-dash",
                                "--", "Ünïcødé файл 名前", QString(255, QLatin1Char('x')),
@@ -73,21 +65,9 @@ void TestTorture::removesEverythingAndNothingElse()
     QVERIFY(QDir().mkpath(deep));
     writeFile(deep + QStringLiteral("/leaf"));
 
-    QCOMPARE(::mkfifo(tb + "/fifo", 0600), 0);
-    QCOMPARE(::symlink("/nonexistent/target", tb + "/dangling"), 0);
+    QVERIFY(makeSpecialEntries(t, base.path()));
     QCOMPARE(::symlink("loopB", tb + "/loopA"), 0);
     QCOMPARE(::symlink("loopA", tb + "/loopB"), 0);
-    QCOMPARE(::symlink("../outside/dir", tb + "/linkdir"), 0);
-    QCOMPARE(::symlink(QFile::encodeName(base.filePath(QStringLiteral("outside/file"))), tb + "/linkfile"), 0);
-    QCOMPARE(::link(QFile::encodeName(base.filePath(QStringLiteral("outside/hard"))), tb + "/hardlink"), 0);
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    qstrncpy(address.sun_path, tb + "/socket", sizeof address.sun_path);
-    QCOMPARE(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-    ::close(sock);
-    if (::geteuid() == 0)
-        QCOMPARE(::mknod(tb + "/device", S_IFCHR | 0600, makedev(1, 3)), 0);
     QVERIFY(treeEntries(t).size() >= names.size() + 60 + 8);
 
     ShredThread worker(t);
