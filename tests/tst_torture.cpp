@@ -91,6 +91,7 @@ void TestTorture::stopsAtUnwritableFolder_data()
 
     QTest::newRow("read-only file") << "file" << "Can't remove file %1/locked/f<br> Not enough permissions";
     QTest::newRow("unwritable folder") << "folder" << "Can't remove folder %1/locked/f<br> Not enough permissions";
+    QTest::newRow("dangling link") << "link" << "Can't remove file %1/locked/f<br> Not enough permissions";
 }
 
 void TestTorture::stopsAtUnwritableFolder()
@@ -122,12 +123,15 @@ void TestTorture::stopsAtUnwritableFolder()
     writeFile(t + QStringLiteral("/z"), "after the failure");
     if (inside == QLatin1String("file"))
         writeFile(t + QStringLiteral("/locked/f"), "protected");
-    else
+    else if (inside == QLatin1String("folder"))
         QDir().mkdir(t + QStringLiteral("/locked/f"));
+    else
+        QCOMPARE(::symlink("/nonexistent/target", QFile::encodeName(t + QStringLiteral("/locked/f"))), 0);
     for (const QString &entry : treeEntries(t) + QStringList{QString()})
-        QCOMPARE(::chown(QFile::encodeName(t + QLatin1Char('/') + entry).constData(), uid, gid), 0);
+        QCOMPARE(::lchown(QFile::encodeName(t + QLatin1Char('/') + entry).constData(), uid, gid), 0);
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(t + QStringLiteral("/locked/f"), readOnly));
+    if (inside != QLatin1String("link"))
+        QVERIFY(QFile::setPermissions(t + QStringLiteral("/locked/f"), readOnly));
     QVERIFY(QFile::setPermissions(t + QStringLiteral("/locked"), readOnly));
 
     QProcess run;
