@@ -9,6 +9,8 @@ int is_file_shared(char const *path)
     if (!file)
         return 2;
 
+    // Unbuffered: the one read asks the system for the header alone, not a whole block.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     unsigned char header[64];
     const std::size_t count = std::fread(header, 1, sizeof header, file);
     std::fclose(file);
