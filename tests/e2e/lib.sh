@@ -22,6 +22,25 @@ check() {
     if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected [$2], got [$3]"; fi
 }
 
+# The untranslated hint and usage texts; purgex prints each followed by one line feed.
+HINT_EN="Try \`purgex --help' for more information"
+USAGE_EN="USAGE: purgex [OPTIONS]
+   or: purgex FILE
+--help       display this help and exit
+--configure  configure menu of file manager
+"
+
+# run_purgex NAME STATUS STDOUT ARGS...: runs $PURGEX with ARGS; its standard output must be
+# STDOUT byte for byte (trailing line feeds included), and none of its texts go to stderr.
+run_purgex() {
+    local name=$1 status=$2 expected=$3
+    shift 3
+    "$PURGEX" "$@" > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
+    check "$name: status" "$status" "$?"
+    check "$name: stdout" "${expected}x" "$(cat "$SCRATCH/out"; echo x)"
+    if grep -q "purgex" "$SCRATCH/err"; then fail "$name: text on stderr"; fi
+}
+
 finish() {
     echo "$PASSED passed, $FAILED failed"
     [ "$FAILED" -eq 0 ]

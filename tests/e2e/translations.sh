@@ -33,32 +33,12 @@ USAGE_RU="ИСПОЛЬЗОВАНИЕ: purgex [ПАРАМЕТРЫ]
 --help       показать эту справку и выйти
 --configure  настроить меню файлового менеджера
 "
-HINT_EN="Try \`purgex --help' for more information"
-USAGE_EN="USAGE: purgex [OPTIONS]
-   or: purgex FILE
---help       display this help and exit
---configure  configure menu of file manager
-"
-
-# run NAME STATUS STDOUT ARGS...
-run() {
-    local name=$1 status=$2 expected=$3
-    shift 3
-    "$PURGEX" "$@" > "$SCRATCH/out" 2> /dev/null < /dev/null
-    check "$name: status" "$status" "$?"
-    check "$name: stdout" "$expected" "$(cat "$SCRATCH/out"; echo x)"
-}
-
 install_all
-run "ru, catalogues installed: usage" 0 "$USAGE_RU
-x" --help
-run "ru, catalogues installed: hint" 1 "$HINT_RU
-x"
+run_purgex "ru, catalogues installed: usage" 0 "$USAGE_RU"$'\n' --help
+run_purgex "ru, catalogues installed: hint" 1 "$HINT_RU"$'\n'
 remove_catalogues
-run "ru, no catalogues: usage" 0 "$USAGE_EN
-x" --help
-run "ru, no catalogues: hint" 1 "$HINT_EN
-x"
+run_purgex "ru, no catalogues: usage" 0 "$USAGE_EN"$'\n' --help
+run_purgex "ru, no catalogues: hint" 1 "$HINT_EN"$'\n'
 
 # --configure in Russian: the translated label reaches all three file managers, once.
 install_all
