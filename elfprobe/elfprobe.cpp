@@ -1,19 +1,33 @@
 // elfprobe: tells by its exit status whether a file is an ELF shared object.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // 1 for an ELF shared object (type ET_DYN), 0 for anything else, 2 when the file cannot be opened.
 int is_file_shared(char const *path)
 {
-    std::FILE *file = std::fopen(path, "rb");
-    if (!file)
-        return 2;
+    // Never waits on a special file: a pipe without a writer, a device. Only a regular file
+    // can be a shared object, and a socket, which can't be opened, is not one either.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENXIO ? 0 : 2;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return 0;
+    }
 
-    // Unbuffered: the one read asks the system for the header alone, not a whole block.
-    std::setvbuf(file, nullptr, _IONBF, 0);
+    // One request for the header alone.
     unsigned char header[64];
-    const std::size_t count = std::fread(header, 1, sizeof header, file);
-    std::fclose(file);
+    ssize_t count;
+    do
+        count = ::read(fd, header, sizeof header);
+    while (count < 0 && errno == EINTR);
+    ::close(fd);
 
     if (count < 18)
         return 0;

@@ -56,6 +56,19 @@ probe "32-bit little-endian shared object header" 1 le32so
 probe "magic and type 3, otherwise garbage" 1 fake
 probe "text file" 0 text
 
+# Special files: nothing to wait for, and none of them is a shared object.
+mkfifo fifo
+timeout 5 "$ELFPROBE" fifo
+check "named pipe without a writer" 0 "$?"
+sleep 30 > fifo & writer=$!
+timeout 5 "$ELFPROBE" fifo
+check "named pipe with a writer that sends nothing" 0 "$?"
+kill "$writer" 2> /dev/null
+/usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' socket 2> /dev/null \
+    || perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1) or exit 1' socket
+probe "socket" 0 socket
+probe "character device" 0 /dev/null
+
 if [ "$(id -u)" -ne 0 ]; then
     probe "unreadable file" 2 unreadable
 elif command -v setpriv > /dev/null; then
