@@ -119,7 +119,7 @@ bool pipelineRemove(const QString &root)
 
 bool workerRemove(const QString &root)
 {
-    ShredThread worker(root);
+    ShredThread worker({QFile::encodeName(root)});
     worker.start();
     worker.wait();
     return worker.state() == Ok;

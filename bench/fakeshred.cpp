@@ -1,7 +1,6 @@
-// A shred for the memory benchmark that only unlinks its last argument.
-#include <unistd.h>
-
-int main(int argc, char *argv[])
+// A shred that overwrites nothing: purgex hands it the open file and removes the name
+// itself, so what is measured with it is purgex's own walk, listings and process starts.
+int main()
 {
-    return argc > 1 && unlink(argv[argc - 1]) == 0 ? 0 : 1;
+    return 0;
 }

@@ -1,36 +1,62 @@
 #include "programrunner.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <csignal>
 #include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
+QByteArray findProgram(const QByteArray &name)
+{
+    if (name.isEmpty() || name.contains('/'))
+        return name;
+    // execvp's search when PATH is unset.
+    const QByteArray path = qEnvironmentVariableIsSet("PATH") ? qgetenv("PATH") : QByteArrayLiteral("/bin:/usr/bin");
+    for (const QByteArray &folder : path.split(':')) {
+        QByteArray candidate = folder.isEmpty() ? name : folder + '/' + name;
+        struct stat status;
+        if (::stat(candidate.constData(), &status) != 0 || !S_ISREG(status.st_mode)
+            || ::access(candidate.constData(), X_OK) != 0)
+            continue;
+        if (!candidate.startsWith('/')) {
+            char *current = ::get_current_dir_name();
+            if (!current)
+                continue;
+            candidate = QByteArray(current) + '/' + candidate;
+            ::free(current);
+        }
+        return candidate;
+    }
+    return QByteArray();
+}
+
 // One shred per file makes start-up cost the removal's bottleneck: posix_spawn starts a
 // program for less than half of what QProcess::execute takes, with the same result values.
-int runProgram(const QString &program, const QStringList &arguments)
+int runProgram(const QByteArray &program, const QList<QByteArray> &arguments, int output)
 {
-    std::vector<QByteArray> storage;
-    storage.reserve(arguments.size() + 1);
-    storage.push_back(QFile::encodeName(program));
-    for (const QString &argument : arguments)
-        storage.push_back(QFile::encodeName(argument));
+    if (program.isEmpty())
+        return -2;
     std::vector<char *> argv;
-    argv.reserve(storage.size() + 1);
-    for (QByteArray &argument : storage)
-        argv.push_back(argument.data());
+    argv.reserve(arguments.size() + 2);
+    argv.push_back(const_cast<char *>(program.constData()));
+    for (const QByteArray &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.constData()));
     argv.push_back(nullptr);
 
-    // Standard output and error are ours; nothing is ever written to its input.
+    // Nothing is ever written to its input. Descriptors that we inherited without
+    // close-on-exec (from the file manager that started us) are none of its business.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (output >= 0)
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -46,7 +72,7 @@ int runProgram(const QString &program, const QStringList &arguments)
         return -2;
 
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
+    while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR)
             return -1;
     }

@@ -2,11 +2,17 @@
 #ifndef PROGRAMRUNNER_H
 #define PROGRAMRUNNER_H
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 
-// Starts `program` (looked up on PATH) with the process's environment, current
-// folder and standard channels, and waits for it without a time limit. Returns
-// its exit status, -1 when it crashed, -2 when it could not be started.
-int runProgram(const QString &program, const QStringList &arguments);
+// Where `name` is found on PATH, as execvp() would look for it: an absolute path, or
+// empty when no executable file of that name is there.
+QByteArray findProgram(const QByteArray &name);
+
+// Starts `program` (looked up on PATH unless it holds a "/") with the process's environment
+// and current folder, standard input from /dev/null, standard output to `output` (ours when
+// -1), our standard error, and no other descriptor; waits for it without a time limit.
+// Returns its exit status, -1 when it crashed, -2 when it could not be started.
+int runProgram(const QByteArray &program, const QList<QByteArray> &arguments, int output = -1);
 
 #endif // PROGRAMRUNNER_H

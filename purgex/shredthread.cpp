@@ -1,56 +1,96 @@
-// Depth-first removal: files go through shred, emptied folders are removed,
+// Depth-first removal through folder handles: every name is looked up in the open folder
+// that holds it, so nothing that is moved, swapped for a link or mounted while the walk
+// runs can lead it out of the tree. Files go through shred, emptied folders are removed,
 // the first failure or a cancel stops the walk.
 #include "shredthread.h"
 
+#include "folderlisting.h"
+#include "paths.h"
 #include "programrunner.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QMutexLocker>
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
-// shred would read a relative name that begins with a dash as options.
-QString shredOperand(const QString &path)
+// Folder handles held at once, fewer when the process runs short of descriptors; the
+// folders further up are found again through "..".
+constexpr size_t maxOpenFolders = 64;
+
+constexpr unsigned statusMask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_MNT_ID;
+
+bool lookUp(int folder, const char *name, struct statx *status)
 {
-    return path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
+    return ::statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, statusMask, status) == 0;
 }
 
-// The folder's entry names, ordered as QDir orders them by name ignoring case: lower-cased
-// names compared by UTF-16 code unit. Hidden and system entries are listed too, or the
-// folder could never be emptied. QDir::entryList would also keep a QFileInfo per entry
-// for as long as the walk stays in the folder; names alone take a fraction of that.
-QStringList listing(const QString &path)
+bool lookUp(int fd, struct statx *status)
 {
-    std::vector<std::pair<QString, QString>> keyed;
-    QDirIterator it(path, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        keyed.emplace_back(name.toLower(), name);
+    return ::statx(fd, "", AT_EMPTY_PATH, statusMask, status) == 0;
+}
+
+dev_t deviceOf(const struct statx &status)
+{
+    return makedev(status.stx_dev_major, status.stx_dev_minor);
+}
+
+// 0 where the kernel does not say.
+quint64 mountOf(const struct statx &status)
+{
+    return status.stx_mask & STATX_MNT_ID ? status.stx_mnt_id : 0;
+}
+
+bool sameObject(const struct statx &a, const struct statx &b)
+{
+    return a.stx_ino == b.stx_ino && deviceOf(a) == deviceOf(b);
+}
+
+// shred overwrites the file that is its standard output: it never resolves a name itself.
+const QList<QByteArray> shredArguments = {QByteArrayLiteral("-z"), QByteArrayLiteral("-n 3"), QByteArrayLiteral("-")};
+
+// Takes the name out of the folder as shred -u does: renames the file in place to names of
+// zeros, each shorter than the last, syncs the folder, and unlinks the last name. A zero
+// name that is taken is skipped, never replaced.
+bool wipeNameAndUnlink(int folder, const char *name)
+{
+    QByteArray current(name);
+    for (int length = current.size(); length > 0; --length) {
+        const QByteArray zeros(length, '0');
+        if (zeros == current)
+            continue;
+        if (::renameat2(folder, current.constData(), folder, zeros.constData(), RENAME_NOREPLACE) == 0)
+            current = zeros;
+        else if (errno != EEXIST)
+            break;
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    QStringList names;
-    names.reserve(int(keyed.size()));
-    for (auto &entry : keyed)
-        names.append(std::move(entry.second));
-    return names;
+    ::fsync(folder);
+    return ::unlinkat(folder, current.constData(), 0) == 0;
 }
 
 } // namespace
 
-ShredThread::ShredThread(const QString &path, QObject *parent)
+struct ShredThread::Folder
+{
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    quint64 mount = 0;
+    QByteArray name; // in the folder above; for the folder that holds the top path, its path
+    FolderListing entries;
+    int next = 0;
+};
+
+ShredThread::ShredThread(const QList<QByteArray> &paths, QObject *parent)
     : QThread(parent)
-    , m_path(path)
+    , m_paths(paths)
 {
 }
 
@@ -75,9 +115,26 @@ void ShredThread::cancel()
     m_message = QString();
 }
 
+ShredThread::Progress ShredThread::progress() const
+{
+    QMutexLocker lock(&m_mutex);
+    return {m_shownFilesRemoved, QByteArray(m_currentName, m_currentLength)};
+}
+
+int ShredThread::filesKeptByOtherNames() const
+{
+    return int(m_keptByOtherNames.size());
+}
+
 void ShredThread::run()
 {
-    shredPath(m_path);
+    // Looked up once, not for every file.
+    m_shred = findProgram(QByteArrayLiteral("shred"));
+    for (const QByteArray &path : m_paths) {
+        if (!isOk())
+            break;
+        removeTop(path);
+    }
 }
 
 bool ShredThread::isOk() const
@@ -85,59 +142,242 @@ bool ShredThread::isOk() const
     return state() == Ok;
 }
 
-void ShredThread::shredPath(const QString &path)
+void ShredThread::removeTop(const QByteArray &path)
 {
-    if (!isOk())
+    // Exactly what the question showed: "link/" is the link, "x/link/.." is x.
+    const QByteArray absolute = cleanAbsolutePath(path);
+    if (absolute.isEmpty() || absolute == "/") {
+        recordFailure(Kind::Folder, absolute.isEmpty() ? path : absolute, 0);
         return;
-
-    QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
-        removeFolder(path, info);
-    else
-        removeFile(path, info);
-}
-
-void ShredThread::removeFile(const QString &path, QFileInfo &info)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat status;
-    const bool present = ::lstat(native.constData(), &status) == 0;
-
-    int result;
-    if (present && (!S_ISREG(status.st_mode) || status.st_nlink > 1)) {
-        // Never hand shred anything but a file's last name: it would follow a
-        // link, block on a pipe, write to a device, or destroy the data that
-        // another name of the same file still holds. Such entries are unlinked.
-        result = ::unlink(native.constData()) == 0 ? 0 : 1;
-    } else {
-        result = runProgram(QStringLiteral("shred"),
-                            {QStringLiteral("-u"), QStringLiteral("-z"), QStringLiteral("-n 3"),
-                             shredOperand(path)});
     }
-    if (result != 0)
-        recordFailure(false, info);
-}
-
-void ShredThread::removeFolder(const QString &path, QFileInfo &info)
-{
-    const QDir dir(path);
-    for (const QString &name : listing(path))
-        shredPath(dir.absoluteFilePath(name));
-
-    if (!isOk())
+    const int slash = absolute.lastIndexOf('/');
+    Folder holder;
+    holder.name = slash == 0 ? QByteArrayLiteral("/") : absolute.left(slash);
+    holder.fd = openFolderPath(holder.name);
+    if (holder.fd < 0) {
+        recordFailure(Kind::File, absolute, errno);
         return;
-    if (!QDir().rmdir(path))
-        recordFailure(true, info);
+    }
+    holder.entries.assign(absolute.mid(slash + 1));
+    m_folders.push_back(std::move(holder));
+    walk();
 }
 
-void ShredThread::recordFailure(bool folder, QFileInfo &info)
+void ShredThread::walk()
 {
+    while (!m_folders.empty()) {
+        Folder &folder = m_folders.back();
+        if (folder.next < folder.entries.size()) {
+            const char *name = folder.entries.at(folder.next++);
+            if (!startEntry(name))
+                break;
+            removeEntry(name);
+        } else if (m_folders.size() == 1) {
+            ::close(folder.fd);
+            m_folders.pop_back();
+        } else if (!leaveFolder()) {
+            break;
+        }
+    }
+    for (const Folder &folder : m_folders) {
+        if (folder.fd >= 0)
+            ::close(folder.fd);
+    }
+    m_folders.clear();
+}
+
+bool ShredThread::startEntry(const char *name)
+{
+    const size_t length = ::strnlen(name, sizeof m_currentName);
+    QMutexLocker lock(&m_mutex);
+    if (m_state != Ok)
+        return false;
+    std::memcpy(m_currentName, name, length);
+    m_currentLength = int(length);
+    m_shownFilesRemoved = m_filesRemoved;
+    return true;
+}
+
+void ShredThread::removeEntry(const char *name)
+{
+    const Folder &folder = m_folders.back();
+    struct statx status;
+    if (!lookUp(folder.fd, name, &status)) {
+        recordFailure(Kind::File, pathOf(name), errno);
+        return;
+    }
+    const bool isFolder = S_ISDIR(status.stx_mode);
+    // Below the top, another file system (a mount, a bind mount of a folder from elsewhere)
+    // is left alone, and stops the removal.
+    if (m_folders.size() > 1
+        && (deviceOf(status) != folder.device || (folder.mount && mountOf(status) && mountOf(status) != folder.mount))) {
+        recordFailure(isFolder ? Kind::Folder : Kind::File, pathOf(name), 0);
+        return;
+    }
+    if (isFolder)
+        enterFolder(name, status);
+    else if (S_ISREG(status.stx_mode) && status.stx_nlink == 1)
+        shredFile(name, status);
+    else
+        // Links, pipes, sockets, devices are never opened; a file with other names keeps
+        // its data for them.
+        unlinkOnly(name, deviceOf(status), status.stx_ino, S_ISREG(status.stx_mode));
+}
+
+int ShredThread::openAt(int folder, const char *name, int flags)
+{
+    int fd;
+    do
+        fd = ::openat(folder, name, flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EMFILE && closeFarthestFolder());
+    return fd;
+}
+
+bool ShredThread::closeFarthestFolder()
+{
+    // The first folder holds the top path, the last is being walked: both stay open.
+    for (size_t i = 1; i + 1 < m_folders.size(); ++i) {
+        if (m_folders[i].fd >= 0) {
+            ::close(m_folders[i].fd);
+            m_folders[i].fd = -1;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShredThread::enterFolder(const char *name, const struct statx &status)
+{
+    const int holder = m_folders.back().fd;
+    const int fd = openAt(holder, name, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        const int error = errno;
+        // A folder that may not be listed can still go if it is empty.
+        if (error == EACCES && ::unlinkat(holder, name, AT_REMOVEDIR) == 0)
+            return;
+        recordFailure(Kind::Folder, pathOf(name), error);
+        return;
+    }
+    Folder entered;
+    entered.fd = fd;
+    entered.name = name;
+    struct statx opened;
+    // What was opened must be what was looked at: not a folder swapped in meanwhile.
+    if (!lookUp(fd, &opened) || !sameObject(opened, status)) {
+        ::close(fd);
+        recordFailure(Kind::Folder, pathOf(name), 0);
+        return;
+    }
+    if (!entered.entries.read(fd)) {
+        const int error = errno;
+        ::close(fd);
+        recordFailure(Kind::Folder, pathOf(name), error);
+        return;
+    }
+    entered.device = deviceOf(opened);
+    entered.inode = opened.stx_ino;
+    entered.mount = mountOf(opened);
+
+    if (m_folders.size() >= maxOpenFolders)
+        closeFarthestFolder();
+    m_folders.push_back(std::move(entered));
+}
+
+bool ShredThread::leaveFolder()
+{
+    if (!isOk())
+        return false;
+    Folder &left = m_folders.back();
+    Folder &holder = m_folders[m_folders.size() - 2];
+    if (holder.fd < 0) {
+        // Found again through "..", and only if it is still the folder the walk came from.
+        const int fd = openAt(left.fd, "..", O_RDONLY | O_DIRECTORY);
+        struct statx found;
+        if (fd < 0 || !lookUp(fd, &found) || found.stx_ino != holder.inode || deviceOf(found) != holder.device) {
+            if (fd >= 0)
+                ::close(fd);
+            recordFailure(Kind::Folder, pathOf(nullptr), 0);
+            return false;
+        }
+        holder.fd = fd;
+    }
+    if (::unlinkat(holder.fd, left.name.constData(), AT_REMOVEDIR) != 0) {
+        recordFailure(Kind::Folder, pathOf(nullptr), errno);
+        return false;
+    }
+    ::close(left.fd);
+    m_folders.pop_back();
+    return true;
+}
+
+void ShredThread::shredFile(const char *name, const struct statx &status)
+{
+    const int folder = m_folders.back().fd;
+    const int fd = openAt(folder, name, O_WRONLY | O_NONBLOCK);
+    if (fd < 0) {
+        recordFailure(Kind::File, pathOf(name), errno);
+        return;
+    }
+    struct statx opened;
+    if (!lookUp(fd, &opened) || !S_ISREG(opened.stx_mode) || !sameObject(opened, status)) {
+        ::close(fd);
+        recordFailure(Kind::File, pathOf(name), 0);
+        return;
+    }
+    if (opened.stx_nlink > 1) {
+        ::close(fd);
+        unlinkOnly(name, deviceOf(opened), opened.stx_ino, true);
+        return;
+    }
+    const int result = runProgram(m_shred, shredArguments, fd);
+    ::close(fd);
+    if (result != 0) {
+        recordFailure(Kind::File, pathOf(name), 0);
+        return;
+    }
+    if (!wipeNameAndUnlink(folder, name)) {
+        recordFailure(Kind::File, pathOf(name), errno);
+        return;
+    }
+    // Its last name: whatever other names it had are gone, and so is its data.
+    m_keptByOtherNames.erase({deviceOf(opened), opened.stx_ino});
+    ++m_filesRemoved;
+}
+
+void ShredThread::unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile)
+{
+    if (::unlinkat(m_folders.back().fd, name, 0) != 0) {
+        recordFailure(Kind::File, pathOf(name), errno);
+        return;
+    }
+    if (regularFile)
+        m_keptByOtherNames.insert({device, inode});
+    ++m_filesRemoved;
+}
+
+QByteArray ShredThread::pathOf(const char *name) const
+{
+    QByteArray path = m_folders.front().name;
+    auto append = [&path](const char *component) {
+        if (!path.endsWith('/'))
+            path += '/';
+        path += component;
+    };
+    for (size_t i = 1; i < m_folders.size(); ++i)
+        append(m_folders[i].name.constData());
+    if (name)
+        append(name);
+    return path;
+}
+
+void ShredThread::recordFailure(Kind kind, const QByteArray &path, int error)
+{
+    // The message is rich text; the path is escaped so that it shows as it is.
+    const QString where = displayPath(path).toHtmlEscaped();
+    QString message = kind == Kind::Folder ? tr("Can't remove folder %1").arg(where) : tr("Can't remove file %1").arg(where);
+    if (error == EACCES || error == EPERM)
+        message += tr("<br> Not enough permissions");
     QMutexLocker lock(&m_mutex);
     m_state = Failed;
-    // The message is rich text; the path is escaped so that it shows as it is.
-    const QString where = info.absoluteFilePath().toHtmlEscaped();
-    m_message = folder ? tr("Can't remove folder %1").arg(where) : tr("Can't remove file %1").arg(where);
-    info.refresh();
-    if (!info.isWritable())
-        m_message += tr("<br> Not enough permissions");
+    m_message = message;
 }

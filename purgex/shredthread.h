@@ -1,12 +1,20 @@
-// The worker that removes one file or folder tree on a thread of its own.
+// The worker that removes files and folder trees on a thread of its own.
 #ifndef SHREDTHREAD_H
 #define SHREDTHREAD_H
 
+#include <QByteArray>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QThread>
 
-class QFileInfo;
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <sys/types.h>
+
+struct statx;
 
 // Outcome of a removal, as read through ShredThread::state() or ShredDialog::state().
 enum ShredState : qint32 {
@@ -20,27 +28,62 @@ class ShredThread : public QThread
     Q_OBJECT
 
 public:
-    explicit ShredThread(const QString &path, QObject *parent = nullptr);
+    // What the user sees of a running removal: how many files are gone, and the name of
+    // the entry at hand.
+    struct Progress
+    {
+        qint64 filesRemoved = 0;
+        QByteArray name;
+    };
+
+    // Removes each path in turn (bytes, as the system names them), the first failure or
+    // a cancel stopping the rest. A relative path is taken against the current folder.
+    explicit ShredThread(const QList<QByteArray> &paths, QObject *parent = nullptr);
     ~ShredThread() override;
 
     int state() const;
     QString errorString() const;
     void cancel();
+    Progress progress() const;
+    // Files that were only unlinked because they keep other names: their data is still
+    // there. Read once the thread has ended.
+    int filesKeptByOtherNames() const;
 
 protected:
     void run() override;
 
 private:
-    void shredPath(const QString &path);
-    void removeFile(const QString &path, QFileInfo &info);
-    void removeFolder(const QString &path, QFileInfo &info);
-    bool isOk() const;
-    void recordFailure(bool folder, QFileInfo &info);
+    struct Folder;
+    enum class Kind { File, Folder };
 
-    const QString m_path;
+    void removeTop(const QByteArray &path);
+    void walk();
+    bool startEntry(const char *name);
+    void removeEntry(const char *name);
+    void enterFolder(const char *name, const struct statx &status);
+    bool leaveFolder();
+    int openAt(int folder, const char *name, int flags);
+    bool closeFarthestFolder();
+    void shredFile(const char *name, const struct statx &status);
+    void unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile);
+    bool isOk() const;
+    QByteArray pathOf(const char *name) const;
+    void recordFailure(Kind kind, const QByteArray &path, int error);
+
+    const QList<QByteArray> m_paths;
     QString m_message;
     qint32 m_state = Ok;
+    // The entry at hand, kept without allocating: it changes for every entry.
+    char m_currentName[256] = {};
+    int m_currentLength = 0;
+    qint64 m_shownFilesRemoved = 0;
     mutable QMutex m_mutex;
+
+    // Used by the worker's thread alone.
+    QByteArray m_shred;
+    std::vector<Folder> m_folders;
+    qint64 m_filesRemoved = 0;
+    std::set<std::pair<dev_t, ino_t>> m_keptByOtherNames;
 };
 
 #endif // SHREDTHREAD_H

@@ -1,4 +1,4 @@
-// Runs the removal worker on one path and prints its state and message, one per line:
+// Runs the removal worker on one path (bytes, as given) and prints its state and message, one per line:
 // lets a test run the worker as another user.
 #include "shredthread.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc != 2)
         return 2;
-    ShredThread worker(QString::fromLocal8Bit(argv[1]));
+    ShredThread worker({QByteArray(argv[1])});
     worker.start();
     worker.wait();
     std::printf("%d\n%s\n", worker.state(), qPrintable(worker.errorString()));

@@ -1,8 +1,10 @@
 #include "testsupport.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -11,7 +13,8 @@
 
 namespace {
 const char *const stubOptions[] = {"SHRED_STUB_LOG",  "SHRED_STUB_SLEEP",  "SHRED_STUB_FAIL",
-                                   "SHRED_STUB_DONE", "SHRED_STUB_CREATE", "SHRED_STUB_REAL"};
+                                   "SHRED_STUB_DONE", "SHRED_STUB_CREATE", "SHRED_STUB_REAL",
+                                   "SHRED_STUB_RUN"};
 }
 
 ShredStub::ShredStub(const QString &logPath)
@@ -45,6 +48,7 @@ QList<QStringList> ShredStub::calls() const
             continue;
         QStringList fields = line.split(QLatin1Char('|'));
         fields.removeFirst(); // the count, kept in the log for eyes only
+        fields.removeLast();  // the file
         result.append(fields);
     }
     return result;
@@ -53,8 +57,18 @@ QList<QStringList> ShredStub::calls() const
 QStringList ShredStub::files() const
 {
     QStringList result;
-    for (const QStringList &call : calls())
-        result.append(call.last());
+    for (const QByteArray &file : rawFiles())
+        result.append(QString::fromLocal8Bit(file));
+    return result;
+}
+
+QList<QByteArray> ShredStub::rawFiles() const
+{
+    QList<QByteArray> result;
+    for (const QByteArray &line : readFile(m_logPath).split('\n')) {
+        if (!line.isEmpty() && line != "done")
+            result.append(line.mid(line.lastIndexOf('|') + 1));
+    }
     return result;
 }
 
@@ -79,6 +93,32 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
+}
+
+bool writeRawFile(const QByteArray &path, const QByteArray &content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    return ::close(fd) == 0 && ok;
+}
+
+bool makeDeepTree(const QString &root, int levels, const char *leaf)
+{
+    if (!QDir().mkpath(root))
+        return false;
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < levels && fd >= 0; ++level) {
+        const int next = ::mkdirat(fd, "d", 0700) == 0 ? ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, leaf, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ::close(fd);
+    return file >= 0 && ::close(file) == 0;
 }
 
 QByteArray readFile(const QString &path)

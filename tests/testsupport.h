@@ -21,8 +21,9 @@ public:
 
     // One entry per shred call: its arguments.
     QList<QStringList> calls() const;
-    // The file operand of each call.
+    // The file each call was handed, as its standard output.
     QStringList files() const;
+    QList<QByteArray> rawFiles() const;
     bool finishedLast() const;
 
 private:
@@ -42,6 +43,8 @@ private:
 };
 
 void writeFile(const QString &path, const QByteArray &content = QByteArrayLiteral("data"));
+// The same for a name that may not be valid in the locale's encoding.
+bool writeRawFile(const QByteArray &path, const QByteArray &content = QByteArrayLiteral("data"));
 QByteArray readFile(const QString &path);
 // Makes base/outside/{dir/kept,file,hard}, the targets of the links that
 // makeSpecialEntries puts into a tree. Returns each path relative to base with its content.
@@ -50,6 +53,9 @@ QMap<QString, QByteArray> makeOutsideTargets(const QString &base);
 // socket, a character device (when running as root), a dangling symbolic link, symbolic
 // links to base/outside/dir and base/outside/file, and a second name of base/outside/hard.
 bool makeSpecialEntries(const QString &folder, const QString &base);
+// Makes `levels` nested folders named "d" below `root` (which it creates), however long
+// the path, with a file `leaf` in the deepest.
+bool makeDeepTree(const QString &root, int levels, const char *leaf);
 // Every entry below root, relative and sorted, links not followed.
 QStringList treeEntries(const QString &root);
 

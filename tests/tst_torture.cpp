@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,9 +27,16 @@ private slots:
     void removesEverythingAndNothingElse();
     void stopsAtUnwritableFolder_data();
     void stopsAtUnwritableFolder();
+    void leavesMountsAlone_data();
+    void leavesMountsAlone();
+    void refusesTheRoot();
+    void getsByOnFewDescriptors();
 
 private:
     static QList<int> childProcesses();
+    // The command that runs shredrun as an ordinary user when the tests run as root;
+    // skips when that is not possible. Sets the user's ids.
+    static QStringList asOrdinaryUser(uid_t *uid, gid_t *gid);
 };
 
 QList<int> TestTorture::childProcesses()
@@ -58,6 +69,10 @@ void TestTorture::removesEverythingAndNothingElse()
                                QString(127, QChar(0x44F)) + QLatin1Char('x'), "readonly"};
     for (const QString &name : names)
         writeFile(t + QLatin1Char('/') + name, "secret " + name.toUtf8());
+    // Names that are not valid UTF-8, one of them next to its lossy reading.
+    for (const QByteArray &name : {QByteArray("caf\xe9.txt"), QByteArray("caf\xef\xbf\xbd.txt"), QByteArray("\xff\xfe"),
+                                   QByteArray(".hiddendir/\x80")})
+        QVERIFY(writeRawFile(tb + '/' + name, "secret"));
     QVERIFY(QFile::setPermissions(t + QStringLiteral("/readonly"), QFile::ReadOwner | QFile::ReadGroup));
     QString deep = t;
     for (int level = 0; level < 60; ++level)
@@ -68,9 +83,9 @@ void TestTorture::removesEverythingAndNothingElse()
     QVERIFY(makeSpecialEntries(t, base.path()));
     QCOMPARE(::symlink("loopB", tb + "/loopA"), 0);
     QCOMPARE(::symlink("loopA", tb + "/loopB"), 0);
-    QVERIFY(treeEntries(t).size() >= names.size() + 60 + 8);
+    QVERIFY(treeEntries(t).size() >= names.size() + 4 + 60 + 8);
 
-    ShredThread worker(t);
+    ShredThread worker({tb});
     worker.start();
     QVERIFY(worker.wait(300000));
     QCOMPARE(worker.state(), int(Ok));
@@ -84,6 +99,23 @@ void TestTorture::removesEverythingAndNothingElse()
     QCOMPARE(childProcesses(), QList<int>());
 }
 
+QStringList TestTorture::asOrdinaryUser(uid_t *uid, gid_t *gid)
+{
+    *uid = ::geteuid();
+    *gid = ::getegid();
+    if (*uid != 0)
+        return {};
+    // Root may write anything: run the worker as an ordinary user.
+    const passwd *nobody = ::getpwnam("nobody");
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (!nobody || setpriv.isEmpty())
+        return {};
+    *uid = nobody->pw_uid;
+    *gid = nobody->pw_gid;
+    return {setpriv, QStringLiteral("--reuid=%1").arg(*uid), QStringLiteral("--regid=%1").arg(*gid),
+            QStringLiteral("--clear-groups")};
+}
+
 void TestTorture::stopsAtUnwritableFolder_data()
 {
     QTest::addColumn<QString>("inside");   // what the unwritable folder holds
@@ -92,6 +124,8 @@ void TestTorture::stopsAtUnwritableFolder_data()
     QTest::newRow("read-only file") << "file" << "Can't remove file %1/locked/f<br> Not enough permissions";
     QTest::newRow("unwritable folder") << "folder" << "Can't remove folder %1/locked/f<br> Not enough permissions";
     QTest::newRow("dangling link") << "link" << "Can't remove file %1/locked/f<br> Not enough permissions";
+    // A folder that may not be listed is still called a folder.
+    QTest::newRow("unlistable folder") << "unlistable" << "Can't remove folder %1/locked<br> Not enough permissions";
 }
 
 void TestTorture::stopsAtUnwritableFolder()
@@ -99,20 +133,12 @@ void TestTorture::stopsAtUnwritableFolder()
     QFETCH(QString, inside);
     QFETCH(QString, expected);
 
-    QStringList command = {QStringLiteral(SHREDRUN)};
-    uid_t uid = ::geteuid();
-    gid_t gid = ::getegid();
-    if (uid == 0) {
-        // Root may write anything: run the worker as an ordinary user.
-        const passwd *nobody = ::getpwnam("nobody");
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (!nobody || setpriv.isEmpty())
-            QSKIP("running as root without a user 'nobody' or setpriv to drop to");
-        uid = nobody->pw_uid;
-        gid = nobody->pw_gid;
-        command = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
-                              QStringLiteral("--clear-groups")} + command;
-    }
+    uid_t uid;
+    gid_t gid;
+    QStringList command = asOrdinaryUser(&uid, &gid);
+    if (uid == 0)
+        QSKIP("running as root without a user 'nobody' or setpriv to drop to");
+    command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
     QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
@@ -121,7 +147,7 @@ void TestTorture::stopsAtUnwritableFolder()
     QDir().mkpath(t + QStringLiteral("/locked"));
     writeFile(t + QStringLiteral("/a"), "first");
     writeFile(t + QStringLiteral("/z"), "after the failure");
-    if (inside == QLatin1String("file"))
+    if (inside == QLatin1String("file") || inside == QLatin1String("unlistable"))
         writeFile(t + QStringLiteral("/locked/f"), "protected");
     else if (inside == QLatin1String("folder"))
         QDir().mkdir(t + QStringLiteral("/locked/f"));
@@ -132,7 +158,8 @@ void TestTorture::stopsAtUnwritableFolder()
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     if (inside != QLatin1String("link"))
         QVERIFY(QFile::setPermissions(t + QStringLiteral("/locked/f"), readOnly));
-    QVERIFY(QFile::setPermissions(t + QStringLiteral("/locked"), readOnly));
+    QVERIFY(QFile::setPermissions(t + QStringLiteral("/locked"),
+                                  inside == QLatin1String("unlistable") ? QFile::WriteOwner | QFile::ExeOwner : readOnly));
 
     QProcess run;
     run.start(command.takeFirst(), command + QStringList{t});
@@ -144,8 +171,128 @@ void TestTorture::stopsAtUnwritableFolder()
     QCOMPARE(output.value(1), expected.arg(t));
     QCOMPARE(treeEntries(t), QStringList({"locked", "locked/f", "z"}));
     QCOMPARE(readFile(t + QStringLiteral("/z")), QByteArray("after the failure"));
-    if (inside == QLatin1String("file"))
+    if (inside == QLatin1String("file") || inside == QLatin1String("unlistable"))
         QCOMPARE(readFile(t + QStringLiteral("/locked/f")), QByteArray("protected"));
+}
+
+namespace {
+// Undoes a mount made for a test, whatever happens in between.
+struct MountGuard
+{
+    QByteArray target;
+    ~MountGuard()
+    {
+        if (!target.isEmpty())
+            ::umount2(target.constData(), MNT_DETACH);
+    }
+};
+} // namespace
+
+void TestTorture::leavesMountsAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected"); // %1: the tree
+
+    QTest::newRow("tmpfs") << "tmpfs" << "Can't remove folder %1/m";
+    // The same file system as the tree: only the mount tells it apart.
+    QTest::newRow("bind mount of an outside folder") << "bind-folder" << "Can't remove folder %1/m";
+    QTest::newRow("bind mount of an outside file") << "bind-file" << "Can't remove file %1/m";
+}
+
+void TestTorture::leavesMountsAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    if (::geteuid() != 0)
+        QSKIP("mounting needs root");
+
+    QTemporaryDir base;
+    const QString t = base.filePath(QStringLiteral("t"));
+    const QMap<QString, QByteArray> outside = makeOutsideTargets(base.path());
+    QDir().mkpath(t);
+    writeFile(t + QStringLiteral("/a"), "before the mount");
+    writeFile(t + QStringLiteral("/z"), "after the mount");
+    const QByteArray m = QFile::encodeName(t + QStringLiteral("/m"));
+    MountGuard guard;
+    int result;
+    if (kind == QLatin1String("tmpfs")) {
+        QDir().mkdir(t + QStringLiteral("/m"));
+        result = ::mount("tmpfs", m.constData(), "tmpfs", 0, "size=1m");
+        if (result == 0)
+            writeFile(t + QStringLiteral("/m/mounted"), "on the other file system");
+    } else if (kind == QLatin1String("bind-folder")) {
+        QDir().mkdir(t + QStringLiteral("/m"));
+        result = ::mount(QFile::encodeName(base.filePath(QStringLiteral("outside/dir"))).constData(), m.constData(),
+                         nullptr, MS_BIND, nullptr);
+    } else {
+        writeFile(t + QStringLiteral("/m"), "the mount point");
+        result = ::mount(QFile::encodeName(base.filePath(QStringLiteral("outside/file"))).constData(), m.constData(),
+                         nullptr, MS_BIND, nullptr);
+    }
+    if (result != 0)
+        QSKIP(qPrintable(QStringLiteral("this machine does not let us mount: ") + QString::fromLocal8Bit(strerror(errno))));
+    guard.target = m;
+
+    ShredThread worker({QFile::encodeName(t)});
+    worker.start();
+    QVERIFY(worker.wait(60000));
+    QCOMPARE(worker.state(), int(Failed));
+    QCOMPARE(worker.errorString(), expected.arg(t));
+    QVERIFY(!QFile::exists(t + QStringLiteral("/a")));
+    QCOMPARE(readFile(t + QStringLiteral("/z")), QByteArray("after the mount"));
+    if (kind == QLatin1String("tmpfs"))
+        QCOMPARE(readFile(t + QStringLiteral("/m/mounted")), QByteArray("on the other file system"));
+    guard = MountGuard();
+    ::umount2(m.constData(), MNT_DETACH);
+    for (auto it = outside.cbegin(); it != outside.cend(); ++it)
+        QCOMPARE(readFile(base.filePath(it.key())), it.value());
+}
+
+void TestTorture::refusesTheRoot()
+{
+    // Guarded twice, so that a fault can never touch the real root: an ordinary user, who
+    // may remove nothing there, and a shred that fails whatever it is given.
+    uid_t uid;
+    gid_t gid;
+    QStringList command = asOrdinaryUser(&uid, &gid);
+    if (uid == 0)
+        QSKIP("running as root without a user 'nobody' or setpriv to drop to");
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    stub.set("SHRED_STUB_FAIL", "/");
+    command.append(QStringLiteral(SHREDRUN));
+
+    for (const QString &root : {QStringLiteral("/"), QStringLiteral("/usr/.."), QStringLiteral("//.")}) {
+        QProcess run;
+        run.start(command.first(), command.mid(1) + QStringList{root});
+        QVERIFY(run.waitForFinished(60000));
+        const QStringList output = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QCOMPARE(output.value(0), QString::number(Failed));
+        QCOMPARE(output.value(1), QStringLiteral("Can't remove folder /"));
+    }
+    QVERIFY(stub.calls().isEmpty());
+}
+
+void TestTorture::getsByOnFewDescriptors()
+{
+    // Deeper than the descriptors the process may open: folders further up are let go
+    // and found again.
+    const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+    if (prlimit.isEmpty())
+        QSKIP("prlimit (util-linux) is missing");
+    QTemporaryDir base;
+    ShredStub stub(base.filePath(QStringLiteral("log")));
+    const QString tree = base.filePath(QStringLiteral("tree"));
+    QVERIFY(makeDeepTree(tree, 300, "leaf"));
+
+    QProcess run;
+    run.start(prlimit, {QStringLiteral("--nofile=24"), QStringLiteral(SHREDRUN), tree});
+    QVERIFY(run.waitForFinished(60000));
+    const QStringList output = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(output.value(1), QString());
+    QCOMPARE(output.value(0), QString::number(Ok));
+    QVERIFY(!QFile::exists(tree));
+    QCOMPARE(stub.calls().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTorture)
