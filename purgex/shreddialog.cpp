@@ -1,25 +1,49 @@
 #include "shreddialog.h"
 
+#include "pacedanimationdriver.h"
+#include "paths.h"
 #include "shredthread.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
-ShredDialog::ShredDialog(const QString &path, QWidget *parent)
+#include <climits>
+
+namespace {
+constexpr int framesPerSecond = 10;
+// The worker notes every entry; the window shows the latest at most ten times a second.
+constexpr int progressIntervalMs = 100;
+constexpr int progressWidthInCharacters = 48;
+} // namespace
+
+ShredDialog::ShredDialog(const QList<QByteArray> &paths, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Secure remove"));
-
-    auto *bar = new QProgressBar(this);
-    bar->setRange(0, 0); // a busy indicator: the length of a removal is not known
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(bar);
-
-    m_worker = new ShredThread(path, this);
-    connect(this, &QDialog::rejected, this, [this] { requestCancel(); });
+    // The worker first: the first file does not wait for the window to be built and painted.
+    m_worker = new ShredThread(paths, this);
     connect(m_worker, &QThread::finished, this, &ShredDialog::shredFinished);
     m_worker->start(QThread::InheritPriority);
+
+    setWindowTitle(tr("Secure remove"));
+    auto *bar = new QProgressBar(this);
+    bar->setRange(0, 0); // a busy indicator: the length of a removal is not known
+    m_progress = new QLabel(this);
+    m_progress->setTextFormat(Qt::PlainText);
+    // Names come and go in a fixed space, elided, so that the window keeps its size.
+    m_progress->setFixedSize(fontMetrics().averageCharWidth() * progressWidthInCharacters, fontMetrics().height());
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addWidget(m_progress);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_animation = new PacedAnimationDriver(framesPerSecond, this);
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, &ShredDialog::showProgress);
+    poll->start(progressIntervalMs);
+    connect(this, &QDialog::rejected, this, [this] { requestCancel(); });
 }
 
 ShredDialog::~ShredDialog()
@@ -38,6 +62,11 @@ QString ShredDialog::errorString() const
     return m_worker->errorString();
 }
 
+int ShredDialog::filesKeptByOtherNames() const
+{
+    return m_worker->isFinished() ? m_worker->filesKeptByOtherNames() : 0;
+}
+
 void ShredDialog::shredFinished()
 {
     close();
@@ -54,8 +83,39 @@ void ShredDialog::closeEvent(QCloseEvent *event)
     }
 }
 
+void ShredDialog::showEvent(QShowEvent *event)
+{
+    if (!m_animationInstalled) {
+        m_animation->install();
+        m_animationInstalled = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void ShredDialog::hideEvent(QHideEvent *event)
+{
+    if (m_animationInstalled) {
+        m_animation->uninstall();
+        m_animationInstalled = false;
+    }
+    QDialog::hideEvent(event);
+}
+
 void ShredDialog::requestCancel()
 {
     if (!m_worker->isFinished())
         m_worker->cancel();
+}
+
+void ShredDialog::showProgress()
+{
+    const ShredThread::Progress progress = m_worker->progress();
+    if (progress.name == m_shown.name && progress.filesRemoved == m_shown.filesRemoved)
+        return;
+    m_shown = progress;
+    const QString name = displayPath(progress.name);
+    const QString text = tr("%n file(s) removed - %1", nullptr, int(qMin<qint64>(progress.filesRemoved, INT_MAX)));
+    const QFontMetrics metrics = m_progress->fontMetrics();
+    const int room = m_progress->width() - metrics.horizontalAdvance(QString(text).remove(QStringLiteral("%1")));
+    m_progress->setText(text.arg(metrics.elidedText(name, Qt::ElideMiddle, room)));
 }
