@@ -1,0 +1,101 @@
+#include "storageprobe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+
+namespace {
+
+struct KnownFileSystem
+{
+    unsigned long magic;
+    const char *name;
+    int caveats;
+};
+
+const KnownFileSystem knownFileSystems[] = {
+    {0x9123683e, "btrfs", CopyOnWrite},     {0x2fc12fc1, "zfs", CopyOnWrite},
+    {0xca451a4e, "bcachefs", CopyOnWrite},  {0xf2f52010, "f2fs", CopyOnWrite},
+    {0x3434, "nilfs2", CopyOnWrite},        {0x6969, "nfs", RemoteStorage},
+    {0xff534d42, "cifs", RemoteStorage},    {0xfe534d42, "smb2", RemoteStorage},
+    {0x517b, "smb", RemoteStorage},         {0x65735546, "fuse", RemoteStorage},
+    {0x00c36400, "ceph", RemoteStorage},    {0x01021997, "9p", RemoteStorage},
+    {0x5346414f, "afs", RemoteStorage},     {0xef53, "ext4", NoCaveat},
+    {0x58465342, "xfs", NoCaveat},          {0x01021994, "tmpfs", NoCaveat},
+    {0x794c7630, "overlay", NoCaveat},
+};
+
+// Follows a device in /sys/class/block to what decides whether it spins: a partition's
+// disk, the devices beneath a device-mapper or RAID device.
+int rotationalOf(const QString &device, int depth)
+{
+    if (depth > 8)
+        return -1;
+    QString disk = QFileInfo(device).canonicalFilePath();
+    if (disk.isEmpty())
+        return -1;
+    if (QFile::exists(disk + QStringLiteral("/partition")))
+        disk = QFileInfo(disk).path();
+    const QStringList below = QDir(disk + QStringLiteral("/slaves")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (!below.isEmpty()) {
+        int shared = -2;
+        for (const QString &name : below) {
+            const int flag = rotationalOf(QStringLiteral("/sys/class/block/") + name, depth + 1);
+            if (flag < 0 || (shared != -2 && flag != shared))
+                return -1;
+            shared = flag;
+        }
+        return shared;
+    }
+    // A loop device reads a file of some other file system; a device-mapper device with
+    // nothing beneath it can't be traced.
+    const QString name = QFileInfo(disk).fileName();
+    if (name.startsWith(QLatin1String("loop")) || name.startsWith(QLatin1String("dm-")))
+        return -1;
+    QFile flag(disk + QStringLiteral("/queue/rotational"));
+    if (!flag.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray value = flag.readAll().trimmed();
+    return value == "0" ? 0 : value == "1" ? 1 : -1;
+}
+
+} // namespace
+
+int storageCaveats(const QByteArray &fileSystem, int rotational)
+{
+    int caveats = rotational == 0 ? FlashStorage : NoCaveat;
+    for (const KnownFileSystem &known : knownFileSystems) {
+        if (fileSystem == known.name)
+            caveats |= known.caveats;
+    }
+    return caveats;
+}
+
+int rotationalFlag(unsigned major, unsigned minor)
+{
+    if (major == 0)
+        return -1; // no block device: tmpfs, network and the like
+    return rotationalOf(QStringLiteral("/sys/dev/block/%1:%2").arg(major).arg(minor), 0);
+}
+
+StorageFacts probeStorage(const QByteArray &path)
+{
+    StorageFacts facts;
+    struct statfs fileSystem;
+    struct stat status;
+    if (::statfs(path.constData(), &fileSystem) != 0 || ::stat(path.constData(), &status) != 0)
+        return facts;
+    const auto magic = static_cast<unsigned long>(fileSystem.f_type);
+    facts.fileSystem = "0x" + QByteArray::number(qulonglong(magic), 16);
+    for (const KnownFileSystem &known : knownFileSystems) {
+        if (magic == known.magic)
+            facts.fileSystem = known.name;
+    }
+    if (!(storageCaveats(facts.fileSystem, -1) & RemoteStorage))
+        facts.rotational = rotationalFlag(major(status.st_dev), minor(status.st_dev));
+    return facts;
+}

@@ -1,0 +1,136 @@
+// What overwriting can't promise: the decision from file system and drive, and the probe
+// on what this machine has, loop-mounted images included when the tests run as root.
+#include "storageprobe.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+class TestStorageProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void caveats_data();
+    void caveats();
+    void probesTmpfs();
+    void probesTheRootFileSystem();
+    void probesLoopMountedImages_data();
+    void probesLoopMountedImages();
+};
+
+void TestStorageProbe::caveats_data()
+{
+    QTest::addColumn<QByteArray>("fileSystem");
+    QTest::addColumn<int>("rotational");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("ext4, spinning") << QByteArray("ext4") << 1 << int(NoCaveat);
+    QTest::newRow("ext4, unknown drive") << QByteArray("ext4") << -1 << int(NoCaveat);
+    QTest::newRow("xfs, spinning") << QByteArray("xfs") << 1 << int(NoCaveat);
+    QTest::newRow("tmpfs") << QByteArray("tmpfs") << -1 << int(NoCaveat);
+    QTest::newRow("ext4, flash") << QByteArray("ext4") << 0 << int(FlashStorage);
+    QTest::newRow("btrfs, spinning") << QByteArray("btrfs") << 1 << int(CopyOnWrite);
+    QTest::newRow("btrfs, flash") << QByteArray("btrfs") << 0 << int(CopyOnWrite | FlashStorage);
+    QTest::newRow("zfs") << QByteArray("zfs") << -1 << int(CopyOnWrite);
+    QTest::newRow("bcachefs") << QByteArray("bcachefs") << -1 << int(CopyOnWrite);
+    QTest::newRow("f2fs, flash") << QByteArray("f2fs") << 0 << int(CopyOnWrite | FlashStorage);
+    QTest::newRow("nilfs2") << QByteArray("nilfs2") << 1 << int(CopyOnWrite);
+    QTest::newRow("nfs") << QByteArray("nfs") << -1 << int(RemoteStorage);
+    QTest::newRow("cifs") << QByteArray("cifs") << -1 << int(RemoteStorage);
+    QTest::newRow("smb2") << QByteArray("smb2") << -1 << int(RemoteStorage);
+    QTest::newRow("fuse") << QByteArray("fuse") << -1 << int(RemoteStorage);
+    QTest::newRow("unknown type") << QByteArray("0x12345678") << -1 << int(NoCaveat);
+}
+
+void TestStorageProbe::caveats()
+{
+    QFETCH(QByteArray, fileSystem);
+    QFETCH(int, rotational);
+    QFETCH(int, expected);
+    QCOMPARE(storageCaveats(fileSystem, rotational), expected);
+}
+
+void TestStorageProbe::probesTmpfs()
+{
+    struct statfs fileSystem;
+    if (::statfs("/dev/shm", &fileSystem) != 0 || fileSystem.f_type != 0x01021994)
+        QSKIP("/dev/shm is not a tmpfs here");
+    const StorageFacts facts = probeStorage("/dev/shm");
+    QCOMPARE(facts.fileSystem, QByteArray("tmpfs"));
+    QCOMPARE(facts.rotational, -1);
+}
+
+void TestStorageProbe::probesTheRootFileSystem()
+{
+    // The drive's flag as lsblk reads it, where the root file system is on a block device.
+    QProcess findmnt;
+    findmnt.start(QStringLiteral("findmnt"), {QStringLiteral("-no"), QStringLiteral("SOURCE"), QStringLiteral("/")});
+    findmnt.waitForFinished();
+    const QString source = QString::fromLocal8Bit(findmnt.readAllStandardOutput()).trimmed();
+    const StorageFacts facts = probeStorage("/");
+    struct statfs fileSystem;
+    QCOMPARE(::statfs("/", &fileSystem), 0);
+    QVERIFY(!facts.fileSystem.isEmpty());
+    if (!source.startsWith(QLatin1String("/dev/")) || source.startsWith(QLatin1String("/dev/mapper"))
+        || source.startsWith(QLatin1String("/dev/loop"))) {
+        QCOMPARE(facts.rotational, -1);
+        return;
+    }
+    QProcess lsblk;
+    lsblk.start(QStringLiteral("lsblk"), {QStringLiteral("-sno"), QStringLiteral("ROTA"), source});
+    lsblk.waitForFinished();
+    const QStringList flags = QString::fromLocal8Bit(lsblk.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    // The device itself first, then what lies beneath it; the disk decides.
+    QCOMPARE(facts.rotational, flags.last().toInt());
+}
+
+void TestStorageProbe::probesLoopMountedImages_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QByteArray>("fileSystem");
+    QTest::addColumn<int>("caveats");
+
+    // A loop device can't be traced to a drive: no word about flash.
+    QTest::newRow("ext4") << "mkfs.ext4" << QByteArray("ext4") << int(NoCaveat);
+    QTest::newRow("btrfs") << "mkfs.btrfs" << QByteArray("btrfs") << int(CopyOnWrite);
+}
+
+void TestStorageProbe::probesLoopMountedImages()
+{
+    QFETCH(QString, maker);
+    QFETCH(QByteArray, fileSystem);
+    QFETCH(int, caveats);
+    if (::geteuid() != 0)
+        QSKIP("loop-mounting an image needs root");
+    const QString mkfs = QStandardPaths::findExecutable(maker, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (mkfs.isEmpty())
+        QSKIP(qPrintable(maker + QStringLiteral(" is missing")));
+
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("image"));
+    const QString mountPoint = dir.filePath(QStringLiteral("mnt"));
+    QDir().mkdir(mountPoint);
+    QVERIFY(QFile(image).open(QIODevice::WriteOnly));
+    QVERIFY(QFile(image).resize(256 * 1024 * 1024));
+    QCOMPARE(QProcess::execute(mkfs, {QStringLiteral("-q"), image}), 0);
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint}) != 0)
+        QSKIP("the kernel does not let this machine mount a loop device");
+
+    const StorageFacts facts = probeStorage(QFile::encodeName(mountPoint));
+    QProcess::execute(QStringLiteral("umount"), {mountPoint});
+    QCOMPARE(facts.fileSystem, fileSystem);
+    QCOMPARE(facts.rotational, -1);
+    QCOMPARE(storageCaveats(facts.fileSystem, facts.rotational), caveats);
+}
+
+QTEST_GUILESS_MAIN(TestStorageProbe)
+#include "tst_storageprobe.moc"
