@@ -31,6 +31,6 @@ int runConfigure(const QString &languageCode, const QString &scriptPath)
         return 1;
     const QString command = configureCommand(languageCode, QString::fromUtf8(script.readAll()));
     // Whatever the script and its tools say reaches our own output; their status is not ours.
-    runProgram(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+    runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)});
     return 0;
 }

@@ -1,33 +1,149 @@
 #include "removalflow.h"
 
+#include "paths.h"
 #include "shreddialog.h"
 #include "shredthread.h"
+#include "storageprobe.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <new>
 
+#include <sys/stat.h>
+
 namespace {
 
-bool confirmRemoval(const QFileInfo &info)
+struct Target
 {
-    const QString kind = info.isDir() && !info.isSymLink() ? QObject::tr("folder") : QObject::tr("file");
-    QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"),
-                    QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(info.absoluteFilePath()),
-                    QMessageBox::Yes | QMessageBox::No);
+    QByteArray path;     // absolute and cleaned: what the question shows and the worker removes
+    QByteArray identity; // the same with the links above it resolved, to find repeats
+    bool folder;
+};
+
+bool exists(const QByteArray &path)
+{
+    struct stat status;
+    return statPath(path, &status, true);
+}
+
+QByteArray identityOf(const QByteArray &path)
+{
+    const int slash = path.lastIndexOf('/');
+    const QByteArray folder = slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+    char *resolved = ::realpath(folder.constData(), nullptr);
+    if (!resolved)
+        return path;
+    QByteArray identity(resolved);
+    ::free(resolved);
+    if (!identity.endsWith('/'))
+        identity += '/';
+    return identity + path.mid(slash + 1);
+}
+
+bool isInside(const QByteArray &path, const QByteArray &folder)
+{
+    return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == '/';
+}
+
+// Each path once, in the order given; a path inside another given folder goes with it.
+QList<Target> targetsOf(const QList<QByteArray> &cleaned)
+{
+    QList<Target> all;
+    for (const QByteArray &path : cleaned) {
+        struct stat status;
+        const bool folder = statPath(path, &status, false) && S_ISDIR(status.st_mode);
+        all.append({path, identityOf(path), folder});
+    }
+    QList<Target> targets;
+    for (const Target &target : all) {
+        bool covered = false;
+        for (const Target &other : all)
+            covered = covered || (other.folder && isInside(target.identity, other.identity));
+        for (const Target &kept : targets)
+            covered = covered || kept.identity == target.identity;
+        if (!covered)
+            targets.append(target);
+    }
+    return targets;
+}
+
+QString joined(const QStringList &names)
+{
+    QStringList unique = names;
+    unique.removeDuplicates();
+    return unique.join(QStringLiteral(", "));
+}
+
+// One line for each reason why overwriting may not reach the old contents.
+QString storageWarnings(const QList<Target> &targets)
+{
+    int caveats = NoCaveat;
+    QStringList copyOnWrite, remote;
+    for (const Target &target : targets) {
+        const int slash = target.path.lastIndexOf('/');
+        const QByteArray holder = target.folder ? target.path : slash == 0 ? QByteArrayLiteral("/") : target.path.left(slash);
+        const StorageFacts facts = probeStorage(holder);
+        const int found = storageCaveats(facts.fileSystem, facts.rotational);
+        caveats |= found;
+        if (found & CopyOnWrite)
+            copyOnWrite.append(QString::fromLatin1(facts.fileSystem));
+        if (found & RemoteStorage)
+            remote.append(QString::fromLatin1(facts.fileSystem));
+    }
+    QStringList lines;
+    if (caveats & CopyOnWrite)
+        lines.append(QObject::tr("On a copy-on-write or log-structured file system (%1), overwriting cannot "
+                                 "guarantee that the old contents are gone.").arg(joined(copyOnWrite)));
+    if (caveats & FlashStorage)
+        lines.append(QObject::tr("On flash storage the drive keeps old copies of what is overwritten: overwriting "
+                                 "cannot guarantee that the old contents are gone."));
+    if (caveats & RemoteStorage)
+        lines.append(QObject::tr("On a network or FUSE file system (%1) the server decides what is kept: "
+                                 "overwriting cannot guarantee that the old contents are gone.").arg(joined(remote)));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList displayPaths(const QList<QByteArray> &paths)
+{
+    QStringList shown;
+    for (const QByteArray &path : paths)
+        shown.append(displayPath(path));
+    return shown;
+}
+
+bool confirmRemoval(const QList<Target> &targets)
+{
+    QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"), QString(), QMessageBox::Yes | QMessageBox::No);
     // A file name must never be read as markup.
     box.setTextFormat(Qt::PlainText);
+    if (targets.size() == 1) {
+        const Target &target = targets.first();
+        const QString kind = target.folder ? QObject::tr("folder") : QObject::tr("file");
+        box.setText(QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(displayPath(target.path)));
+    } else {
+        box.setText(QObject::tr("Are you sure you want to delete %n items?", nullptr, targets.size()));
+        QList<QByteArray> paths;
+        for (const Target &target : targets)
+            paths.append(target.path);
+        box.setDetailedText(displayPaths(paths).join(QLatin1Char('\n')));
+    }
+    box.setInformativeText(storageWarnings(targets));
+    // One stray Return or Space must not destroy anything.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-void showOutcome(const QString &text, Qt::TextFormat format)
+void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format, const QString &more = QString())
 {
-    QMessageBox box(QMessageBox::Information, ShredDialog::tr("Secure remove"), text, QMessageBox::Ok);
+    QMessageBox box(icon, ShredDialog::tr("Secure remove"), text, QMessageBox::Ok);
     box.setTextFormat(format);
+    box.setInformativeText(more);
     box.exec();
 }
 
@@ -36,6 +152,11 @@ void showOutcome(const QString &text, Qt::TextFormat format)
 void printLine(const QString &text)
 {
     std::cout << text.toLocal8Bit().constData() << std::endl;
+}
+
+void printError(const QString &text)
+{
+    std::cerr << text.toLocal8Bit().constData() << std::endl;
 }
 
 QString usageText()
@@ -47,31 +168,62 @@ QString usageText()
            + QObject::tr("--configure  configure menu of file manager") + lineFeed;
 }
 
-int runRemoval(const QString &argument, const QString &hint)
+int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool canAsk)
 {
-    const QFileInfo info(argument);
-    if (!info.exists()) {
+    // A path counts only if it exists both as given and in the cleaned form that is shown
+    // and removed ("missing/.." is not the current folder).
+    QList<QByteArray> cleaned, missing;
+    for (const QByteArray &argument : arguments) {
+        const QByteArray path = cleanAbsolutePath(argument);
+        if (!argument.isEmpty() && exists(argument) && exists(path))
+            cleaned.append(path);
+        else
+            missing.append(argument);
+    }
+    if (!missing.isEmpty()) {
         printLine(hint);
+        // A file manager's user never sees standard output.
+        if (arguments.size() > 1 && canAsk)
+            showBox(QMessageBox::Warning,
+                    QObject::tr("Nothing was removed: %n of the selected items do not exist.", nullptr, missing.size()),
+                    Qt::PlainText, displayPaths(missing).join(QLatin1Char('\n')));
         return 1;
     }
-    if (!confirmRemoval(info))
+    if (!canAsk) {
+        printError(QObject::tr("No display to ask for confirmation on: nothing was removed."));
+        return 1;
+    }
+    if (cleaned.contains(QByteArrayLiteral("/"))) {
+        showBox(QMessageBox::Warning, QObject::tr("The root folder \"/\" is never removed."), Qt::PlainText);
+        return 1;
+    }
+    const QList<Target> targets = targetsOf(cleaned);
+    if (!confirmRemoval(targets))
         return 0;
 
     try {
-        auto dialog = std::make_unique<ShredDialog>(argument);
+        QList<QByteArray> paths;
+        for (const Target &target : targets)
+            paths.append(target.path);
+        auto dialog = std::make_unique<ShredDialog>(paths);
         dialog->exec();
         const int state = dialog->state();
         const QString message = dialog->errorString();
+        const int keptByOtherNames = dialog->filesKeptByOtherNames();
         // Waits for the worker: nothing is being removed once a box shows.
         dialog.reset();
 
         switch (state) {
         case Ok:
-            showOutcome(ShredDialog::tr("Moving off successful"), Qt::AutoText);
+            showBox(QMessageBox::Information, ShredDialog::tr("Moving off successful"), Qt::AutoText,
+                    keptByOtherNames == 0
+                        ? QString()
+                        : ShredDialog::tr("%n file(s) still have other names; their contents were not overwritten.",
+                                          nullptr, keptByOtherNames));
             return 0;
         case Failed:
             // The worker's message is rich text with its path escaped.
-            showOutcome(message, Qt::RichText);
+            showBox(QMessageBox::Information, message, Qt::RichText);
             return 1;
         default:
             return 1;

@@ -2,15 +2,20 @@
 #ifndef REMOVALFLOW_H
 #define REMOVALFLOW_H
 
+#include <QByteArray>
+#include <QList>
+
 class QString;
 
-// Writes the text and a line end to standard output, in the locale's encoding.
+// Write the text and a line end to standard output or standard error, in the locale's encoding.
 void printLine(const QString &text);
+void printError(const QString &text);
 
 QString usageText();
 
-// Asks for confirmation, removes `argument` while the progress dialog is shown
-// and reports the outcome. Returns the exit status.
-int runRemoval(const QString &argument, const QString &hint);
+// Asks for confirmation, removes the paths (bytes, as given on the command line) while the
+// progress dialog is shown and reports the outcome. Without `canAsk`, when there is no display
+// to ask on, nothing is removed. Returns the exit status.
+int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool canAsk = true);
 
 #endif // REMOVALFLOW_H

@@ -1,4 +1,4 @@
-// One removal in-process: the question, the progress dialog and the outcome box.
+// Whole removals in-process: the question, the progress dialog and the outcome box.
 #include "removalflow.h"
 #include "testsupport.h"
 
@@ -7,9 +7,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -17,10 +24,14 @@ struct SeenBox
 {
     QString title;
     QString text;
+    QString informative;
+    QString details;
     Qt::TextFormat format;
+    bool noIsDefault;
 };
 
-// Answers every message box that comes up: the first with `firstAnswer`, later ones with Ok.
+// Answers every message box that comes up: the first with `firstAnswer` ("yes", "no",
+// "escape", "close", or a key: "return", "space", "y"), later ones with Ok.
 class BoxAnswerer : public QObject
 {
 public:
@@ -40,22 +51,39 @@ private:
         if (!box || !box->isVisible() || box == m_last)
             return;
         m_last = box;
-        seen.append({box->windowTitle(), box->text(), box->textFormat()});
+        seen.append({box->windowTitle(), box->text(), box->informativeText(), box->detailedText(), box->textFormat(),
+                     box->button(QMessageBox::No)
+                                 && static_cast<QAbstractButton *>(box->defaultButton()) == box->button(QMessageBox::No)});
         const QString answer = seen.size() == 1 ? m_firstAnswer : QStringLiteral("ok");
-        if (answer == QLatin1String("escape"))
-            QTest::keyClick(box, Qt::Key_Escape);
+        const QMap<QString, Qt::Key> keys = {{QStringLiteral("escape"), Qt::Key_Escape},
+                                             {QStringLiteral("return"), Qt::Key_Return},
+                                             {QStringLiteral("space"), Qt::Key_Space},
+                                             {QStringLiteral("y"), Qt::Key_Y}};
+        QAbstractButton *button = box->button(answer == QLatin1String("yes")  ? QMessageBox::Yes
+                                              : answer == QLatin1String("no") ? QMessageBox::No
+                                                                              : QMessageBox::Ok);
+        if (keys.contains(answer))
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, keys.value(answer));
         else if (answer == QLatin1String("close"))
             box->close();
+        else if (button)
+            button->click();
         else
-            box->button(answer == QLatin1String("yes") ? QMessageBox::Yes
-                        : answer == QLatin1String("no") ? QMessageBox::No
-                                                        : QMessageBox::Ok)->click();
+            QTest::keyClick(box, Qt::Key_Escape);
     }
 
     QString m_firstAnswer;
     QTimer m_timer;
     QPointer<QMessageBox> m_last;
 };
+
+QList<QByteArray> encoded(const QStringList &paths)
+{
+    QList<QByteArray> result;
+    for (const QString &path : paths)
+        result.append(QFile::encodeName(path));
+    return result;
+}
 
 } // namespace
 
@@ -66,7 +94,15 @@ class TestRemovalFlow : public QObject
 private slots:
     void removal_data();
     void removal();
+    void questionNamesWhatIsRemoved_data();
+    void questionNamesWhatIsRemoved();
+    void severalPaths_data();
+    void severalPaths();
     void missingPathPrintsHint();
+    void refusesTheRoot();
+    void refusesWithoutDisplay();
+    void saysWhenContentsSurviveUnderOtherNames();
+    void warnsWhereOverwritingCannotReach();
 };
 
 void TestRemovalFlow::removal_data()
@@ -81,9 +117,13 @@ void TestRemovalFlow::removal_data()
 
     QTest::newRow("file, yes") << "f" << false << "yes" << QByteArray() << 0 << true << "Moving off successful";
     QTest::newRow("folder, yes") << "d" << true << "yes" << QByteArray() << 0 << true << "Moving off successful";
+    QTest::newRow("folder, the Y key") << "d" << true << "y" << QByteArray() << 0 << true << "Moving off successful";
     QTest::newRow("no") << "f" << false << "no" << QByteArray() << 0 << false << "";
     QTest::newRow("escape") << "f" << false << "escape" << QByteArray() << 0 << false << "";
     QTest::newRow("window closed") << "d" << true << "close" << QByteArray() << 0 << false << "";
+    // One stray key must not destroy anything: No is the default.
+    QTest::newRow("return") << "d" << true << "return" << QByteArray() << 0 << false << "";
+    QTest::newRow("space") << "d" << true << "space" << QByteArray() << 0 << false << "";
     QTest::newRow("failure, markup in name") << "<b>x&y" << false << "yes" << QByteArray("x&y") << 1 << false
                                              << "Can't remove file %1/&lt;b&gt;x&amp;y";
 }
@@ -110,7 +150,7 @@ void TestRemovalFlow::removal()
     }
 
     BoxAnswerer answerer(answer);
-    QCOMPARE(runRemoval(target, QStringLiteral("hint")), status);
+    QCOMPARE(runRemoval({QFile::encodeName(target)}, QStringLiteral("hint")), status);
 
     QVERIFY(!answerer.seen.isEmpty());
     const SeenBox question = answerer.seen.first();
@@ -118,6 +158,8 @@ void TestRemovalFlow::removal()
     QCOMPARE(question.text, QStringLiteral("Are you shure to delete %1 %2")
                                 .arg(folder ? QStringLiteral("folder") : QStringLiteral("file"), target));
     QCOMPARE(question.format, Qt::PlainText);
+    QVERIFY(question.noIsDefault);
+    QVERIFY(question.details.isEmpty());
 
     QCOMPARE(QFileInfo::exists(target), !removed);
     if (outcome.isEmpty()) {
@@ -127,17 +169,220 @@ void TestRemovalFlow::removal()
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Secure remove"));
     QCOMPARE(answerer.seen.at(1).text, outcome.replace(QStringLiteral("%1"), dir.path()));
+    QCOMPARE(answerer.seen.at(1).informative, QString());
     if (status != 0)
         QCOMPARE(answerer.seen.at(1).format, Qt::RichText);
+}
+
+void TestRemovalFlow::questionNamesWhatIsRemoved_data()
+{
+    QTest::addColumn<QString>("current"); // relative to the temporary folder, which holds
+                                          // x/{f,sub/g}, a link x/up to x/sub and twin files
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QString>("question"); // %1: the temporary folder
+    QTest::addColumn<QByteArray>("gone");
+
+    QTest::newRow("a link to a folder, trailing slash") << "" << QByteArray("x/up/") << "file %1/x/up"
+                                                        << QByteArray("x/up");
+    QTest::newRow("x/up/..") << "" << QByteArray("x/up/..") << "folder %1/x" << QByteArray("x");
+    QTest::newRow(".") << "x/sub" << QByteArray(".") << "folder %1/x/sub" << QByteArray("x/sub");
+    QTest::newRow("..") << "x/sub" << QByteArray("..") << "folder %1/x" << QByteArray("x");
+    // The question shows the name as it reads; the file removed is the one given.
+    QTest::newRow("a name that is not UTF-8, next to its look-alike")
+        << "" << QByteArray("caf\xe9.txt") << QString::fromUtf8("file %1/caf\xef\xbf\xbd.txt")
+        << QByteArray("caf\xe9.txt");
+}
+
+void TestRemovalFlow::questionNamesWhatIsRemoved()
+{
+    QFETCH(QString, current);
+    QFETCH(QByteArray, given);
+    QFETCH(QString, question);
+    QFETCH(QByteArray, gone);
+
+    QTemporaryDir base;
+    // The canonical form: what the question shows for ".".
+    const QString dir = QDir(base.path()).canonicalPath();
+    ShredStub stub(base.filePath(QStringLiteral("log")));
+    QDir(dir).mkpath(QStringLiteral("x/sub"));
+    writeFile(dir + QStringLiteral("/x/f"));
+    writeFile(dir + QStringLiteral("/x/sub/g"));
+    QCOMPARE(::symlink("sub", QFile::encodeName(dir + QStringLiteral("/x/up")).constData()), 0);
+    const QByteArray twin = QFile::encodeName(dir) + "/caf\xe9.txt";
+    const QByteArray lookAlike = QFile::encodeName(dir) + "/caf\xef\xbf\xbd.txt";
+    QVERIFY(writeRawFile(twin, "the one given"));
+    QVERIFY(writeRawFile(lookAlike, "the look-alike"));
+
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(dir + QLatin1Char('/') + current);
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    const int status = runRemoval({given}, QStringLiteral("hint"));
+    QDir::setCurrent(oldCurrent);
+
+    QCOMPARE(status, 0);
+    QVERIFY(!answerer.seen.isEmpty());
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("Are you shure to delete ") + question.arg(dir));
+    const QByteArray removed = QFile::encodeName(dir) + '/' + gone;
+    QVERIFY2(::access(removed.constData(), F_OK) != 0 && errno == ENOENT, removed.constData());
+    // Nothing beside it: the folder above, the link's target, the look-alike.
+    const int slash = removed.lastIndexOf('/');
+    QVERIFY(::access(removed.left(slash).constData(), F_OK) == 0);
+    if (gone == "x/up")
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/x/sub/g")));
+    QCOMPARE(readFile(QFile::decodeName(lookAlike)), QByteArray("the look-alike"));
+}
+
+void TestRemovalFlow::severalPaths_data()
+{
+    QTest::addColumn<QStringList>("given"); // relative to the temporary folder, which holds d/{f,g} and a, b
+    QTest::addColumn<QByteArray>("failOn");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("question"); // empty: no question
+    QTest::addColumn<QString>("details");  // %1: the temporary folder
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("two files") << QStringList{"a", "b"} << QByteArray() << 0
+                               << "Are you sure you want to delete 2 items?" << "%1/a\n%1/b"
+                               << QStringList{"d", "d/f", "d/g"} << "Moving off successful";
+    // A folder covers what is inside it; each path once, in the order given.
+    QTest::newRow("repeats and paths inside a given folder")
+        << QStringList{"d/f", "b", "d", "./d/", "b"} << QByteArray() << 0 << "Are you sure you want to delete 2 items?"
+        << "%1/b\n%1/d" << QStringList{"a"} << "Moving off successful";
+    QTest::newRow("the same path twice is one") << QStringList{"a", "a"} << QByteArray() << 0
+                                                << "Are you shure to delete file %1/a" << "" << QStringList{"b", "d", "d/f", "d/g"}
+                                                << "Moving off successful";
+    QTest::newRow("a failure in the first leaves the second")
+        << QStringList{"d", "a"} << QByteArray("/d/f") << 1 << "Are you sure you want to delete 2 items?" << "%1/d\n%1/a"
+        << QStringList{"a", "b", "d", "d/f", "d/g"} << "Can't remove file %1/d/f";
+    QTest::newRow("one missing: nothing is touched")
+        << QStringList{"a", "missing", "d/..", "nowhere/.."} << QByteArray() << 1 << "" << ""
+        << QStringList{"a", "b", "d", "d/f", "d/g"} << "Nothing was removed: 2 of the selected items do not exist.";
+}
+
+void TestRemovalFlow::severalPaths()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QByteArray, failOn);
+    QFETCH(int, status);
+    QFETCH(QString, question);
+    QFETCH(QString, details);
+    QFETCH(QStringList, left);
+    QFETCH(QString, outcome);
+
+    QTemporaryDir base;
+    const QString dir = base.filePath(QStringLiteral("t"));
+    QDir().mkpath(dir + QStringLiteral("/d"));
+    for (const char *name : {"d/f", "d/g", "a", "b"})
+        writeFile(dir + QLatin1Char('/') + QLatin1String(name));
+    ShredStub stub(base.filePath(QStringLiteral("log")));
+    stub.set("SHRED_STUB_FAIL", failOn);
+
+    QStringList paths;
+    for (const QString &name : given)
+        paths.append(dir + QLatin1Char('/') + name);
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval(encoded(paths), QStringLiteral("hint")), status);
+
+    QCOMPARE(treeEntries(dir), left);
+    QList<SeenBox> seen = answerer.seen;
+    if (!question.isEmpty()) {
+        QVERIFY(!seen.isEmpty());
+        const SeenBox asked = seen.takeFirst();
+        QCOMPARE(asked.title, QStringLiteral("Confirmation"));
+        QCOMPARE(asked.text, question.replace(QStringLiteral("%1"), dir));
+        QCOMPARE(asked.details, QString(details).replace(QStringLiteral("%1"), dir));
+        QVERIFY(asked.noIsDefault);
+    }
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().title, QStringLiteral("Secure remove"));
+    QCOMPARE(seen.first().text, outcome.replace(QStringLiteral("%1"), dir));
+    if (question.isEmpty())
+        QCOMPARE(seen.first().informative, QStringList({dir + QStringLiteral("/missing"), dir + QStringLiteral("/nowhere/..")}).join(QLatin1Char('\n')));
 }
 
 void TestRemovalFlow::missingPathPrintsHint()
 {
     QTemporaryDir dir;
-    BoxAnswerer answerer(QStringLiteral("yes"));
-    QCOMPARE(runRemoval(dir.filePath(QStringLiteral("missing")), QStringLiteral("hint")), 1);
-    QCOMPARE(runRemoval(QString(), QStringLiteral("hint")), 1);
+    BoxAnswerer answerer(QStringLiteral("no"));
+    QCOMPARE(runRemoval({QFile::encodeName(dir.filePath(QStringLiteral("missing")))}, QStringLiteral("hint")), 1);
+    QCOMPARE(runRemoval({QByteArray()}, QStringLiteral("hint")), 1);
+    QCOMPARE(::symlink("nowhere", QFile::encodeName(dir.filePath(QStringLiteral("dangling"))).constData()), 0);
+    QCOMPARE(runRemoval({QFile::encodeName(dir.filePath(QStringLiteral("dangling")))}, QStringLiteral("hint")), 1);
     QVERIFY(answerer.seen.isEmpty());
+}
+
+void TestRemovalFlow::refusesTheRoot()
+{
+    // Answered No, should a fault ever get as far as the question.
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    stub.set("SHRED_STUB_FAIL", "/");
+    for (const QByteArray &root : {QByteArray("/"), QByteArray("/usr/.."), QByteArray("/.//")}) {
+        BoxAnswerer answerer(QStringLiteral("no"));
+        QCOMPARE(runRemoval({root}, QStringLiteral("hint")), 1);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().title, QStringLiteral("Secure remove"));
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("The root folder \"/\" is never removed."));
+    }
+    QVERIFY(stub.calls().isEmpty());
+}
+
+void TestRemovalFlow::refusesWithoutDisplay()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    writeFile(dir.filePath(QStringLiteral("f")));
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({QFile::encodeName(dir.filePath(QStringLiteral("f")))}, QStringLiteral("hint"), false), 1);
+    QVERIFY(answerer.seen.isEmpty());
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("f"))));
+}
+
+void TestRemovalFlow::saysWhenContentsSurviveUnderOtherNames()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    QDir(dir.path()).mkdir(QStringLiteral("t"));
+    writeFile(dir.filePath(QStringLiteral("kept")), "still readable");
+    QCOMPARE(::link(QFile::encodeName(dir.filePath(QStringLiteral("kept"))).constData(),
+                    QFile::encodeName(dir.filePath(QStringLiteral("t/second"))).constData()), 0);
+    writeFile(dir.filePath(QStringLiteral("t/own")));
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({QFile::encodeName(dir.filePath(QStringLiteral("t")))}, QStringLiteral("hint")), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    QCOMPARE(answerer.seen.at(1).informative,
+             QStringLiteral("1 file(s) still have other names; their contents were not overwritten."));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("kept"))), QByteArray("still readable"));
+}
+
+void TestRemovalFlow::warnsWhereOverwritingCannotReach()
+{
+    const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.btrfs"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (::geteuid() != 0 || mkfs.isEmpty())
+        QSKIP("needs root and mkfs.btrfs (btrfs-progs) to loop-mount a btrfs image");
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("image"));
+    const QString mountPoint = dir.filePath(QStringLiteral("mnt"));
+    QDir().mkdir(mountPoint);
+    QVERIFY(QFile(image).open(QIODevice::WriteOnly));
+    QVERIFY(QFile(image).resize(256 * 1024 * 1024));
+    QCOMPARE(QProcess::execute(mkfs, {QStringLiteral("-q"), image}), 0);
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint}) != 0)
+        QSKIP("the kernel does not let this machine mount a loop device");
+    writeFile(mountPoint + QStringLiteral("/f"));
+
+    BoxAnswerer answerer(QStringLiteral("no"));
+    const int status = runRemoval({QFile::encodeName(mountPoint + QStringLiteral("/f"))}, QStringLiteral("hint"));
+    QProcess::execute(QStringLiteral("umount"), {mountPoint});
+    QCOMPARE(status, 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(answerer.seen.first().informative.startsWith(
+        QStringLiteral("On a copy-on-write or log-structured file system (btrfs), overwriting cannot guarantee")));
+    // The question itself is as it always is.
+    QVERIFY(answerer.seen.first().text.startsWith(QStringLiteral("Are you shure to delete file ")));
 }
 
 QTEST_MAIN(TestRemovalFlow)

@@ -43,6 +43,40 @@
         <source>Secure remove</source>
         <translation>Sicher löschen</translation>
     </message>
+    <message>
+        <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>Auf einem Copy-on-Write- oder log-strukturierten Dateisystem (%1) kann Überschreiben nicht garantieren, dass die alten Inhalte verschwunden sind.</translation>
+    </message>
+    <message>
+        <source>On flash storage the drive keeps old copies of what is overwritten: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>Auf Flash-Speicher behält das Laufwerk alte Kopien des Überschriebenen: Überschreiben kann nicht garantieren, dass die alten Inhalte verschwunden sind.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>Auf einem Netzwerk- oder FUSE-Dateisystem (%1) entscheidet der Server, was erhalten bleibt: Überschreiben kann nicht garantieren, dass die alten Inhalte verschwunden sind.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items?</source>
+        <translation>
+            <numerusform>Möchten Sie %n Element wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie %n Elemente wirklich löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
+        <translation>
+            <numerusform>Nichts wurde gelöscht: %n der ausgewählten Elemente existiert nicht.</numerusform>
+            <numerusform>Nichts wurde gelöscht: %n der ausgewählten Elemente existieren nicht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Kein Bildschirm, auf dem nach einer Bestätigung gefragt werden kann: Nichts wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>Der Wurzelordner „/“ wird nie gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -53,6 +87,20 @@
     <message>
         <source>Moving off successful</source>
         <translation>Erfolgreich gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have other names; their contents were not overwritten.</source>
+        <translation>
+            <numerusform>%n Datei hat noch andere Namen; ihr Inhalt wurde nicht überschrieben.</numerusform>
+            <numerusform>%n Dateien haben noch andere Namen; ihr Inhalt wurde nicht überschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) removed - %1</source>
+        <translation>
+            <numerusform>%n Datei gelöscht – %1</numerusform>
+            <numerusform>%n Dateien gelöscht – %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,40 @@
         <source>Secure remove</source>
         <translation>Secure remove</translation>
     </message>
+    <message>
+        <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</translation>
+    </message>
+    <message>
+        <source>On flash storage the drive keeps old copies of what is overwritten: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>On flash storage the drive keeps old copies of what is overwritten: overwriting cannot guarantee that the old contents are gone.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items?</source>
+        <translation>
+            <numerusform>Are you sure you want to delete %n item?</numerusform>
+            <numerusform>Are you sure you want to delete %n items?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
+        <translation>
+            <numerusform>Nothing was removed: %n of the selected items does not exist.</numerusform>
+            <numerusform>Nothing was removed: %n of the selected items do not exist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>No display to ask for confirmation on: nothing was removed.</translation>
+    </message>
+    <message>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>The root folder &quot;/&quot; is never removed.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -53,6 +87,20 @@
     <message>
         <source>Moving off successful</source>
         <translation>Removed successfully</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have other names; their contents were not overwritten.</source>
+        <translation>
+            <numerusform>%n file still has other names; its contents were not overwritten.</numerusform>
+            <numerusform>%n files still have other names; their contents were not overwritten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) removed - %1</source>
+        <translation>
+            <numerusform>%n file removed - %1</numerusform>
+            <numerusform>%n files removed - %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

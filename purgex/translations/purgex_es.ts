@@ -43,6 +43,40 @@
         <source>Secure remove</source>
         <translation>Borrado seguro</translation>
     </message>
+    <message>
+        <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>En un sistema de archivos de copia en escritura o estructurado en registro (%1), sobrescribir no puede garantizar que el contenido antiguo haya desaparecido.</translation>
+    </message>
+    <message>
+        <source>On flash storage the drive keeps old copies of what is overwritten: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>En una memoria flash la unidad conserva copias antiguas de lo sobrescrito: sobrescribir no puede garantizar que el contenido antiguo haya desaparecido.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>En un sistema de archivos de red o FUSE (%1) el servidor decide qué se conserva: sobrescribir no puede garantizar que el contenido antiguo haya desaparecido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items?</source>
+        <translation>
+            <numerusform>¿Seguro que desea eliminar %n elemento?</numerusform>
+            <numerusform>¿Seguro que desea eliminar %n elementos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
+        <translation>
+            <numerusform>No se eliminó nada: %n de los elementos seleccionados no existe.</numerusform>
+            <numerusform>No se eliminó nada: %n de los elementos seleccionados no existen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>No hay pantalla en la que pedir confirmación: no se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>La carpeta raíz «/» nunca se elimina.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -53,6 +87,20 @@
     <message>
         <source>Moving off successful</source>
         <translation>Eliminación completada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have other names; their contents were not overwritten.</source>
+        <translation>
+            <numerusform>%n archivo aún tiene otros nombres; su contenido no se sobrescribió.</numerusform>
+            <numerusform>%n archivos aún tienen otros nombres; su contenido no se sobrescribió.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) removed - %1</source>
+        <translation>
+            <numerusform>%n archivo eliminado – %1</numerusform>
+            <numerusform>%n archivos eliminados – %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,40 @@
         <source>Secure remove</source>
         <translation>Suppression sécurisée</translation>
     </message>
+    <message>
+        <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>Sur un système de fichiers à copie sur écriture ou structuré en journal (%1), l’écrasement ne peut pas garantir que l’ancien contenu a disparu.</translation>
+    </message>
+    <message>
+        <source>On flash storage the drive keeps old copies of what is overwritten: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>Sur une mémoire flash, le support conserve d’anciennes copies de ce qui est écrasé : l’écrasement ne peut pas garantir que l’ancien contenu a disparu.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>Sur un système de fichiers réseau ou FUSE (%1), le serveur décide de ce qui est conservé : l’écrasement ne peut pas garantir que l’ancien contenu a disparu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n élément ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n éléments ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
+        <translation>
+            <numerusform>Rien n’a été supprimé : %n des éléments sélectionnés n’existe pas.</numerusform>
+            <numerusform>Rien n’a été supprimé : %n des éléments sélectionnés n’existent pas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Aucun écran pour demander une confirmation : rien n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>Le dossier racine « / » n’est jamais supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -53,6 +87,20 @@
     <message>
         <source>Moving off successful</source>
         <translation>Suppression réussie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have other names; their contents were not overwritten.</source>
+        <translation>
+            <numerusform>%n fichier a encore d’autres noms ; son contenu n’a pas été écrasé.</numerusform>
+            <numerusform>%n fichiers ont encore d’autres noms ; leur contenu n’a pas été écrasé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) removed - %1</source>
+        <translation>
+            <numerusform>%n fichier supprimé – %1</numerusform>
+            <numerusform>%n fichiers supprimés – %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

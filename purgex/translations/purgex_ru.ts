@@ -43,6 +43,42 @@
         <source>Secure remove</source>
         <translation>Безопасное удаление</translation>
     </message>
+    <message>
+        <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>В файловой системе с копированием при записи или журнальной структурой (%1) перезапись не гарантирует, что прежнее содержимое исчезло.</translation>
+    </message>
+    <message>
+        <source>On flash storage the drive keeps old copies of what is overwritten: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>На флеш-накопителе устройство сохраняет старые копии перезаписанных данных: перезапись не гарантирует, что прежнее содержимое исчезло.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>В сетевой файловой системе или FUSE (%1) сервер решает, что сохранить: перезапись не гарантирует, что прежнее содержимое исчезло.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items?</source>
+        <translation>
+            <numerusform>Вы действительно хотите удалить %n объект?</numerusform>
+            <numerusform>Вы действительно хотите удалить %n объекта?</numerusform>
+            <numerusform>Вы действительно хотите удалить %n объектов?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
+        <translation>
+            <numerusform>Ничего не удалено: %n из выбранных объектов не существует.</numerusform>
+            <numerusform>Ничего не удалено: %n из выбранных объектов не существуют.</numerusform>
+            <numerusform>Ничего не удалено: %n из выбранных объектов не существуют.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Нет дисплея, на котором можно запросить подтверждение: ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>Корневая папка «/» никогда не удаляется.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -53,6 +89,22 @@
     <message>
         <source>Moving off successful</source>
         <translation>Удаление успешно завершено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have other names; their contents were not overwritten.</source>
+        <translation>
+            <numerusform>У %n файла остались другие имена; его содержимое не перезаписано.</numerusform>
+            <numerusform>У %n файлов остались другие имена; их содержимое не перезаписано.</numerusform>
+            <numerusform>У %n файлов остались другие имена; их содержимое не перезаписано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) removed - %1</source>
+        <translation>
+            <numerusform>Удалён %n файл – %1</numerusform>
+            <numerusform>Удалено %n файла – %1</numerusform>
+            <numerusform>Удалено %n файлов – %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,42 @@
         <source>Secure remove</source>
         <translation>Безпечне вилучення</translation>
     </message>
+    <message>
+        <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>У файловій системі з копіюванням під час запису або журнальною структурою (%1) перезапис не гарантує, що попередній вміст зник.</translation>
+    </message>
+    <message>
+        <source>On flash storage the drive keeps old copies of what is overwritten: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>На флеш-накопичувачі пристрій зберігає старі копії перезаписаних даних: перезапис не гарантує, що попередній вміст зник.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>У мережевій файловій системі або FUSE (%1) сервер вирішує, що зберегти: перезапис не гарантує, що попередній вміст зник.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items?</source>
+        <translation>
+            <numerusform>Ви справді бажаєте вилучити %n об’єкт?</numerusform>
+            <numerusform>Ви справді бажаєте вилучити %n об’єкти?</numerusform>
+            <numerusform>Ви справді бажаєте вилучити %n об’єктів?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
+        <translation>
+            <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існує.</numerusform>
+            <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існують.</numerusform>
+            <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існують.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Немає дисплея, на якому можна запитати підтвердження: нічого не вилучено.</translation>
+    </message>
+    <message>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>Коренева тека «/» ніколи не вилучається.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -53,6 +89,22 @@
     <message>
         <source>Moving off successful</source>
         <translation>Вилучення успішно завершено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) still have other names; their contents were not overwritten.</source>
+        <translation>
+            <numerusform>У %n файлу залишилися інші імена; його вміст не перезаписано.</numerusform>
+            <numerusform>У %n файлів залишилися інші імена; їхній вміст не перезаписано.</numerusform>
+            <numerusform>У %n файлів залишилися інші імена; їхній вміст не перезаписано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) removed - %1</source>
+        <translation>
+            <numerusform>Вилучено %n файл – %1</numerusform>
+            <numerusform>Вилучено %n файли – %1</numerusform>
+            <numerusform>Вилучено %n файлів – %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,18 +5,38 @@ PURGEX=$1
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
 ln -s "$SCRATCH/nowhere" "$SCRATCH/dangling"
+echo keep > "$SCRATCH/file"
 HINT="$HINT_EN"$'\n'
 USAGE="$USAGE_EN"$'\n'
 
 cd "$SCRATCH"
 run_purgex "no argument" 1 "$HINT"
-run_purgex "two arguments" 1 "$HINT" a b
+run_purgex "two missing paths" 1 "$HINT" a b
+# Options count only as the one and only argument.
 run_purgex "help and another" 1 "$HINT" --help x
+run_purgex "-- and a missing path" 1 "$HINT" -- a
+run_purgex "an existing and a missing path" 1 "$HINT" "$SCRATCH/file" missing
+check "an existing and a missing path: nothing touched" keep "$(cat "$SCRATCH/file")"
 for keyword in --help --h -h; do
     run_purgex "$keyword" 0 "$USAGE" "$keyword"
 done
 run_purgex "toolkit option not counted" 0 "$USAGE" -platform offscreen --help
-for path in --HELP -help help "" "$SCRATCH/missing" "$SCRATCH/dangling"; do
+for path in --HELP -help help "" "$SCRATCH/missing" "$SCRATCH/dangling" "$SCRATCH/missing/.."; do
     run_purgex "path [$path]" 1 "$HINT" "$path"
 done
+
+# No display at all: the texts and statuses stay; a removal asks nobody and touches nothing.
+unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
+run_purgex "no display: --help" 0 "$USAGE" --help
+run_purgex "no display: no argument" 1 "$HINT"
+run_purgex "no display: missing path" 1 "$HINT" "$SCRATCH/missing"
+"$PURGEX" "$SCRATCH/file" > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
+check "no display: removal refused" 1 "$?"
+check "no display: removal says why, once, on stderr" \
+    "No display to ask for confirmation on: nothing was removed." "$(cat "$SCRATCH/err")"
+check "no display: nothing on stdout" "" "$(cat "$SCRATCH/out")"
+check "no display: file kept" keep "$(cat "$SCRATCH/file")"
+mkdir "$SCRATCH/home"
+HOME="$SCRATCH/home" "$PURGEX" --configure > "$SCRATCH/out" 2>&1 < /dev/null
+check "no display: --configure" 0 "$?"
 finish

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The real purgex under Xvfb, its boxes answered by keystrokes.
 PURGEX=$1
+SHOTS=${2:-}   # screenshots of the progress window go here, for a reviewer
 . "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8
 start_xvfb
@@ -38,8 +39,9 @@ check "yes: tree removed" "gone" "$([ -e "$tree" ] && echo present || echo gone)
 outcome_box $pid
 check "yes: status after the success box" 0 "$STATUS"
 
-# No and Escape leave everything in place and end at once.
-for key in n Escape; do
+# No and Escape leave everything in place and end at once; so do Return and Space, which
+# answer the default button, No.
+for key in n Escape Return space; do
     make_tree "$tree"
     "$PURGEX" "$tree" & pid=$!
     answer Confirmation "$key"
@@ -69,7 +71,58 @@ for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
 answer "Secure remove" Escape
 wait_exit $pid 20
 check "escape while running: status, no box" 1 "$STATUS"
-check "escape while running: one run, completed" "1 done" "$(grep -c '^4|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
+check "escape while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
 check "escape while running: rest untouched" two "$(cat "$tree/sub/B")"
+unset SHRED_STUB_SLEEP SHRED_STUB_DONE
+
+# Two paths: one question for both; Yes removes both with the real shred.
+export PATH=${PATH#"$STUBS:"}
+second=$SCRATCH/second
+make_tree "$tree"; make_tree "$second"
+"$PURGEX" "$tree" "$second" & pid=$!
+answer Confirmation y
+for _ in $(seq 100); do [ -e "$tree" ] || [ -e "$second" ] || break; sleep 0.1; done
+check "two paths: both removed" "gone gone" "$([ -e "$tree" ] && echo present || echo gone) $([ -e "$second" ] && echo present || echo gone)"
+outcome_box $pid
+check "two paths: status after the success box" 0 "$STATUS"
+
+# A failure in the first path leaves the second untouched.
+export PATH="$STUBS:$PATH" SHRED_STUB_FAIL=/a
+rm -f "$SCRATCH/log"
+make_tree "$tree"; make_tree "$second"
+"$PURGEX" "$tree" "$second" & pid=$!
+answer Confirmation y
+for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+outcome_box $pid
+check "two paths, first fails: status" 1 "$STATUS"
+check "two paths, first fails: second untouched" "one two three four" \
+    "$(cat "$second/a" "$second/sub/B" "$second/sub/deeper/c" "$second/.hidden/d" | tr '\n' ' ' | sed 's/ $//')"
+unset SHRED_STUB_FAIL
+
+# The progress line names what is being removed, and moves on. Read off screenshots.
+if command -v tesseract > /dev/null && command -v import > /dev/null; then
+    shots=${SHOTS:-$SCRATCH/shots}
+    mkdir -p "$shots"
+    export SHRED_STUB_SLEEP=1.5
+    rm -rf "$tree" && mkdir -p "$tree"
+    for name in alpha beta gamma; do echo x > "$tree/$name.jpg"; done
+    "$PURGEX" "$tree" & pid=$!
+    answer Confirmation y
+    id=$(timeout 20 bash -c "$(declare -f wait_window); wait_window 'Secure remove'")
+    sleep 0.7
+    import -window "$id" "$shots/progress-1.png"
+    sleep 1.5
+    import -window "$id" "$shots/progress-2.png"
+    read_shot() { /usr/bin/convert "$1" -resize 300% "$SCRATCH/big.png" && tesseract "$SCRATCH/big.png" - 2>/dev/null | grep removed; }
+    first=$(read_shot "$shots/progress-1.png")
+    second_line=$(read_shot "$shots/progress-2.png")
+    check "progress line: a count and a name" "yes" "$(grep -qE '^0 file.*alpha\.jpg' <<< "$first" && echo yes || echo "[$first]")"
+    check "progress line: moves on" "yes" "$(grep -qE '^1 file.*beta\.jpg' <<< "$second_line" && echo yes || echo "[$second_line]")"
+    outcome_box $pid
+    check "progress line: status" 0 "$STATUS"
+    unset SHRED_STUB_SLEEP
+else
+    echo "SKIP: progress line: tesseract or ImageMagick's import is missing"
+fi
 
 finish
