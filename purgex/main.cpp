@@ -53,6 +53,8 @@ int main(int argc, char *argv[])
         const QString argument = QString::fromLocal8Bit(argv[1]);
         if (argument == QLatin1String("--configure"))
             return runConfigure(languageCode);
+        if (argument == QLatin1String("--unconfigure"))
+            return runConfigure(languageCode, MenuAction::Unconfigure);
         if (argument == QLatin1String("--help") || argument == QLatin1String("--h")
             || argument == QLatin1String("-h")) {
             printLine(usageText());

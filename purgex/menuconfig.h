@@ -1,14 +1,24 @@
-// `purgex --configure`: runs the embedded script that adds purgex to file managers' menus.
+// `purgex --configure` and `--unconfigure`: the embedded script that adds purgex to file
+// managers' menus, or takes it out again.
 #ifndef MENUCONFIG_H
 #define MENUCONFIG_H
 
 #include <QString>
 
+enum class MenuAction { Configure, Unconfigure };
+
 // The text handed to `sh -c`: the variables the script reads, then the script itself.
 // The Russian label is added only for the language code "ru".
-QString configureCommand(const QString &languageCode, const QString &script);
+QString configureCommand(const QString &languageCode, const QString &script,
+                         MenuAction action = MenuAction::Configure);
 
-// Runs the script through the shell. Returns 1 when the script cannot be opened, else 0.
-int runConfigure(const QString &languageCode, const QString &scriptPath = QStringLiteral(":menuconfig.sh"));
+// The text that makes the script write the menu entries that file managers read for every
+// user into `folder`, with the Russian label given.
+QString generateCommand(const QString &russianLabel, const QString &folder, const QString &script);
+
+// Runs the script through the shell. Returns 1 when HOME is not set or the script cannot be
+// opened, else 0.
+int runConfigure(const QString &languageCode, MenuAction action = MenuAction::Configure,
+                 const QString &scriptPath = QStringLiteral(":menuconfig.sh"));
 
 #endif // MENUCONFIG_H

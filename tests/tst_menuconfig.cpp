@@ -1,4 +1,4 @@
-// The text that `purgex --configure` hands to the shell, and the branch's exit status.
+// The text that `purgex --configure` and `--unconfigure` hand to the shell, and their exit status.
 #include "menuconfig.h"
 
 #include "testsupport.h"
@@ -21,26 +21,36 @@ private slots:
     void russianLabelReachesShellLiterally();
     void scriptIsEmbeddedUnchanged();
     void unopenableScriptStartsNoShell();
+    void noHomeStartsNoShell();
+    void generateCommandText();
 };
 
 void TestMenuConfig::commandText_data()
 {
     QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("unconfigure");
     QTest::addColumn<QString>("prefix");
 
-    QTest::newRow("ru") << "ru" << "Command=purgex LabelEn=\"Secure remove\" LabelRu='Secure remove' ";
-    QTest::newRow("en") << "en" << "Command=purgex LabelEn=\"Secure remove\" ";
-    QTest::newRow("de") << "de" << "Command=purgex LabelEn=\"Secure remove\" ";
-    QTest::newRow("RU is not ru") << "RU" << "Command=purgex LabelEn=\"Secure remove\" ";
+    const QString messages = QStringLiteral("Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' "
+                                            "Present='%1 is already in %2' Removed='%1 removed from %2' ");
+    QTest::newRow("ru") << "ru" << false
+                        << "Command=purgex LabelEn=\"Secure remove\" LabelRu='Secure remove' Action=configure " + messages;
+    QTest::newRow("en") << "en" << false << "Command=purgex LabelEn=\"Secure remove\" Action=configure " + messages;
+    QTest::newRow("de") << "de" << false << "Command=purgex LabelEn=\"Secure remove\" Action=configure " + messages;
+    QTest::newRow("RU is not ru") << "RU" << false << "Command=purgex LabelEn=\"Secure remove\" Action=configure " + messages;
+    QTest::newRow("en, unconfigure") << "en" << true
+                                     << "Command=purgex LabelEn=\"Secure remove\" Action=unconfigure " + messages;
 }
 
 void TestMenuConfig::commandText()
 {
     QFETCH(QString, code);
+    QFETCH(bool, unconfigure);
     QFETCH(QString, prefix);
     const QString script = QStringLiteral("#! /bin/sh\necho\n");
-    QCOMPARE(configureCommand(code, script), prefix + script);
-    QCOMPARE(configureCommand(code, QString()), prefix);
+    const MenuAction action = unconfigure ? MenuAction::Unconfigure : MenuAction::Configure;
+    QCOMPARE(configureCommand(code, script, action), prefix + script);
+    QCOMPARE(configureCommand(code, QString(), action), prefix);
 }
 
 void TestMenuConfig::russianLabelReachesShellLiterally()
@@ -78,10 +88,41 @@ void TestMenuConfig::unopenableScriptStartsNoShell()
     QFile::setPermissions(dir.filePath(QStringLiteral("sh")), QFile::ReadOwner | QFile::ExeOwner);
     PathOverride path(QFile::encodeName(dir.path()) + ":" + qgetenv("PATH"));
 
-    QCOMPARE(runConfigure(QStringLiteral("en"), QStringLiteral(":no-such-script.sh")), 1);
+    QCOMPARE(runConfigure(QStringLiteral("en"), MenuAction::Configure, QStringLiteral(":no-such-script.sh")), 1);
     QVERIFY(!QFile::exists(marker));
     QCOMPARE(runConfigure(QStringLiteral("en")), 0);
     QVERIFY(QFile::exists(marker));
+}
+
+void TestMenuConfig::noHomeStartsNoShell()
+{
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("sh-ran"));
+    writeFile(dir.filePath(QStringLiteral("sh")), "#!/bin/dash\ntouch '" + QFile::encodeName(marker) + "'\n");
+    QFile::setPermissions(dir.filePath(QStringLiteral("sh")), QFile::ReadOwner | QFile::ExeOwner);
+    PathOverride path(QFile::encodeName(dir.path()) + ":" + qgetenv("PATH"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray());
+    const int empty = runConfigure(QStringLiteral("en"), MenuAction::Unconfigure);
+    qunsetenv("HOME");
+    const int unset = runConfigure(QStringLiteral("en"));
+    qputenv("HOME", home);
+    QCOMPARE(empty, 1);
+    QCOMPARE(unset, 1);
+    QVERIFY(!QFile::exists(marker));
+}
+
+void TestMenuConfig::generateCommandText()
+{
+    // The label and the folder are quoted as single words, whatever they hold.
+    const QString script = QStringLiteral("#! /bin/sh\nprintf '%s|%s' \"$LabelRu\" \"$Target\"\n");
+    const QString command = generateCommand(QStringLiteral("it's $(id)"), QStringLiteral("/tmp/a b'c"), script);
+    QVERIFY(command.startsWith(QStringLiteral("Command=purgex LabelEn=\"Secure remove\" LabelRu='it'\\''s $(id)' "
+                                              "Action=generate Target='/tmp/a b'\\''c' #! /bin/sh\n")));
+    QProcess shell;
+    shell.start(QStringLiteral("dash"), {QStringLiteral("-c"), command});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), QStringLiteral("it's $(id)|/tmp/a b'c"));
 }
 
 QTEST_GUILESS_MAIN(TestMenuConfig)

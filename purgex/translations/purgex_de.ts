@@ -77,6 +77,26 @@
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Der Wurzelordner „/“ wird nie gelöscht.</translation>
     </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>„%1“ zu %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>„%1“ zu %2 hinzugefügt (%2 neu starten, um es zu sehen)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>„%1“ ist bereits in %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>„%1“ aus %2 entfernt</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>HOME ist nicht gesetzt: Die Menüs der Dateimanager bleiben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

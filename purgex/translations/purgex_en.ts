@@ -77,6 +77,26 @@
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>The root folder &quot;/&quot; is never removed.</translation>
     </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>%1 added to %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>%1 added to %2 (restart %2 to see it)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>%1 is already in %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 removed from %2</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>HOME is not set: the menus of the file managers were left as they are.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

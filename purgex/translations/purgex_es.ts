@@ -77,6 +77,26 @@
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>La carpeta raíz «/» nunca se elimina.</translation>
     </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>«%1» añadido a %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>«%1» añadido a %2 (reinicie %2 para verlo)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>«%1» ya está en %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>«%1» quitado de %2</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>HOME no está definida: los menús de los gestores de archivos no se han modificado.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -77,6 +77,26 @@
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Le dossier racine « / » n’est jamais supprimé.</translation>
     </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>« %1 » ajouté à %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>« %1 » ajouté à %2 (redémarrez %2 pour le voir)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>« %1 » est déjà dans %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>« %1 » retiré de %2</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>HOME n’est pas défini : les menus des gestionnaires de fichiers sont restés inchangés.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -79,6 +79,26 @@
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Корневая папка «/» никогда не удаляется.</translation>
     </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>«%1» добавлено в %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>«%1» добавлено в %2 (перезапустите %2, чтобы увидеть)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>«%1» уже есть в %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>«%1» убрано из %2</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>Переменная HOME не задана: меню файловых менеджеров не изменены.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -79,6 +79,26 @@
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Коренева тека «/» ніколи не вилучається.</translation>
     </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>«%1» додано до %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>«%1» додано до %2 (перезапустіть %2, щоб побачити)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>«%1» вже є в %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>«%1» прибрано з %2</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>Змінну HOME не задано: меню файлових менеджерів не змінено.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -1,120 +1,223 @@
 #!/bin/bash
-# The embedded menu script, run by real dash as purgex runs it, with stand-in file managers.
+# The embedded menu script, run by real dash as purgex runs it, with stand-ins of the file
+# managers and their tools. Nothing else of the machine is on PATH, so that the file managers
+# installed here are never seen.
 SCRIPT=$(readlink -f "$1")
 PURGEX=$2
 . "$(dirname "$0")/lib.sh"
 DESKTOP_STUBS="$STUBS/desktop"
 DASH=$(command -v dash)
 PROGRAM=/opt/harbinox/bin/purgex
-ELEMENT="<action><icon></icon><name>%s</name><command>$PROGRAM %%f</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action></actions>"
-UCA_START='<?xml version="1.0" encoding="UTF-8"?>
-<actions>
-<action><icon>utilities-terminal</icon><name>Open Terminal Here</name><command>exo-open %f</command><description></description><patterns>*</patterns><startup-notify/><directories/></action>'
 
-# fresh_home: a new HOME with a Thunar action file; sets HOME_DIR.
+# The machine's tools that the script and these checks run.
+TOOLS="$SCRATCH/tools"
+mkdir "$TOOLS"
+for tool in sh dash sed grep mkdir rm mktemp cat tr awk cmp stat chmod mv dirname flock printf date; do
+    ln -s "$(type -P "$tool")" "$TOOLS/$tool"
+done
+# Thunar's system-wide actions, where the script looks for them.
+mkdir -p "$SCRATCH/xdg/Thunar"
+SYSTEM_UCA='<?xml version="1.0" encoding="UTF-8"?>
+<actions>
+<action><icon>utilities-terminal</icon><name>Open Terminal Here</name><command>exo-open %f</command><description></description><patterns>*</patterns><startup-notify/><directories/></action>
+</actions>'
+printf '%s' "$SYSTEM_UCA" > "$SCRATCH/xdg/Thunar/uca.xml"
+UCA_START=$(head -n 3 <<< "$SYSTEM_UCA")
+ELEMENT="<action><icon></icon><name>%s</name><unique-id>harbinox-purgex</unique-id><command>$PROGRAM %%F</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action></actions>"
+LEGACY_ELEMENT="<action><icon></icon><name>Secure remove</name><command>$PROGRAM %f</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action>"
+MESSAGES="Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' Present='%1 is already in %2' Removed='%1 removed from %2' "
+ALL="nautilus nautilus-actions-new gconftool-2 dolphin kde4-config nemo caja pcmanfm-qt thunar"
+
+# fresh_home: a new HOME with Thunar's action file as Thunar first writes it; sets HOME_DIR.
 n=0
 fresh_home() {
     n=$((n + 1))
     HOME_DIR="$SCRATCH/home$n"
-    mkdir -p "$HOME_DIR/.config/Thunar"
-    printf '%s\n</actions>\n' "$UCA_START" > "$HOME_DIR/.config/Thunar/uca.xml"
+    mkdir -p "$HOME_DIR/.config/Thunar" "$HOME_DIR.cwd"
+    printf '%s\n' "$SYSTEM_UCA" > "$HOME_DIR/.config/Thunar/uca.xml"
 }
 
-# configure "PROGRAMS" [LABELRU [PREFIX]]: runs the script under dash as purgex builds its
-# command, with only the named stand-ins on PATH. Output in $SCRATCH/out, status in STATUS.
+# configure "PROGRAMS" [ACTION [LABELRU [PREFIX]]]: runs the script under dash as purgex builds
+# its command, with only the named stand-ins on PATH, in an empty current folder. Output in
+# $SCRATCH/out, status in STATUS.
 configure() {
-    local bin="$HOME_DIR.bin" prefix=${3-'Command=purgex LabelEn="Secure remove" '}
+    local bin="$HOME_DIR.bin.$BASHPID" action=${2:-configure} prefix=${4-'Command=purgex LabelEn="Secure remove" '}
     rm -rf "$bin" && mkdir "$bin"
-    for program in $1; do ln -s "$DESKTOP_STUBS/$program" "$bin/$program"; done
-    if [ $# -ge 2 ]; then
-        prefix="${prefix}LabelRu='$(printf '%s' "$2" | sed "s/'/'\\\\''/g")' "
+    for program in $1; do
+        case $program in
+            gconftool-2|nautilus-actions-new|kde4-config) ln -s "$DESKTOP_STUBS/$program" "$bin/$program" ;;
+            *) ln -s "$DESKTOP_STUBS/filemanager" "$bin/$program" ;;
+        esac
+    done
+    if [ -n "${3:-}" ]; then
+        prefix="${prefix}LabelRu='$(printf '%s' "$3" | sed "s/'/'\\\\''/g")' "
     fi
-    (cd "$HOME_DIR" && env -i HOME="$HOME_DIR" PATH="$bin:/usr/bin:/bin" TMPDIR="$SCRATCH" \
-        ${KDE4_SERVICES+KDE4_SERVICES="$KDE4_SERVICES"} "$DASH" -c "$prefix$(cat "$SCRIPT")") \
-        > "$SCRATCH/out" 2>&1
+    prefix="${prefix}Action=$action $MESSAGES"
+    (cd "$HOME_DIR.cwd" && env -i HOME="$HOME_DIR" PATH="$bin:$TOOLS" TMPDIR="$SCRATCH" XDG_CONFIG_DIRS="$SCRATCH/xdg" \
+        ${KDE4_SERVICES+KDE4_SERVICES="$KDE4_SERVICES"} "$DASH" -c "$prefix$(cat "$SCRIPT")") > "$SCRATCH/out" 2>&1
     STATUS=$?
 }
 
-snapshot() { (cd "$HOME_DIR" && find . -type f -exec md5sum {} + | sort); }
+snapshot() { (cd "$HOME_DIR" && find . ! -type d -exec stat -c '%a %N' {} + | sort && find . -type f -exec md5sum {} + | sort); }
 uca() { cat "$HOME_DIR/.config/Thunar/uca.xml"; }
+out() { cat "$SCRATCH/out"; }
 xml_value() { xmllint --xpath "string($2)" "$1" 2>/dev/null; }
-desktop_file() { cat "$HOME_DIR/.kde/share/kde4/services/ServiceMenus/purgex.desktop" 2>/dev/null; }
-desktop_expected() {
+data() { printf '%s' "$HOME_DIR/.local/share/$1"; }
+mode() { stat -c %a "$1" 2>/dev/null; }
+kde4_file() { cat "$HOME_DIR/.kde/share/kde4/services/ServiceMenus/purgex.desktop" 2>/dev/null; }
+kde4_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Service" "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all" \
         "Actions=purgex;" "[Desktop Action purgex]" "Name=Secure remove"
     [ -n "$1" ] && printf '%s\n' "Name[ru]=$1"
     printf '%s\n' "Icon=purgex" "Exec=$PROGRAM %u"
 }
+names() { [ -n "$1" ] && printf '%s\n' "Name=Secure remove" "Name[ru]=$1" || printf '%s\n' "Name=Secure remove"; }
+service_menu_expected() {
+    printf '%s\n' "[Desktop Entry]" "Type=Service" "MimeType=all/all;" "Actions=purgex;" "" "[Desktop Action purgex]"
+    names "$1"
+    printf '%s\n' "Icon=edit-delete" "Exec=$PROGRAM %F"
+}
+nemo_expected() {
+    printf '%s\n' "[Nemo Action]"
+    names "$1"
+    printf '%s\n' "Exec=$PROGRAM %F" "Icon-Name=edit-delete" "Selection=notnone" "Extensions=any;"
+}
+action_expected() {
+    printf '%s\n' "[Desktop Entry]" "Type=Action"
+    names "$1"
+    printf '%s\n' "Icon=edit-delete" "Profiles=purgex;" "" "[X-Action-Profile purgex]" "Exec=$PROGRAM %F" "MimeTypes=all/all;"
+}
 
 # Early exit: no command, no label.
 fresh_home; before=$(snapshot)
-configure "nautilus nautilus-actions-new gconftool-2 dolphin kde4-config thunar" "" "Command= LabelEn= "
+configure "$ALL" configure "" "Command= LabelEn= "
 check "no command and no label: status" 1 "$STATUS"
-check "no command and no label: output" "" "$(cat "$SCRATCH/out")"
+check "no command and no label: output" "" "$(out)"
 check "no command and no label: nothing written" "$before" "$(snapshot)"
 
 # No file manager at all.
 fresh_home; before=$(snapshot)
 configure ""
 check "none: status" 0 "$STATUS"
-check "none: output" "" "$(cat "$SCRATCH/out")"
+check "none: output" "" "$(out)"
 check "none: nothing written" "$before" "$(snapshot)"
 
-# Nautilus alone: one action, loaded from a private temporary file that is removed.
-fresh_home; before_uca=$(uca)
-configure "nautilus nautilus-actions-new gconftool-2"
-check "nautilus: output" "" "$(cat "$SCRATCH/out")"
-check "nautilus: arguments" "--label=Secure remove --command=$PROGRAM --parameters=%M --accept-dirs --accept-files" \
-    "$(cat "$HOME_DIR/nautilus-actions-new.args")"
-check "nautilus: label" "Secure remove" "$(xml_value "$HOME_DIR/gconf.xml" '//entry[key="label"]/value/string')"
-check "nautilus: command" "$PROGRAM" "$(xml_value "$HOME_DIR/gconf.xml" '//entry[key="path"]/value/string')"
-read -r loaded mode < "$HOME_DIR/gconf-loads"
-check "nautilus: temporary file private" 600 "$mode"
-check "nautilus: temporary file removed" gone "$([ -e "$loaded" ] && echo present || echo gone)"
-check "nautilus: Thunar's file untouched" "$before_uca" "$(uca)"
-configure "nautilus nautilus-actions-new gconftool-2"
-check "nautilus: second run loads nothing" 1 "$(wc -l < "$HOME_DIR/gconf-loads")"
+# Each file manager alone: its entry where it reads it, in its form, once.
+fresh_home
+configure "dolphin"
+check "dolphin: service menu" "$(service_menu_expected)" "$(cat "$(data kio/servicemenus/purgex.desktop)")"
+check "dolphin: service menu executable" 755 "$(mode "$(data kio/servicemenus/purgex.desktop)")"
+check "dolphin: output" "Secure remove added to Dolphin" "$(out)"
+check "dolphin: no KDE 4 menu without kde4-config" "" "$(ls -A "$HOME_DIR.cwd")$(kde4_file)"
+fresh_home
+configure "konqueror"
+check "konqueror alone: service menu" "$(service_menu_expected)" "$(cat "$(data kio/servicemenus/purgex.desktop)")"
 
-# Nautilus with a listing that already names a longer program path.
+fresh_home
+configure "nemo"
+check "nemo: action" "$(nemo_expected)" "$(cat "$(data nemo/actions/purgex.nemo_action)")"
+check "nemo: output" "Secure remove added to Nemo" "$(out)"
+
+fresh_home
+configure "caja pcmanfm-qt"
+check "caja and pcmanfm-qt: one shared action" "$(action_expected)" "$(cat "$(data file-manager/actions/purgex.desktop)")"
+check "caja and pcmanfm-qt: output" "Secure remove added to Caja
+Secure remove added to PCManFM-Qt (restart PCManFM-Qt to see it)" "$(out)"
+fresh_home
+configure "pcmanfm"
+check "pcmanfm alone: shared action" "$(action_expected)" "$(cat "$(data file-manager/actions/purgex.desktop)")"
+
+fresh_home
+configure "nautilus"
+script="$(data "nautilus/scripts/Secure remove")"
+check "nautilus: script executable" 755 "$(mode "$script")"
+check "nautilus: output" "Secure remove added to Nautilus" "$(out)"
+check "nautilus: Thunar's file untouched" "$SYSTEM_UCA" "$(uca)"
+# The script hands purgex absolute paths: from Nautilus's list, or the names made absolute.
+sed "s|^exec $PROGRAM |exec $TOOLS/printf '[%s]\\\\n' |" "$script" > "$SCRATCH/nautilus-script"
+mkdir -p "$SCRATCH/folder"
+check "nautilus script: names in the current folder" "[$SCRATCH/folder/a b]
+[$SCRATCH/folder/-c]
+[/elsewhere/d]" "$(cd "$SCRATCH/folder" && "$DASH" "$SCRATCH/nautilus-script" "a b" "-c" "/elsewhere/d")"
+check "nautilus script: Nautilus's list of paths" "[/x/a b]
+[/y/c]" "$(cd / && NAUTILUS_SCRIPT_SELECTED_FILE_PATHS="/x/a b
+/y/c
+" "$DASH" "$SCRATCH/nautilus-script" "a b" "c")"
+check "nautilus script: a list that does not match the names is not used" "[$SCRATCH/folder/line
+feed]" "$(cd "$SCRATCH/folder" && NAUTILUS_SCRIPT_SELECTED_FILE_PATHS="/x/line
+feed
+" "$DASH" "$SCRATCH/nautilus-script" "line
+feed")"
+
+# Nautilus with Nautilus-Actions too: one action, loaded from a private temporary file.
+fresh_home
+configure "nautilus nautilus-actions-new gconftool-2"
+check "nautilus-actions: arguments" "--label=Secure remove --command=$PROGRAM --parameters=%M --accept-dirs --accept-files" \
+    "$(cat "$HOME_DIR/nautilus-actions-new.args")"
+check "nautilus-actions: label" "Secure remove" "$(xml_value "$HOME_DIR/gconf.xml" '//entry[key="label"]/value/string')"
+check "nautilus-actions: command" "$PROGRAM" "$(xml_value "$HOME_DIR/gconf.xml" '//entry[key="path"]/value/string')"
+read -r loaded loaded_mode < "$HOME_DIR/gconf-loads"
+check "nautilus-actions: temporary file private" 600 "$loaded_mode"
+check "nautilus-actions: temporary file removed" gone "$([ -e "$loaded" ] && echo present || echo gone)"
+check "nautilus-actions: output" "Secure remove added to Nautilus
+Secure remove added to Nautilus (Nautilus-Actions)" "$(out)"
+configure "nautilus nautilus-actions-new gconftool-2"
+check "nautilus-actions: second run loads nothing" 1 "$(wc -l < "$HOME_DIR/gconf-loads")"
 fresh_home
 echo "<string>$PROGRAM-old</string>" > "$HOME_DIR/gconf.xml"
 configure "nautilus nautilus-actions-new gconftool-2"
-check "nautilus: present as a longer path" absent "$([ -e "$HOME_DIR/gconf-loads" ] && echo loaded || echo absent)"
+check "nautilus-actions: present as a longer path" absent "$([ -e "$HOME_DIR/gconf-loads" ] && echo loaded || echo absent)"
 
-# Nautilus without its tools: the message, and the other steps still run.
-for missing in nautilus-actions-new gconftool-2; do
-    fresh_home
-    configure "$(echo "nautilus nautilus-actions-new gconftool-2 thunar" | sed "s/ $missing//")"
-    check "nautilus without $missing: message" "gconftool-2 and nautilus actions must be installed" "$(cat "$SCRATCH/out")"
-    check "nautilus without $missing: nothing loaded" absent "$([ -e "$HOME_DIR/gconf.xml" ] && echo loaded || echo absent)"
-    check "nautilus without $missing: Thunar still configured" 1 "$(uca | grep -c "$PROGRAM")"
-done
-
-# Dolphin alone, for both forms of the service-folder list.
+# KDE 4: only where kde4-config names a folder; never the current folder.
 for services in "HOME/.kde/share/kde4/services/:/usr/share/kde4/services/" "HOME/.kde/share/kde4/services/"; do
     fresh_home
     KDE4_SERVICES=${services/HOME/$HOME_DIR} configure "dolphin kde4-config"
-    check "dolphin [$services]: desktop file" "$(desktop_expected)" "$(desktop_file)"
-    check "dolphin [$services]: output" "" "$(cat "$SCRATCH/out")"
+    check "kde 4 [$services]: desktop file" "$(kde4_expected)" "$(kde4_file)"
 done
-configure "dolphin kde4-config"
-check "dolphin: second run rewrites the same file" "$(desktop_expected)" "$(desktop_file)"
+for services in "" "relative/services/"; do
+    fresh_home
+    KDE4_SERVICES=$services configure "dolphin kde4-config"
+    check "kde 4 [$services]: nothing written here or there" "" "$(ls -A "$HOME_DIR.cwd")$(kde4_file)"
+done
 
-# Thunar alone: one element before </actions>, once.
+# Thunar: one element with a fixed id before </actions>, once; a file started when missing.
 fresh_home
 configure "thunar"
 expected="$UCA_START
 $(printf "$ELEMENT" "Secure remove")"
 check "thunar: element inserted" "$expected" "$(uca)"
 xmllint --noout "$HOME_DIR/.config/Thunar/uca.xml" 2>/dev/null && pass "thunar: well-formed" || fail "thunar: well-formed"
-configure "thunar"
-check "thunar: second run adds nothing" "$expected" "$(uca)"
+check "thunar: output" "Secure remove added to Thunar (restart Thunar to see it)" "$(out)"
 
+fresh_home
+rm "$HOME_DIR/.config/Thunar/uca.xml"
+configure "thunar"
+check "thunar: missing file started from the system's" "$expected" "$(uca)"
+fresh_home
+rm -r "$HOME_DIR/.config"
+mv "$SCRATCH/xdg" "$SCRATCH/xdg.away"
+configure "thunar"
+mv "$SCRATCH/xdg.away" "$SCRATCH/xdg"
+check "thunar: missing file started empty" "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
+<actions>
+$(printf "$ELEMENT" "Secure remove")" "$(uca)"
+
+# Older versions' element (%f, no id) is brought up to date where it stands.
+fresh_home
+printf '%s\n%s\n%s\n</actions>\n' "$UCA_START" "$LEGACY_ELEMENT" "<action><name>mine</name></action>" \
+    > "$HOME_DIR/.config/Thunar/uca.xml"
+configure "thunar"
+check "thunar: older element updated in place" "$UCA_START
+$(printf "$ELEMENT" "Secure remove" | sed 's|</actions>$||')
+<action><name>mine</name></action>
+</actions>" "$(uca)"
+
+# Someone else's action that merely starts with our path is theirs.
 fresh_home
 printf '%s\n<action><command>%s</command></action>\n</actions>\n' "$UCA_START" "$PROGRAM-old %f" \
     > "$HOME_DIR/.config/Thunar/uca.xml"
-before=$(uca); configure "thunar"
-check "thunar: present as a longer path" "$before" "$(uca)"
+configure "thunar"
+check "thunar: a longer path is someone else's" 2 "$(uca | grep -c "$PROGRAM")"
 
 fresh_home
 printf '%s\n' "$UCA_START" > "$HOME_DIR/.config/Thunar/uca.xml"
@@ -124,44 +227,128 @@ check "thunar: no </actions>" "$before" "$(uca)"
 fresh_home
 printf '<actions></actions>\n<actions></actions>\n' > "$HOME_DIR/.config/Thunar/uca.xml"
 configure "thunar"
-check "thunar: </actions> twice" 2 "$(uca | grep -o "<command>$PROGRAM %f</command>" | wc -l)"
+check "thunar: </actions> twice" 2 "$(uca | grep -o "<command>$PROGRAM %F</command>" | wc -l)"
 
+# A uca.xml that is a link to dotfiles kept elsewhere is edited there.
 fresh_home
-rm "$HOME_DIR/.config/Thunar/uca.xml"
+mkdir "$HOME_DIR/dotfiles"
+mv "$HOME_DIR/.config/Thunar/uca.xml" "$HOME_DIR/dotfiles/uca.xml"
+ln -s ../../dotfiles/uca.xml "$HOME_DIR/.config/Thunar/uca.xml"
 configure "thunar"
-check "thunar: missing file stays missing" absent "$([ -e "$HOME_DIR/.config/Thunar/uca.xml" ] && echo created || echo absent)"
+check "thunar: link kept" "../../dotfiles/uca.xml" "$(readlink "$HOME_DIR/.config/Thunar/uca.xml")"
+check "thunar: edited where the link points" "$expected" "$(cat "$HOME_DIR/dotfiles/uca.xml")"
 
-# All three with the Russian label.
+# A second run changes nothing and says so; all at once.
+fresh_home
+configure "$ALL"
+before=$(snapshot)
+configure "$ALL"
+check "second run: nothing changed" "$before" "$(snapshot)"
+check "second run: output" "Secure remove is already in Dolphin
+Secure remove is already in Dolphin (KDE 4)
+Secure remove is already in Nautilus
+Secure remove is already in Nautilus (Nautilus-Actions)
+Secure remove is already in Nemo
+Secure remove is already in Caja
+Secure remove is already in PCManFM-Qt
+Secure remove is already in Thunar" "$(out)"
+
+# Two runs at the same time add each entry once.
+for round in 1 2 3 4 5; do
+    fresh_home
+    configure "$ALL" & configure "$ALL" & wait
+    check "two at once, round $round: one Thunar element, one GConf action" "1 1" \
+        "$(uca | grep -c harbinox-purgex) $(grep -c '<key>path</key>' "$HOME_DIR/gconf.xml")"
+done
+
+# --unconfigure takes out exactly what --configure put in.
+fresh_home
+before=$(snapshot)
+mkdir -p "$(data kio/servicemenus)"
+printf '[Desktop Entry]\nType=Service\n' > "$(data kio/servicemenus/mine.desktop)"
+KDE4_SERVICES="$HOME_DIR/.kde/share/kde4/services/" configure "$ALL"
+KDE4_SERVICES="$HOME_DIR/.kde/share/kde4/services/" configure "$ALL" unconfigure
+check "unconfigure: output" "Secure remove removed from Dolphin
+Secure remove removed from Dolphin (KDE 4)
+Secure remove removed from Nautilus
+Secure remove removed from Nautilus (Nautilus-Actions)
+Secure remove removed from Nemo
+Secure remove removed from Caja, PCManFM-Qt, PCManFM
+Secure remove removed from Thunar" "$(out)"
+check "unconfigure: someone else's service menu kept" present \
+    "$([ -e "$(data kio/servicemenus/mine.desktop)" ] && echo present || echo gone)"
+rm "$(data kio/servicemenus/mine.desktop)"
+check "unconfigure: Thunar's file as it was" "$SYSTEM_UCA" "$(uca)"
+check "unconfigure: no GConf action" 0 "$(grep -c '<entrylist' "$HOME_DIR/gconf.xml")"
+check "unconfigure: no entry file left" "" "$(cd "$HOME_DIR" && find . -type f ! -name 'gconf*' ! -name 'nautilus-actions-new.args' ! -path ./.config/Thunar/uca.xml)"
+KDE4_SERVICES="$HOME_DIR/.kde/share/kde4/services/" configure "$ALL" unconfigure
+check "unconfigure twice: nothing to say" "" "$(out)"
+
+# All of them with the Russian label.
 russian="Безопасное удаление"
 fresh_home
-configure "nautilus nautilus-actions-new gconftool-2 dolphin kde4-config thunar" "$russian"
-check "russian: output" "" "$(cat "$SCRATCH/out")"
-check "russian: nautilus label" "$russian" "$(xml_value "$HOME_DIR/gconf.xml" '//entry[key="label"]/value/string')"
-check "russian: desktop file" "$(desktop_expected "$russian")" "$(desktop_file)"
+configure "$ALL" configure "$russian"
+check "russian: output" "$russian added to Dolphin
+$russian added to Dolphin (KDE 4)
+$russian added to Nautilus
+$russian added to Nautilus (Nautilus-Actions)
+$russian added to Nemo
+$russian added to Caja
+$russian added to PCManFM-Qt (restart PCManFM-Qt to see it)
+$russian added to Thunar (restart Thunar to see it)" "$(out)"
+check "russian: nautilus-actions label" "$russian" "$(xml_value "$HOME_DIR/gconf.xml" '//entry[key="label"]/value/string')"
+check "russian: kde 4 desktop file" "$(kde4_expected "$russian")" "$(kde4_file)"
+check "russian: service menu" "$(service_menu_expected "$russian")" "$(cat "$(data kio/servicemenus/purgex.desktop)")"
+check "russian: nemo action" "$(nemo_expected "$russian")" "$(cat "$(data nemo/actions/purgex.nemo_action)")"
+check "russian: shared action" "$(action_expected "$russian")" "$(cat "$(data file-manager/actions/purgex.desktop)")"
+check "russian: nautilus script named by the label" "$russian" "$(ls "$(data nautilus/scripts)")"
 check "russian: thunar element" "$UCA_START
 $(printf "$ELEMENT" "$russian")" "$(uca)"
+# Back to English: the script under the Russian name goes, one under the English name comes.
+configure "nautilus"
+check "label changed: one script, under the new name" "Secure remove" "$(ls "$(data nautilus/scripts)")"
 
-# A label full of shell, sed and XML metacharacters lands literally and runs nothing.
+# A label full of shell, sed, XML and desktop-file metacharacters lands literally and runs nothing.
 nasty="a\"b\$HOME\`touch $SCRATCH/ran\`\$(touch $SCRATCH/ran)'c\\d\\\\e/f&g<h>i%1 ;|*.[^"
 fresh_home
-configure "nautilus nautilus-actions-new gconftool-2 dolphin kde4-config thunar" "$nasty"
-check "metacharacters: output" "" "$(cat "$SCRATCH/out")"
+configure "$ALL" configure "$nasty
+second line"
 check "metacharacters: nothing ran" absent "$([ -e "$SCRATCH/ran" ] && echo ran || echo absent)"
 xmllint --noout "$HOME_DIR/.config/Thunar/uca.xml" 2>/dev/null && pass "metacharacters: uca.xml well-formed" \
     || fail "metacharacters: uca.xml well-formed"
-check "metacharacters: thunar name" "$nasty" "$(xml_value "$HOME_DIR/.config/Thunar/uca.xml" '//action[2]/name')"
-check "metacharacters: thunar command" "$PROGRAM %f" "$(xml_value "$HOME_DIR/.config/Thunar/uca.xml" '//action[2]/command')"
+check "metacharacters: thunar name" "$nasty
+second line" "$(xml_value "$HOME_DIR/.config/Thunar/uca.xml" '//action[2]/name')"
+check "metacharacters: thunar command" "$PROGRAM %F" "$(xml_value "$HOME_DIR/.config/Thunar/uca.xml" '//action[2]/command')"
 xmllint --noout "$HOME_DIR/gconf.xml" 2>/dev/null && pass "metacharacters: gconf dump well-formed" \
     || fail "metacharacters: gconf dump well-formed"
-check "metacharacters: nautilus label" "$nasty" "$(xml_value "$HOME_DIR/gconf.xml" '//entry[key="label"]/value/string')"
-check "metacharacters: desktop Name[ru] (backslashes escaped)" "Name[ru]=${nasty//\\/\\\\}" \
-    "$(desktop_file | grep '^Name\[ru\]=')"
+# Desktop files: backslashes doubled, the line break a blank, one line.
+for file in kio/servicemenus/purgex.desktop nemo/actions/purgex.nemo_action file-manager/actions/purgex.desktop; do
+    check "metacharacters: $file Name[ru]" "Name[ru]=${nasty//\\/\\\\} second line" \
+        "$(grep '^Name\[ru\]=' "$(data "$file")")"
+done
+check "metacharacters: nautilus script name" "${nasty//\//-} second line" "$(ls "$(data nautilus/scripts)")"
 if command -v desktop-file-validate > /dev/null; then
-    # The two errors name lines that KDE 4 service menus are made of, and nothing else.
-    problems=$(desktop-file-validate "$HOME_DIR/.kde/share/kde4/services/ServiceMenus/purgex.desktop" 2>&1 |
-        grep -v 'required key "Name" in group "Desktop Entry"' | grep -v 'key "Actions" is present in group "Desktop Entry"')
+    # The errors name lines that the formats are made of, and nothing else: KDE service menus
+    # and file-manager actions are not application launchers.
+    problems=$(for file in "$HOME_DIR/.kde/share/kde4/services/ServiceMenus/purgex.desktop" \
+                   "$(data kio/servicemenus/purgex.desktop)" "$(data file-manager/actions/purgex.desktop)"; do
+                   desktop-file-validate "$file" 2>&1; done |
+        grep -v 'required key "Name" in group "Desktop Entry"' | grep -v 'key "Actions" is present in group "Desktop Entry"' |
+        grep -v 'key "MimeType" is present in group "Desktop Entry"' | grep -v 'contains value "all/all"' |
+        grep -v 'value "Action" for key "Type"' | grep -v 'file contains key "Profiles"')
     check "metacharacters: desktop-file-validate" "" "$problems"
 fi
+
+# The text purgex writes for the package's system-wide entries: the same templates.
+fresh_home
+configure "$ALL" configure "$russian"
+mkdir "$SCRATCH/system"
+(cd "$HOME_DIR.cwd" && env -i PATH="$TOOLS" "$DASH" -c "Command=purgex LabelEn=\"Secure remove\" LabelRu='$russian' Action=generate Target='$SCRATCH/system' $(cat "$SCRIPT")")
+check "generate: status" 0 "$?"
+for file in kio/servicemenus/purgex.desktop nemo/actions/purgex.nemo_action file-manager/actions/purgex.desktop; do
+    check "generate: $file as for a Russian user" "$(cat "$(data "$file")")" "$(cat "$SCRATCH/system/$file")"
+    check "generate: $file mode" 644 "$(mode "$SCRATCH/system/$file")"
+done
 
 # The real purgex hands its script to sh: with a recording sh, exactly "-c" and the command.
 mkdir -p "$SCRATCH/recording"
@@ -171,19 +358,36 @@ printf '%s\n' "\$#" > "$SCRATCH/sh-args"
 printf '%s' "\$2" > "$SCRATCH/sh-command"
 REC
 chmod +x "$SCRATCH/recording/sh"
-QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$PATH" "$PURGEX" --configure > "$SCRATCH/out" 2>&1
+fresh_home
+HOME="$HOME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --configure > "$SCRATCH/out" 2>&1
 check "purgex --configure: status" 0 "$?"
 check "purgex --configure: two arguments" 2 "$(cat "$SCRATCH/sh-args")"
-check "purgex --configure: command" "Command=purgex LabelEn=\"Secure remove\" $(cat "$SCRIPT")" \
+check "purgex --configure: command" "Command=purgex LabelEn=\"Secure remove\" Action=configure $MESSAGES$(cat "$SCRIPT")" \
     "$(cat "$SCRATCH/sh-command")"
+HOME="$HOME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --unconfigure > "$SCRATCH/out" 2>&1
+check "purgex --unconfigure: command" "Command=purgex LabelEn=\"Secure remove\" Action=unconfigure $MESSAGES$(cat "$SCRIPT")" \
+    "$(cat "$SCRATCH/sh-command")"
+rm -f "$SCRATCH/sh-args"
+for home in "" unset; do
+    if [ "$home" = unset ]; then
+        (cd "$SCRATCH" && env -u HOME QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --configure) > "$SCRATCH/out" 2> "$SCRATCH/err"
+    else
+        (cd "$SCRATCH" && HOME= QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --configure) > "$SCRATCH/out" 2> "$SCRATCH/err"
+    fi
+    check "purgex --configure, HOME ${home:-empty}: status" 1 "$?"
+    check "purgex --configure, HOME ${home:-empty}: says why" "HOME is not set: the menus of the file managers were left as they are." \
+        "$(grep -v QStandardPaths "$SCRATCH/err")"
+    check "purgex --configure, HOME ${home:-empty}: no shell started" absent "$([ -e "$SCRATCH/sh-args" ] && echo started || echo absent)"
+done
+check "--configure or --unconfigure with another argument is a path" 1 \
+    "$(QT_QPA_PLATFORM=offscreen "$PURGEX" --unconfigure x > /dev/null 2>&1; echo $?)"
 rm "$SCRATCH/recording/sh"
 
 # The real purgex with Russian language but no catalogue: the code alone adds the English label.
 fresh_home
-ln -s "$DESKTOP_STUBS/thunar" "$SCRATCH/recording/thunar"
-HOME="$HOME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8 PATH="$SCRATCH/recording:$PATH" \
-    "$PURGEX" --configure > "$SCRATCH/out" 2>&1
+ln -s "$DESKTOP_STUBS/filemanager" "$SCRATCH/recording/thunar"
+HOME="$HOME_DIR" XDG_CONFIG_DIRS="$SCRATCH/xdg" QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8 \
+    PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --configure > "$SCRATCH/out" 2>&1
 check "purgex --configure, ru, no catalogue: status" 0 "$?"
-check "purgex --configure, ru, no catalogue: thunar" "$UCA_START
-$(printf "$ELEMENT" "Secure remove")" "$(uca)"
+check "purgex --configure, ru, no catalogue: thunar" "$expected" "$(uca)"
 finish

@@ -40,21 +40,39 @@ remove_catalogues
 run_purgex "ru, no catalogues: usage" 0 "$USAGE_EN"$'\n' --help
 run_purgex "ru, no catalogues: hint" 1 "$HINT_EN"$'\n'
 
-# --configure in Russian: the translated label reaches all three file managers, once.
+# --configure in Russian: the translated label reaches every file manager, once, and the
+# report is in Russian. Only stand-ins of the file managers are on PATH.
 install_all
 home="$SCRATCH/home"
 label="Безопасное удаление"
-mkdir -p "$home/.config/Thunar"
+mkdir -p "$home/.config/Thunar" "$SCRATCH/bin" "$SCRATCH/xdg"
 printf '<actions>\n</actions>\n' > "$home/.config/Thunar/uca.xml"
-configure() { HOME="$home" PATH="$STUBS/desktop:$PATH" "$PURGEX" --configure > "$SCRATCH/out" 2>&1; }
+for program in nautilus nemo dolphin thunar; do ln -s "$STUBS/desktop/filemanager" "$SCRATCH/bin/$program"; done
+for program in nautilus-actions-new gconftool-2 kde4-config; do ln -s "$STUBS/desktop/$program" "$SCRATCH/bin/$program"; done
+for tool in sh sed grep mkdir rm mktemp cat tr awk cmp stat chmod mv dirname flock date; do
+    ln -s "$(type -P "$tool")" "$SCRATCH/bin/$tool"
+done
+configure() {
+    HOME="$home" XDG_CONFIG_DIRS="$SCRATCH/xdg" PATH="$SCRATCH/bin" "$PURGEX" --configure > "$SCRATCH/out" 2>&1
+}
 snapshot() { (cd "$home" && find . -type f -exec md5sum {} + | sort); }
 configure
 check "ru, --configure: status" 0 "$?"
-check "ru, --configure: output" "" "$(cat "$SCRATCH/out")"
-check "ru, --configure: Nautilus label" "$label" \
+check "ru, --configure: output" "«$label» добавлено в Dolphin
+«$label» добавлено в Dolphin (KDE 4)
+«$label» добавлено в Nautilus
+«$label» добавлено в Nautilus (Nautilus-Actions)
+«$label» добавлено в Nemo
+«$label» добавлено в Thunar (перезапустите Thunar, чтобы увидеть)" "$(cat "$SCRATCH/out")"
+check "ru, --configure: Nautilus-Actions label" "$label" \
     "$(xmllint --xpath 'string(//entry[key="label"]/value/string)' "$home/gconf.xml")"
-check "ru, --configure: Dolphin label" "Name[ru]=$label" \
+check "ru, --configure: KDE 4 label" "Name[ru]=$label" \
     "$(grep '^Name\[ru\]=' "$home/.kde/share/kde4/services/ServiceMenus/purgex.desktop")"
+check "ru, --configure: Dolphin label" "Name[ru]=$label" \
+    "$(grep '^Name\[ru\]=' "$home/.local/share/kio/servicemenus/purgex.desktop")"
+check "ru, --configure: Nemo label" "Name[ru]=$label" \
+    "$(grep '^Name\[ru\]=' "$home/.local/share/nemo/actions/purgex.nemo_action")"
+check "ru, --configure: Nautilus script" "$label" "$(ls "$home/.local/share/nautilus/scripts")"
 check "ru, --configure: Thunar label" "$label" \
     "$(xmllint --xpath 'string(//action/name)' "$home/.config/Thunar/uca.xml")"
 before=$(snapshot)

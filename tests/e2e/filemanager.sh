@@ -1,0 +1,127 @@
+#!/bin/bash
+# A real file manager, used as a person would: `purgex --configure` in a fresh HOME, the file
+# manager started on a folder of two files, both selected, "Secure remove" chosen from the
+# context menu. One purgex must start with both absolute paths and ask; answered No, both
+# files stay. Skipped (77) when the file manager or what drives it is missing.
+#   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, nemo, caja, nautilus,
+#                                       dolphin or pcmanfm-qt)
+PURGEX=$1
+BUILD=$2
+NAME=$3
+. "$(dirname "$0")/lib.sh"
+DRIVER="$(cd "$(dirname "$0")" && pwd)/fmdriver.py"
+
+skip() {
+    echo "SKIP: $NAME: $*"
+    exit 77
+}
+
+export LANG=C.UTF-8 LC_ALL=
+unset LC_ALL LC_MESSAGES LANGUAGE
+label="Secure remove"
+question=Confirmation
+arguments=()
+case $NAME in
+    thunar) program=thunar drive=(thunar "directory pane" "$label") ;;
+    thunar-ru)
+        program=thunar LANG=ru_RU.UTF-8 label="Безопасное удаление" question="Подтверждение"
+        drive=(thunar "directory pane" "$label")
+        locale -a 2> /dev/null | grep -qix 'ru_RU\.utf-\?8' || skip "the ru_RU.UTF-8 locale is not generated"
+        ;;
+    nemo) program=nemo arguments=(--no-desktop) drive=(nemo "layered pane" "$label") ;;
+    caja) program=caja arguments=(--no-desktop) drive=(caja "layered pane" "$label" "Caja-Actions actions") ;;
+    nautilus) program=nautilus drive=(nautilus "table:GtkGridView" "$label" Scripts) ;;
+    dolphin) program=dolphin drive=(--ocr dolphin "$label") ;;
+    pcmanfm-qt) program=pcmanfm-qt drive=(--ocr pcmanfm-qt "$label") ;;
+    *) echo "unknown file manager $NAME"; exit 2 ;;
+esac
+
+command -v "$program" > /dev/null || skip "$program is not installed"
+for tool in Xvfb xdotool dbus-run-session; do
+    command -v "$tool" > /dev/null || skip "$tool is missing"
+done
+if [ "${drive[0]}" = --ocr ]; then
+    for tool in tesseract import /usr/bin/convert; do
+        command -v "$tool" > /dev/null || skip "$tool is missing (tesseract-ocr, imagemagick)"
+    done
+else
+    [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is missing (at-spi2-core)"
+    /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "pyatspi is missing (python3-pyatspi)"
+fi
+# The entries run /opt/harbinox/bin/purgex: this build goes there, and what was there comes back.
+if [ -e /opt/harbinox ] && [ ! -w /opt/harbinox ] || [ ! -e /opt/harbinox ] && [ ! -w /opt ]; then
+    skip "/opt/harbinox is not writable by $(id -un)"
+fi
+existed=false
+[ -e /opt/harbinox ] && existed=true && tar -C /opt -cf "$SCRATCH/opt-harbinox.tar" harbinox
+restore() {
+    [ -n "${SESSION_PID:-}" ] && kill "$SESSION_PID" 2> /dev/null
+    rm -rf /opt/harbinox
+    $existed && tar -C /opt -xf "$SCRATCH/opt-harbinox.tar"
+    cleanup_lib
+}
+trap restore EXIT
+cmake --install "$BUILD" --component program > /dev/null || { fail "install"; finish; }
+
+export HOME="$SCRATCH/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
+folder="$HOME/scratch"
+mkdir -p "$folder"
+echo one > "$folder/one.txt"
+echo two > "$folder/two words.txt"
+/opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
+check "--configure: status" 0 "$?"
+start_xvfb
+unset QT_QPA_PLATFORM
+
+# In a session bus of its own, with the accessibility bus and its registry up before the
+# file manager starts.
+inside() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
+    sleep 1
+    /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
+    sleep 1
+    "$program" "${arguments[@]}" "$folder" > "$SCRATCH/filemanager.log" 2>&1 &
+    /usr/bin/python3 "$DRIVER" "${drive[@]}" > "$SCRATCH/driver.log" 2>&1
+    echo "$?" > "$SCRATCH/driver.status"
+    for _ in $(seq 100); do
+        pgrep -f '^/opt/harbinox/bin/purgex ' > /dev/null && break
+        sleep 0.2
+    done
+    # Any second one would have started by now.
+    sleep 2
+    pgrep -f '^/opt/harbinox/bin/purgex ' > "$SCRATCH/purgex.pids"
+    pid=$(head -n 1 "$SCRATCH/purgex.pids")
+    [ -n "$pid" ] && tr '\0' '\n' < "/proc/$pid/cmdline" > "$SCRATCH/purgex.cmdline"
+    # Escape is No in every language.
+    if answer "$question" Escape; then echo asked > "$SCRATCH/question"; fi
+    for _ in $(seq 100); do
+        [ -n "$pid" ] && kill -0 "$pid" 2> /dev/null || break
+        sleep 0.2
+    done
+    [ -n "$pid" ] && kill -0 "$pid" 2> /dev/null && echo running > "$SCRATCH/purgex.after"
+    kill %3 %2 %1 2> /dev/null
+    wait
+}
+export -f inside answer wait_window
+export program folder DRIVER SCRATCH question
+
+dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
+    > "$SCRATCH/session.log" 2>&1 &
+SESSION_PID=$!
+wait_exit "$SESSION_PID" 180
+SESSION_PID=
+
+check "driver found and chose the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
+check "one purgex started" 1 "$(wc -l < "$SCRATCH/purgex.pids" 2> /dev/null)"
+check "with both files, as absolute paths" "$folder/one.txt
+$folder/two words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | sort)"
+check "it asked" asked "$(cat "$SCRATCH/question" 2> /dev/null)"
+check "answered No, it ended" "" "$(cat "$SCRATCH/purgex.after" 2> /dev/null)"
+check "both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | tr '\n' ' ' | sed 's/ $//')"
+if [ "$FAILED" -ne 0 ]; then
+    echo "--- configure"; cat "$SCRATCH/configure.out"
+    echo "--- driver"; cat "$SCRATCH/driver.log"
+    echo "--- file manager (last lines)"; tail -n 20 "$SCRATCH/filemanager.log"
+fi
+finish

@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+"""Drives a file manager the way a person would: selects everything in the folder it shows,
+opens the context menu with the Menu key and activates the entry with the given label,
+opening the given submenu first. GTK file managers are read over the accessibility bus; Qt
+ones, whose popup menus are not on it, from a screenshot read by tesseract (--ocr).
+
+    fmdriver.py APPLICATION VIEW_ROLE[:NAME] LABEL [SUBMENU]
+    fmdriver.py --ocr WINDOW_CLASS LABEL
+"""
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True).stdout
+
+
+def wait(look, timeout=30):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = look()
+        if found is not None:
+            return found
+        time.sleep(0.3)
+    sys.exit("gave up waiting for %s" % look.__doc__)
+
+
+def select_all_and_open_menu(x, y):
+    # A click into an empty part of the view gives it the keyboard; then a person's keys.
+    xdotool("mousemove", str(x), str(y))
+    xdotool("click", "1")
+    time.sleep(0.5)
+    xdotool("key", "ctrl+a")
+    time.sleep(0.5)
+    xdotool("key", "Menu")
+
+
+def drive_over_accessibility(application, view, label, submenus):
+    import pyatspi
+
+    def applications():
+        return [a for a in pyatspi.Registry.getDesktop(0) if a is not None]
+
+    def find(node, wanted, depth=0):
+        if depth > 40:
+            return None
+        try:
+            if wanted(node):
+                return node
+            count = node.childCount
+        except Exception:
+            return None
+        for i in range(min(count, 80)):
+            try:
+                child = node.getChildAtIndex(i)
+            except Exception:
+                continue
+            if child is not None:
+                found = find(child, wanted, depth + 1)
+                if found is not None:
+                    return found
+        return None
+
+    def the_application():
+        """the application on the accessibility bus"""
+        return next((a for a in applications() if application in (a.name or "").lower()), None)
+
+    app = wait(the_application)
+    role, _, name = view.partition(":")
+
+    def the_view():
+        """the view of the folder"""
+        return find(app, lambda n: n.getRoleName() == role and (not name or n.name == name))
+
+    extents = wait(the_view).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    select_all_and_open_menu(extents.x + extents.width - 20, extents.y + extents.height - 20)
+    opened = time.time()
+
+    def menu_entry(text, roles):
+        # GTK 4 does not mark the entries of its popover as showing: after a while, any will do.
+        showing = time.time() - opened < 4
+        for a in applications():
+            found = find(a, lambda n: n.getRoleName() in roles and n.name == text
+                         and (not showing or n.getState().contains(pyatspi.STATE_SHOWING)))
+            if found is not None:
+                return found
+        return None
+
+    for submenu in submenus:
+        def the_submenu():
+            """the submenu"""
+            return menu_entry(submenu, ("menu", "menu item"))
+        wait(the_submenu, 10).queryAction().doAction(0)
+        time.sleep(0.5)
+
+    def the_entry():
+        """the menu entry"""
+        return menu_entry(label, ("menu item",))
+    wait(the_entry, 10).queryAction().doAction(0)
+
+
+def drive_by_screenshot(window_class, label):
+    def the_window():
+        """the file manager's window"""
+        ids = xdotool("search", "--onlyvisible", "--class", window_class).split()
+        return ids[0] if ids else None
+
+    geometry = dict(line.split("=", 1) for line in
+                    xdotool("getwindowgeometry", "--shell", wait(the_window)).splitlines() if "=" in line)
+    x, y = int(geometry["X"]), int(geometry["Y"])
+    width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+    select_all_and_open_menu(x + width * 3 // 4, y + height * 3 // 5)
+    words = label.split()
+    with tempfile.TemporaryDirectory() as folder:
+        for _ in range(10):
+            time.sleep(1)
+            subprocess.run(["import", "-window", "root", folder + "/screen.png"], check=True)
+            # Read at twice the size: menu text is small.
+            subprocess.run(["/usr/bin/convert", folder + "/screen.png", "-resize", "200%", folder + "/big.png"], check=True)
+            table = subprocess.run(["tesseract", folder + "/big.png", "-", "tsv"], capture_output=True,
+                                   text=True).stdout.splitlines()
+            rows = [row.split("\t") for row in table[1:]]
+            rows = [row for row in rows if len(row) == 12 and row[11].strip()]
+            for i in range(len(rows) - len(words) + 1):
+                line = rows[i:i + len(words)]
+                if [row[11] for row in line] == words and len({tuple(row[2:5]) for row in line}) == 1:
+                    left, top = int(line[0][6]), int(line[0][7])
+                    right = int(line[-1][6]) + int(line[-1][8])
+                    bottom = top + int(line[0][9])
+                    xdotool("mousemove", str((left + right) // 4), str((top + bottom) // 4))
+                    xdotool("click", "1")
+                    return
+    sys.exit("no menu entry reads %r" % label)
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "--ocr":
+        drive_by_screenshot(sys.argv[2], sys.argv[3])
+    else:
+        drive_over_accessibility(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:])
