@@ -1,8 +1,11 @@
 // Times the removal worker against the shell pipeline a user would type and against a
-// minimal launcher, on identical trees of small files; or, with --memory, measures the
-// worker's peak memory per folder entry.
+// minimal launcher, on identical trees of small files; with --gui, the whole program instead
+// of the worker: the real purgex under an Xvfb of its own, timed from the answer to its
+// question until the tree is gone. With --memory, measures the worker's peak memory per
+// folder entry.
 //
-//   bench_removal [--files N] [--size BYTES] [--folders N] [--depth N] [--rounds N] [--disk] [DIR]
+//   bench_removal [--gui] [--files N] [--size BYTES] [--folders N] [--depth N] [--levels N]
+//                 [--rounds N] [--disk] [DIR]
 //   bench_removal --memory [--entries N] [DIR]
 #include "shredthread.h"
 
@@ -16,11 +19,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
@@ -32,11 +39,18 @@ struct TreeShape
     int size = 1024;
     int folders = 50;
     int depth = 3;
+    int levels = 0; // when set: a chain of this many folders, one file in each
 };
 
 // Folders form a complete tree `depth` levels deep; files are dealt round-robin among them.
 QStringList folderPaths(const QString &root, const TreeShape &shape)
 {
+    if (shape.levels > 0) {
+        QStringList chain;
+        for (int level = 0; level < shape.levels; ++level)
+            chain.append((chain.isEmpty() ? root : chain.last()) + QStringLiteral("/d"));
+        return chain;
+    }
     int branching = 1;
     auto capacity = [&] {
         long total = 0, level = 1;
@@ -62,7 +76,8 @@ void buildTree(const QString &root, const TreeShape &shape)
     for (const QString &folder : folders)
         QDir().mkpath(folder);
     const QByteArray content(shape.size, 'x');
-    for (int i = 0; i < shape.files; ++i) {
+    const int files = shape.levels > 0 ? shape.levels : shape.files;
+    for (int i = 0; i < files; ++i) {
         QFile file((folders.isEmpty() ? root : folders.at(i % folders.size())) + QStringLiteral("/f%1").arg(i));
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             qFatal("cannot write %s", qPrintable(file.fileName()));
@@ -132,7 +147,86 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int timing(const QString &base, const TreeShape &shape, int rounds)
+// Waits, without starting anything, until `name` is gone from the folder `base`.
+bool waitUntilRemoved(int watch, const QString &base, const QString &name)
+{
+    alignas(inotify_event) char buffer[64 * 1024];
+    while (QFileInfo::exists(base + QLatin1Char('/') + name)) {
+        pollfd ready = {watch, POLLIN, 0};
+        if (::poll(&ready, 1, 1000) < 0)
+            return false;
+        if (ready.revents & POLLIN)
+            static_cast<void>(::read(watch, buffer, sizeof buffer));
+    }
+    return true;
+}
+
+QString firstLine(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+// The real program as a user runs it: the question answered with Y, timed until the tree is
+// gone; then the outcome box answered, and the program's end awaited.
+std::function<bool(const QString &)> guiRemove(double *answered)
+{
+    return [answered](const QString &root) {
+        const QString base = QFileInfo(root).path();
+        const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        ::inotify_add_watch(watch, QFile::encodeName(base).constData(), IN_DELETE);
+        QProcess purgex;
+        purgex.setProcessChannelMode(QProcess::ForwardedChannels);
+        purgex.start(QStringLiteral(PURGEX_BINARY), {root});
+        const QString question = firstLine(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                                        QStringLiteral("^Confirmation$")});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question});
+        QElapsedTimer timer;
+        timer.start();
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("y")});
+        const bool gone = waitUntilRemoved(watch, base, QFileInfo(root).fileName());
+        *answered = timer.nsecsElapsed() / 1e9;
+        ::close(watch);
+        const QString outcome = firstLine(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                                       QStringLiteral("^Secure remove$")});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), outcome});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        purgex.waitForFinished(60000);
+        return gone && purgex.exitCode() == 0;
+    };
+}
+
+// An Xvfb of our own for --gui: started, and DISPLAY set, for as long as it lives.
+class Display
+{
+public:
+    Display()
+    {
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                                QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+        if (m_server.waitForReadyRead(10000)) {
+            qputenv("DISPLAY", ':' + m_server.readLine().trimmed());
+            qunsetenv("QT_QPA_PLATFORM");
+        }
+    }
+    ~Display()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+    bool isValid() const { return !qgetenv("DISPLAY").isEmpty(); }
+
+private:
+    QProcess m_server;
+};
+
+int timing(const QString &base, const TreeShape &shape, int rounds, bool gui)
 {
     struct Contender
     {
@@ -140,11 +234,17 @@ int timing(const QString &base, const TreeShape &shape, int rounds)
         std::function<bool(const QString &)> remove;
         std::vector<double> seconds;
     };
-    std::vector<Contender> contenders = {{"worker (ShredThread)", workerRemove, {}},
+    double answered = 0;
+    std::vector<Contender> contenders = {{gui ? "purgex (answer to gone)" : "worker (ShredThread)",
+                                          gui ? guiRemove(&answered) : workerRemove, {}},
                                          {"baseline (find -exec shred)", pipelineRemove, {}},
                                          {"floor (posix_spawn per file)", floorRemove, {}}};
-    std::printf("tree: %d files of %d bytes in %d folders, %d levels, under %s; %d rounds\n", shape.files,
-                shape.size, shape.folders, shape.depth, qPrintable(base), rounds);
+    if (shape.levels > 0)
+        std::printf("tree: %d levels, one file of %d bytes in each, under %s; %d rounds\n", shape.levels, shape.size,
+                    qPrintable(base), rounds);
+    else
+        std::printf("tree: %d files of %d bytes in %d folders, %d levels, under %s; %d rounds\n", shape.files,
+                    shape.size, shape.folders, shape.depth, qPrintable(base), rounds);
     for (int round = 0; round < rounds; ++round) {
         for (Contender &contender : contenders) {
             const QString root = base + QStringLiteral("/tree");
@@ -153,19 +253,21 @@ int timing(const QString &base, const TreeShape &shape, int rounds)
             QElapsedTimer timer;
             timer.start();
             const bool ok = contender.remove(root);
-            contender.seconds.push_back(timer.nsecsElapsed() / 1e9);
+            contender.seconds.push_back(&contender == &contenders.front() && gui ? answered : timer.nsecsElapsed() / 1e9);
             if (!ok || QFileInfo::exists(root)) {
                 std::fprintf(stderr, "%s did not remove the tree\n", contender.name);
                 return 1;
             }
         }
     }
+    const int files = shape.levels > 0 ? shape.levels : shape.files;
     for (const Contender &contender : contenders)
         std::printf("%-30s median %8.3f s  (%.2f ms per file)\n", contender.name, median(contender.seconds),
-                    median(contender.seconds) * 1000 / shape.files);
-    const double worker = median(contenders[0].seconds);
-    std::printf("worker / baseline: %.2f   (target <= 1.00)\n", worker / median(contenders[1].seconds));
-    std::printf("worker / floor:    %.2f   (target <= 1.10)\n", worker / median(contenders[2].seconds));
+                    median(contender.seconds) * 1000 / files);
+    const double ours = median(contenders[0].seconds);
+    const char *name = gui ? "purgex" : "worker";
+    std::printf("%s / baseline: %.2f   (target <= %.2f)\n", name, ours / median(contenders[1].seconds), gui ? 0.80 : 1.00);
+    std::printf("%s / floor:    %.2f   (target <= 0.95)\n", name, ours / median(contenders[2].seconds));
     return 0;
 }
 
@@ -228,6 +330,7 @@ int main(int argc, char *argv[])
     int entries = 100000;
     bool disk = false;
     bool measureMemory = false;
+    bool gui = false;
     QString base;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
@@ -244,6 +347,10 @@ int main(int argc, char *argv[])
             rounds = number();
         else if (arg == QLatin1String("--entries"))
             entries = number();
+        else if (arg == QLatin1String("--levels"))
+            shape.levels = number();
+        else if (arg == QLatin1String("--gui"))
+            gui = true;
         else if (arg == QLatin1String("--disk"))
             disk = true;
         else if (arg == QLatin1String("--memory"))
@@ -266,5 +373,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot make a folder under %s\n", qPrintable(parent));
         return 1;
     }
-    return measureMemory ? memory(app.applicationFilePath(), dir.path(), entries) : timing(dir.path(), shape, rounds);
+    if (measureMemory)
+        return memory(app.applicationFilePath(), dir.path(), entries);
+    std::unique_ptr<Display> display;
+    if (gui) {
+        display = std::make_unique<Display>();
+        if (!display->isValid()) {
+            std::fprintf(stderr, "cannot start Xvfb\n");
+            return 1;
+        }
+    }
+    return timing(dir.path(), shape, rounds, gui);
 }

@@ -5,6 +5,8 @@
 #include "shredthread.h"
 #include "storageprobe.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -116,6 +118,35 @@ QStringList displayPaths(const QList<QByteArray> &paths)
     return shown;
 }
 
+// Yes by its key takes effect at once: the button would otherwise show itself pressed for a
+// tenth of a second before it clicks, and the removal would wait for that.
+class ImmediateKey : public QObject
+{
+public:
+    explicit ImmediateKey(QAbstractButton *button)
+        : QObject(button)
+        , m_button(button)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const QKeySequence shortcut = m_button->shortcut();
+        if (shortcut.isEmpty() || press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)
+            || press->key() != int(shortcut[0] & ~Qt::KeyboardModifierMask))
+            return false;
+        m_button->click();
+        return true;
+    }
+
+private:
+    QAbstractButton *m_button;
+};
+
 bool confirmRemoval(const QList<Target> &targets)
 {
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"), QString(), QMessageBox::Yes | QMessageBox::No);
@@ -136,6 +167,7 @@ bool confirmRemoval(const QList<Target> &targets)
     // One stray Return or Space must not destroy anything.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    box.installEventFilter(new ImmediateKey(box.button(QMessageBox::Yes)));
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -29,6 +29,13 @@ USAGE_EN="USAGE: purgex [OPTIONS]
 --help       display this help and exit
 --configure  configure menu of file manager
 "
+# The same with the Russian catalogue.
+HINT_RU="По команде «purgex --help» можно получить дополнительную информацию"
+USAGE_RU="ИСПОЛЬЗОВАНИЕ: purgex [ПАРАМЕТРЫ]
+          или: purgex ФАЙЛ
+--help       показать эту справку и выйти
+--configure  настроить меню файлового менеджера
+"
 
 # run_purgex NAME STATUS STDOUT ARGS...: runs $PURGEX with ARGS; its standard output must be
 # STDOUT byte for byte (trailing line feeds included), and none of its texts go to stderr.

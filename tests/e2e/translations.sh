@@ -22,17 +22,11 @@ restore() {
 }
 trap restore EXIT
 
-install_all() { cmake --install "$BUILD" > /dev/null; }
+install_all() { cmake --install "$BUILD" --component program > /dev/null; }
 remove_catalogues() { rm -rf /opt/harbinox/etc/control /opt/harbinox/share/qt; }
 
 unset LC_ALL LC_MESSAGES LC_NUMERIC LC_CTYPE
 export QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8
-HINT_RU="По команде «purgex --help» можно получить дополнительную информацию"
-USAGE_RU="ИСПОЛЬЗОВАНИЕ: purgex [ПАРАМЕТРЫ]
-          или: purgex ФАЙЛ
---help       показать эту справку и выйти
---configure  настроить меню файлового менеджера
-"
 install_all
 run_purgex "ru, catalogues installed: usage" 0 "$USAGE_RU"$'\n' --help
 run_purgex "ru, catalogues installed: hint" 1 "$HINT_RU"$'\n'

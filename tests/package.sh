@@ -1,0 +1,79 @@
+#!/bin/bash
+# The Debian package, installed for real with apt and checked from the installed files
+# only, then removed: nothing of it may stay behind. It changes the machine it runs on, so
+# only CI runs it (.ci/run), as root; it refuses where harbinox is installed already.
+#   tests/package.sh harbinox_VERSION_ARCH.deb
+DEB=$(readlink -f "$1")
+. "$(dirname "$0")/e2e/lib.sh"
+PURGEX=/opt/harbinox/bin/purgex
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: installing a package needs root"
+    exit 77
+fi
+if dpkg-query -W -f='${Status}' harbinox 2> /dev/null | grep -q "ok installed" || [ -e /opt/harbinox ]; then
+    echo "FAIL: harbinox is installed here already; this test would replace it"
+    exit 1
+fi
+files=$(dpkg-deb -c "$DEB" | awk '{ print $6 }' | sed 's|^\./|/|' | grep -v '/$')
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y "$DEB" > "$SCRATCH/apt.log" 2>&1
+check "apt installs the package" 0 "$?"
+check "every file in place" "" "$(for file in $files; do [ -e "$file" ] || echo "$file"; done)"
+
+# The programs, as a user has them: English, Russian, and without a display.
+unset LC_ALL LC_MESSAGES LANGUAGE DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+LANG=C.UTF-8 run_purgex "purgex --help in English" 0 "$USAGE_EN"$'\n' --help
+LANG=ru_RU.UTF-8 run_purgex "purgex --help in Russian" 0 "$USAGE_RU"$'\n' --help
+"$(dirname "$PURGEX")/elfprobe" "$(readlink -f /lib/x86_64-linux-gnu/libc.so.6)"
+check "elfprobe on a shared library" 1 "$?"
+"$(dirname "$PURGEX")/elfprobe" /etc/passwd
+check "elfprobe on a text file" 0 "$?"
+
+# The system-wide menu entries: where the file managers read them, each running purgex with
+# every selected item, with the Russian label; never an application launcher.
+service=/usr/share/kio/servicemenus/purgex.desktop
+nemo=/usr/share/nemo/actions/purgex.nemo_action
+action=/usr/share/file-manager/actions/purgex.desktop
+for entry in "$service" "$nemo" "$action"; do
+    check "$entry: runs purgex with the selection" "Exec=$PURGEX %F" "$(grep '^Exec=' "$entry")"
+    check "$entry: labels" "Name=Secure remove
+Name[ru]=Безопасное удаление" "$(grep '^Name' "$entry")"
+done
+check "$service: a service menu for files and folders" "Type=Service MimeType=all/all; Actions=purgex;" \
+    "$(grep -E '^(Type|MimeType|Actions)=' "$service" | tr '\n' ' ' | sed 's/ $//')"
+check "$nemo: for any selection" "Selection=notnone Extensions=any;" \
+    "$(grep -E '^(Selection|Extensions)=' "$nemo" | tr '\n' ' ' | sed 's/ $//')"
+check "$action: an action for every type" "Type=Action Profiles=purgex; MimeTypes=all/all;" \
+    "$(grep -E '^(Type|Profiles|MimeTypes)=' "$action" | tr '\n' ' ' | sed 's/ $//')"
+# desktop-file-validate knows application launchers only: the errors it has for these name
+# lines that service menus and file-manager actions are made of, and nothing else.
+problems=$(desktop-file-validate "$service" "$action" 2>&1 |
+    grep -v 'required key "Name" in group "Desktop Entry"' | grep -v 'key "Actions" is present in group "Desktop Entry"' |
+    grep -v 'key "MimeType" is present in group "Desktop Entry"' | grep -v 'contains value "all/all"' |
+    grep -v 'value "Action" for key "Type"' | grep -v 'file contains key "Profiles"')
+check "desktop-file-validate" "" "$problems"
+check "no launcher in the applications menu" "" "$(grep -l "$PURGEX" /usr/share/applications/*.desktop 2> /dev/null)"
+if command -v appstreamcli > /dev/null; then
+    appstreamcli validate --no-net /usr/share/metainfo/org.harbinox.purgex.metainfo.xml > "$SCRATCH/appstream" 2>&1
+    check "AppStream metainfo valid" 0 "$?"
+fi
+
+# The manual pages.
+for page in purgex elfprobe; do
+    man -l "/usr/share/man/man1/$page.1.gz" > "$SCRATCH/$page.man" 2> "$SCRATCH/man.err"
+    check "man $page: renders, without a warning" "0 " "$? $(head -n 1 "$SCRATCH/man.err")"
+    check "man $page: synopsis and exit status" 2 "$(grep -cE '^(SYNOPSIS|EXIT STATUS)$' "$SCRATCH/$page.man")"
+done
+check "man purgex: the limits of overwriting" "LIMITS" "$(grep '^LIMITS$' "$SCRATCH/purgex.man")"
+
+if command -v lintian > /dev/null; then
+    echo "--- lintian, for information (files under /opt are expected for a vendor package):"
+    lintian "$DEB" 2>&1 | grep -v 'dir-or-file-in-opt' | grep -v 'running with root privileges'
+fi
+
+DEBIAN_FRONTEND=noninteractive apt-get remove -y harbinox > "$SCRATCH/apt.log" 2>&1
+check "apt removes the package" 0 "$?"
+check "none of its files left" "" "$(for file in $files; do [ -e "$file" ] && echo "$file"; done)"
+check "no /opt/harbinox left" absent "$([ -e /opt/harbinox ] && echo present || echo absent)"
+finish
