@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -86,6 +88,31 @@ PathOverride::PathOverride(const QByteArray &path)
 PathOverride::~PathOverride()
 {
     qputenv("PATH", m_oldPath);
+}
+
+LoopMount::LoopMount(const QString &folder, const QString &mkfs)
+{
+    const QString maker = QStandardPaths::findExecutable(mkfs, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    const QString image = folder + QStringLiteral("/image");
+    const QString mountPoint = folder + QStringLiteral("/mnt");
+    if (::geteuid() != 0) {
+        m_reason = QStringLiteral("loop-mounting an image needs root");
+    } else if (maker.isEmpty()) {
+        m_reason = mkfs + QStringLiteral(" is missing");
+    } else if (!QDir().mkpath(mountPoint) || !QFile(image).open(QIODevice::WriteOnly)
+               || !QFile(image).resize(256 * 1024 * 1024) || QProcess::execute(maker, {QStringLiteral("-q"), image}) != 0) {
+        m_reason = QStringLiteral("cannot make an image with ") + mkfs;
+    } else if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint}) != 0) {
+        m_reason = QStringLiteral("the kernel does not let this machine mount a loop device");
+    } else {
+        m_mountPoint = mountPoint;
+    }
+}
+
+LoopMount::~LoopMount()
+{
+    if (!m_mountPoint.isEmpty())
+        QProcess::execute(QStringLiteral("umount"), {m_mountPoint});
 }
 
 void writeFile(const QString &path, const QByteArray &content)

@@ -42,6 +42,24 @@ private:
     QByteArray m_oldPath;
 };
 
+// An image file of the given file system, loop-mounted for its lifetime (root only). When it
+// cannot be made or mounted, mountPoint() is empty and reason() says why.
+class LoopMount
+{
+public:
+    LoopMount(const QString &folder, const QString &mkfs);
+    ~LoopMount();
+    LoopMount(const LoopMount &) = delete;
+    LoopMount &operator=(const LoopMount &) = delete;
+
+    QString mountPoint() const { return m_mountPoint; }
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_mountPoint;
+    QString m_reason;
+};
+
 void writeFile(const QString &path, const QByteArray &content = QByteArrayLiteral("data"));
 // The same for a name that may not be valid in the locale's encoding.
 bool writeRawFile(const QByteArray &path, const QByteArray &content = QByteArrayLiteral("data"));

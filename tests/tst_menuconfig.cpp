@@ -20,8 +20,8 @@ private slots:
     void commandText();
     void russianLabelReachesShellLiterally();
     void scriptIsEmbeddedUnchanged();
-    void unopenableScriptStartsNoShell();
-    void noHomeStartsNoShell();
+    void startsTheShellOnlyWhenItCan_data();
+    void startsTheShellOnlyWhenItCan();
     void generateCommandText();
 };
 
@@ -79,37 +79,40 @@ void TestMenuConfig::scriptIsEmbeddedUnchanged()
     QVERIFY(readFile(QStringLiteral(SCRIPT_SOURCE)).startsWith("#! /bin/sh\n"));
 }
 
-void TestMenuConfig::unopenableScriptStartsNoShell()
+void TestMenuConfig::startsTheShellOnlyWhenItCan_data()
 {
-    // A recording sh first on PATH: it must not be started.
-    QTemporaryDir dir;
-    const QString marker = dir.filePath(QStringLiteral("sh-ran"));
-    writeFile(dir.filePath(QStringLiteral("sh")), "#!/bin/dash\ntouch '" + QFile::encodeName(marker) + "'\n");
-    QFile::setPermissions(dir.filePath(QStringLiteral("sh")), QFile::ReadOwner | QFile::ExeOwner);
-    PathOverride path(QFile::encodeName(dir.path()) + ":" + qgetenv("PATH"));
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("home"); // "unset": no HOME at all
+    QTest::addColumn<int>("status");
 
-    QCOMPARE(runConfigure(QStringLiteral("en"), MenuAction::Configure, QStringLiteral(":no-such-script.sh")), 1);
-    QVERIFY(!QFile::exists(marker));
-    QCOMPARE(runConfigure(QStringLiteral("en")), 0);
-    QVERIFY(QFile::exists(marker));
+    QTest::newRow("all is well") << ":menuconfig.sh" << QByteArray("/home/someone") << 0;
+    QTest::newRow("script cannot be opened") << ":no-such-script.sh" << QByteArray("/home/someone") << 1;
+    QTest::newRow("HOME empty") << ":menuconfig.sh" << QByteArray() << 1;
+    QTest::newRow("HOME unset") << ":menuconfig.sh" << QByteArray("unset") << 1;
 }
 
-void TestMenuConfig::noHomeStartsNoShell()
+void TestMenuConfig::startsTheShellOnlyWhenItCan()
 {
+    QFETCH(QString, script);
+    QFETCH(QByteArray, home);
+    QFETCH(int, status);
+
+    // A recording sh first on PATH: started only when all is well.
     QTemporaryDir dir;
     const QString marker = dir.filePath(QStringLiteral("sh-ran"));
     writeFile(dir.filePath(QStringLiteral("sh")), "#!/bin/dash\ntouch '" + QFile::encodeName(marker) + "'\n");
     QFile::setPermissions(dir.filePath(QStringLiteral("sh")), QFile::ReadOwner | QFile::ExeOwner);
     PathOverride path(QFile::encodeName(dir.path()) + ":" + qgetenv("PATH"));
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", QByteArray());
-    const int empty = runConfigure(QStringLiteral("en"), MenuAction::Unconfigure);
-    qunsetenv("HOME");
-    const int unset = runConfigure(QStringLiteral("en"));
-    qputenv("HOME", home);
-    QCOMPARE(empty, 1);
-    QCOMPARE(unset, 1);
-    QVERIFY(!QFile::exists(marker));
+    const QByteArray oldHome = qgetenv("HOME");
+    if (home == "unset")
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+    const int result = runConfigure(QStringLiteral("en"), MenuAction::Configure, script);
+    qputenv("HOME", oldHome);
+
+    QCOMPARE(result, status);
+    QCOMPARE(QFile::exists(marker), status == 0);
 }
 
 void TestMenuConfig::generateCommandText()

@@ -7,9 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -360,29 +358,24 @@ void TestRemovalFlow::saysWhenContentsSurviveUnderOtherNames()
 
 void TestRemovalFlow::warnsWhereOverwritingCannotReach()
 {
-    const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.btrfs"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-    if (::geteuid() != 0 || mkfs.isEmpty())
-        QSKIP("needs root and mkfs.btrfs (btrfs-progs) to loop-mount a btrfs image");
     QTemporaryDir dir;
-    const QString image = dir.filePath(QStringLiteral("image"));
-    const QString mountPoint = dir.filePath(QStringLiteral("mnt"));
-    QDir().mkdir(mountPoint);
-    QVERIFY(QFile(image).open(QIODevice::WriteOnly));
-    QVERIFY(QFile(image).resize(256 * 1024 * 1024));
-    QCOMPARE(QProcess::execute(mkfs, {QStringLiteral("-q"), image}), 0);
-    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint}) != 0)
-        QSKIP("the kernel does not let this machine mount a loop device");
-    writeFile(mountPoint + QStringLiteral("/f"));
-
-    BoxAnswerer answerer(QStringLiteral("no"));
-    const int status = runRemoval({QFile::encodeName(mountPoint + QStringLiteral("/f"))}, QStringLiteral("hint"));
-    QProcess::execute(QStringLiteral("umount"), {mountPoint});
+    int status;
+    QList<SeenBox> seen;
+    {
+        LoopMount mount(dir.path(), QStringLiteral("mkfs.btrfs"));
+        if (mount.mountPoint().isEmpty())
+            QSKIP(qPrintable(mount.reason()));
+        writeFile(mount.mountPoint() + QStringLiteral("/f"));
+        BoxAnswerer answerer(QStringLiteral("no"));
+        status = runRemoval({QFile::encodeName(mount.mountPoint() + QStringLiteral("/f"))}, QStringLiteral("hint"));
+        seen = answerer.seen;
+    }
     QCOMPARE(status, 0);
-    QCOMPARE(answerer.seen.size(), 1);
-    QVERIFY(answerer.seen.first().informative.startsWith(
+    QCOMPARE(seen.size(), 1);
+    QVERIFY(seen.first().informative.startsWith(
         QStringLiteral("On a copy-on-write or log-structured file system (btrfs), overwriting cannot guarantee")));
     // The question itself is as it always is.
-    QVERIFY(answerer.seen.first().text.startsWith(QStringLiteral("Are you shure to delete file ")));
+    QVERIFY(seen.first().text.startsWith(QStringLiteral("Are you shure to delete file ")));
 }
 
 QTEST_MAIN(TestRemovalFlow)

@@ -5,12 +5,9 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -109,24 +106,12 @@ void TestStorageProbe::probesLoopMountedImages()
     QFETCH(QString, maker);
     QFETCH(QByteArray, fileSystem);
     QFETCH(int, caveats);
-    if (::geteuid() != 0)
-        QSKIP("loop-mounting an image needs root");
-    const QString mkfs = QStandardPaths::findExecutable(maker, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-    if (mkfs.isEmpty())
-        QSKIP(qPrintable(maker + QStringLiteral(" is missing")));
 
     QTemporaryDir dir;
-    const QString image = dir.filePath(QStringLiteral("image"));
-    const QString mountPoint = dir.filePath(QStringLiteral("mnt"));
-    QDir().mkdir(mountPoint);
-    QVERIFY(QFile(image).open(QIODevice::WriteOnly));
-    QVERIFY(QFile(image).resize(256 * 1024 * 1024));
-    QCOMPARE(QProcess::execute(mkfs, {QStringLiteral("-q"), image}), 0);
-    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint}) != 0)
-        QSKIP("the kernel does not let this machine mount a loop device");
-
-    const StorageFacts facts = probeStorage(QFile::encodeName(mountPoint));
-    QProcess::execute(QStringLiteral("umount"), {mountPoint});
+    LoopMount mount(dir.path(), maker);
+    if (mount.mountPoint().isEmpty())
+        QSKIP(qPrintable(mount.reason()));
+    const StorageFacts facts = probeStorage(QFile::encodeName(mount.mountPoint()));
     QCOMPARE(facts.fileSystem, fileSystem);
     QCOMPARE(facts.rotational, -1);
     QCOMPARE(storageCaveats(facts.fileSystem, facts.rotational), caveats);

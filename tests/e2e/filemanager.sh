@@ -49,19 +49,7 @@ else
     /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "pyatspi is missing (python3-pyatspi)"
 fi
 # The entries run /opt/harbinox/bin/purgex: this build goes there, and what was there comes back.
-if [ -e /opt/harbinox ] && [ ! -w /opt/harbinox ] || [ ! -e /opt/harbinox ] && [ ! -w /opt ]; then
-    skip "/opt/harbinox is not writable by $(id -un)"
-fi
-existed=false
-[ -e /opt/harbinox ] && existed=true && tar -C /opt -cf "$SCRATCH/opt-harbinox.tar" harbinox
-restore() {
-    [ -n "${SESSION_PID:-}" ] && kill "$SESSION_PID" 2> /dev/null
-    rm -rf /opt/harbinox
-    $existed && tar -C /opt -xf "$SCRATCH/opt-harbinox.tar"
-    cleanup_lib
-}
-trap restore EXIT
-cmake --install "$BUILD" --component program > /dev/null || { fail "install"; finish; }
+borrow_opt "$BUILD"
 
 export HOME="$SCRATCH/home"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS

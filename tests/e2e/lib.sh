@@ -14,6 +14,26 @@ cleanup_lib() {
 }
 trap cleanup_lib EXIT
 
+# borrow_opt BUILD: installs the build's programs and catalogues into /opt/harbinox, where
+# purgex reads its catalogues and the menu entries start it, and puts back what was there
+# when the script ends. Exits 77 (skipped) where /opt/harbinox is not writable.
+borrow_opt() {
+    if [ -e /opt/harbinox ] && [ ! -w /opt/harbinox ] || [ ! -e /opt/harbinox ] && [ ! -w /opt ]; then
+        echo "SKIP: /opt/harbinox is not writable by $(id -un); run the tests as root for this one"
+        exit 77
+    fi
+    OPT_EXISTED=false
+    [ -e /opt/harbinox ] && OPT_EXISTED=true && tar -C /opt -cf "$SCRATCH/opt-harbinox.tar" harbinox
+    trap give_back_opt EXIT
+    cmake --install "$1" --component program > /dev/null
+}
+give_back_opt() {
+    [ -n "${SESSION_PID:-}" ] && kill "$SESSION_PID" 2> /dev/null
+    rm -rf /opt/harbinox
+    $OPT_EXISTED && tar -C /opt -xf "$SCRATCH/opt-harbinox.tar"
+    cleanup_lib
+}
+
 pass() { PASSED=$((PASSED + 1)); echo "PASS: $1"; }
 fail() { FAILED=$((FAILED + 1)); echo "FAIL: $1"; }
 

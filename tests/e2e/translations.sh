@@ -5,22 +5,11 @@ PURGEX=$1
 BUILD=$2
 . "$(dirname "$0")/lib.sh"
 
-if [ -e /opt/harbinox ] && [ ! -w /opt/harbinox ] || [ ! -e /opt/harbinox ] && [ ! -w /opt ]; then
-    echo "SKIP: /opt/harbinox is not writable by $(id -un); run the tests as root to check installed catalogues"
-    exit 77
-fi
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
     echo "SKIP: the ru_RU.UTF-8 locale is not generated (scripts/install-deps makes it)"
     exit 77
 fi
-existed=false
-[ -e /opt/harbinox ] && existed=true && tar -C /opt -cf "$SCRATCH/opt-harbinox.tar" harbinox
-restore() {
-    rm -rf /opt/harbinox
-    $existed && tar -C /opt -xf "$SCRATCH/opt-harbinox.tar"
-    cleanup_lib
-}
-trap restore EXIT
+borrow_opt "$BUILD"
 
 install_all() { cmake --install "$BUILD" --component program > /dev/null; }
 remove_catalogues() { rm -rf /opt/harbinox/etc/control /opt/harbinox/share/qt; }
