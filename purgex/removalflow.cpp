@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -47,29 +48,29 @@ QByteArray identityOf(const QByteArray &path)
     return identity + path.mid(slash + 1);
 }
 
-bool isInside(const QByteArray &path, const QByteArray &folder)
-{
-    return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == '/';
-}
-
 // Each path once, in the order given; a path inside another given folder goes with it.
 QList<Target> targetsOf(const QList<QByteArray> &cleaned)
 {
     QList<Target> all;
+    QSet<QByteArray> folders;
     for (const QByteArray &path : cleaned) {
         struct stat status;
         const bool folder = statPath(path, &status, false) && S_ISDIR(status.st_mode);
         all.append({path, identityOf(path), folder});
+        if (folder)
+            folders.insert(all.last().identity);
     }
     QList<Target> targets;
+    QSet<QByteArray> taken;
     for (const Target &target : all) {
-        bool covered = false;
-        for (const Target &other : all)
-            covered = covered || (other.folder && isInside(target.identity, other.identity));
-        for (const Target &kept : targets)
-            covered = covered || kept.identity == target.identity;
-        if (!covered)
+        bool covered = taken.contains(target.identity);
+        for (int slash = target.identity.indexOf('/', 1); slash > 0 && !covered;
+             slash = target.identity.indexOf('/', slash + 1))
+            covered = folders.contains(target.identity.left(slash));
+        if (!covered) {
+            taken.insert(target.identity);
             targets.append(target);
+        }
     }
     return targets;
 }
@@ -86,9 +87,16 @@ QString storageWarnings(const QList<Target> &targets)
 {
     int caveats = NoCaveat;
     QStringList copyOnWrite, remote;
+    QSet<dev_t> probed; // a selection of many files mostly lives on one file system
     for (const Target &target : targets) {
         const int slash = target.path.lastIndexOf('/');
         const QByteArray holder = target.folder ? target.path : slash == 0 ? QByteArrayLiteral("/") : target.path.left(slash);
+        struct stat status;
+        if (statPath(holder, &status, true)) {
+            if (probed.contains(status.st_dev))
+                continue;
+            probed.insert(status.st_dev);
+        }
         const StorageFacts facts = probeStorage(holder);
         const int found = storageCaveats(facts.fileSystem, facts.rotational);
         caveats |= found;
