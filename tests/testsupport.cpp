@@ -16,7 +16,7 @@
 namespace {
 const char *const stubOptions[] = {"SHRED_STUB_LOG",  "SHRED_STUB_SLEEP",  "SHRED_STUB_FAIL",
                                    "SHRED_STUB_DONE", "SHRED_STUB_CREATE", "SHRED_STUB_REAL",
-                                   "SHRED_STUB_RUN"};
+                                   "SHRED_STUB_RUN",  "SHRED_STUB_FDS"};
 }
 
 ShredStub::ShredStub(const QString &logPath)

@@ -34,6 +34,7 @@ private slots:
     void countsFilesKeptByOtherNames();
     void failsWithoutShred();
     void looksUpShredOnce();
+    void shredGetsNoOtherDescriptor();
     void swapsDuringTheWalkStayInside_data();
     void swapsDuringTheWalkStayInside();
     void removesTenThousandLevelsOnASmallStack();
@@ -390,6 +391,23 @@ void TestShredThread::looksUpShredOnce()
     }
     QCOMPARE(worker.state(), int(Ok));
     QCOMPARE(stub.files().size(), 3);
+}
+
+void TestShredThread::shredGetsNoOtherDescriptor()
+{
+    // One that a file manager might leave open without close-on-exec, and those of the walk.
+    ShredStub stub(path(QStringLiteral("log")));
+    stub.set("SHRED_STUB_FDS", bytes(QStringLiteral("fds")));
+    const int inherited = ::open("/dev/null", O_RDONLY);
+    QVERIFY(inherited > STDERR_FILENO);
+    QDir(m_dir->path()).mkpath(QStringLiteral("t/deeper"));
+    writeFile(path(QStringLiteral("t/deeper/f")));
+
+    const int state = runWorker({bytes(QStringLiteral("t"))});
+    ::close(inherited);
+    QCOMPARE(state, int(Ok));
+    // 3 is the folder that ls reads to list them.
+    QCOMPARE(readFile(path(QStringLiteral("fds"))), QByteArray("0 1 2 3 \n"));
 }
 
 void TestShredThread::swapsDuringTheWalkStayInside_data()

@@ -80,6 +80,19 @@ export PATH=${PATH#"$STUBS:"}
 second=$SCRATCH/second
 make_tree "$tree"; make_tree "$second"
 "$PURGEX" "$tree" "$second" & pid=$!
+if command -v tesseract > /dev/null; then
+    # The question counts them and, in its details, names both.
+    id=$(timeout 20 bash -c "$(declare -f wait_window); wait_window Confirmation")
+    sleep 0.5
+    check "two paths: the question counts them" 1 "$(read_screen | grep -c 'delete 2 items?')"
+    click_word Details...
+    sleep 0.5
+    shown=$(read_screen)
+    check "two paths: the details name both" "$tree $second" \
+        "$(grep -o "$tree" <<< "$shown" | head -n 1) $(grep -o "$second" <<< "$shown" | head -n 1)"
+else
+    echo "SKIP: two paths: reading the question needs tesseract"
+fi
 answer Confirmation y
 for _ in $(seq 100); do [ -e "$tree" ] || [ -e "$second" ] || break; sleep 0.1; done
 check "two paths: both removed" "gone gone" "$([ -e "$tree" ] && echo present || echo gone) $([ -e "$second" ] && echo present || echo gone)"
@@ -113,7 +126,7 @@ if command -v tesseract > /dev/null && command -v import > /dev/null; then
     import -window "$id" "$shots/progress-1.png"
     sleep 1.5
     import -window "$id" "$shots/progress-2.png"
-    read_shot() { /usr/bin/convert "$1" -resize 300% "$SCRATCH/big.png" && tesseract "$SCRATCH/big.png" - 2>/dev/null | grep removed; }
+    read_shot() { /usr/bin/convert "$1" -resize 300% "$SCRATCH/big.png" && tesseract "$SCRATCH/big.png" - 2> /dev/null | grep removed; }
     first=$(read_shot "$shots/progress-1.png")
     second_line=$(read_shot "$shots/progress-2.png")
     check "progress line: a count and a name" "yes" "$(grep -qE '^0 file.*alpha\.jpg' <<< "$first" && echo yes || echo "[$first]")"

@@ -102,6 +102,23 @@ answer() {
     xdotool key --clearmodifiers "$2"
 }
 
+# read_screen: the words on the whole screen, read at three times the size; "" without tesseract.
+read_screen() {
+    command -v tesseract > /dev/null || return 0
+    import -window root "$SCRATCH/screen.png" && /usr/bin/convert "$SCRATCH/screen.png" -resize 300% "$SCRATCH/big.png" &&
+        tesseract "$SCRATCH/big.png" - 2> /dev/null
+}
+
+# click_word WORD: clicks the first place on the screen where WORD is read.
+click_word() {
+    import -window root "$SCRATCH/screen.png" && /usr/bin/convert "$SCRATCH/screen.png" -resize 300% "$SCRATCH/big.png" || return 1
+    local place
+    place=$(tesseract "$SCRATCH/big.png" - tsv 2> /dev/null |
+        awk -F'\t' -v word="$1" '$12 == word { print int(($7 + $9 / 2) / 3), int(($8 + $10 / 2) / 3); exit }')
+    [ -n "$place" ] || return 1
+    xdotool mousemove $place click 1
+}
+
 # wait_exit PID SECONDS: waits for the child, sets STATUS to its exit status
 # ("timeout", and the child is killed, when it is still running by then).
 wait_exit() {
