@@ -129,8 +129,14 @@ if command -v tesseract > /dev/null && command -v import > /dev/null; then
     read_shot() { /usr/bin/convert "$1" -resize 300% "$SCRATCH/big.png" && tesseract "$SCRATCH/big.png" - 2> /dev/null | grep removed; }
     first=$(read_shot "$shots/progress-1.png")
     second_line=$(read_shot "$shots/progress-2.png")
-    check "progress line: a count and a name" "yes" "$(grep -qE '^0 file.*alpha\.jpg' <<< "$first" && echo yes || echo "[$first]")"
-    check "progress line: moves on" "yes" "$(grep -qE '^1 file.*beta\.jpg' <<< "$second_line" && echo yes || echo "[$second_line]")"
+    # "N file(s) removed - NAME.jpg": each file takes 1.5 s, the shots are 1.5 s apart.
+    line='^([0-9]+) file.* removed - (alpha|beta|gamma)\.jpg'
+    check "progress line: a count and a name" yes "$(grep -qE "$line" <<< "$first" && echo yes || echo "[$first]")"
+    count() { sed -nE "s/$line.*/\1 \2/p" <<< "$1" | head -n 1; }
+    read -r first_count first_name <<< "$(count "$first")"
+    read -r second_count second_name <<< "$(count "$second_line")"
+    check "progress line: moves on" yes \
+        "$([ "${second_count:--1}" -gt "${first_count:-99}" ] && [ "$second_name" != "$first_name" ] && echo yes || echo "[$first] [$second_line]")"
     outcome_box $pid
     check "progress line: status" 0 "$STATUS"
     unset SHRED_STUB_SLEEP
