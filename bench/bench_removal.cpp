@@ -245,8 +245,11 @@ int timing(const QString &base, const TreeShape &shape, int rounds, bool gui)
     else
         std::printf("tree: %d files of %d bytes in %d folders, %d levels, under %s; %d rounds\n", shape.files,
                     shape.size, shape.folders, shape.depth, qPrintable(base), rounds);
+    // Each round starts with another contender, so that none always runs first after the
+    // tree is built.
     for (int round = 0; round < rounds; ++round) {
-        for (Contender &contender : contenders) {
+        for (size_t turn = 0; turn < contenders.size(); ++turn) {
+            Contender &contender = contenders[(round + turn) % contenders.size()];
             const QString root = base + QStringLiteral("/tree");
             buildTree(root, shape);
             ::sync();
