@@ -48,6 +48,11 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == m_last)
             return;
+        // A key goes where a person's would: to the box's focused button, which the
+        // window system gives it only once the box is the active window.
+        QWidget *focus = QApplication::focusWidget();
+        if (!box->isActiveWindow() || !focus || !box->isAncestorOf(focus))
+            return;
         m_last = box;
         seen.append({box->windowTitle(), box->text(), box->informativeText(), box->detailedText(), box->textFormat(),
                      box->button(QMessageBox::No)
@@ -61,7 +66,7 @@ private:
                                               : answer == QLatin1String("no") ? QMessageBox::No
                                                                               : QMessageBox::Ok);
         if (keys.contains(answer))
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, keys.value(answer));
+            QTest::keyClick(focus, keys.value(answer));
         else if (answer == QLatin1String("close"))
             box->close();
         else if (button)
