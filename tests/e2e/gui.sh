@@ -81,15 +81,15 @@ second=$SCRATCH/second
 make_tree "$tree"; make_tree "$second"
 "$PURGEX" "$tree" "$second" & pid=$!
 if command -v tesseract > /dev/null; then
-    # The question counts them and, in its details, names both.
-    id=$(timeout 20 bash -c "$(declare -f wait_window); wait_window Confirmation")
-    sleep 0.5
-    check "two paths: the question counts them" 1 "$(read_screen | grep -c 'delete 2 items?')"
-    click_word Details...
-    sleep 0.5
-    shown=$(read_screen)
-    check "two paths: the details name both" "$tree $second" \
-        "$(grep -o "$tree" <<< "$shown" | head -n 1) $(grep -o "$second" <<< "$shown" | head -n 1)"
+    # The question counts them and, in its details, names both: the folders' names, as the
+    # random part of the path above them reads less reliably.
+    timeout 20 bash -c "$(declare -f wait_window); wait_window Confirmation" > /dev/null
+    check "two paths: the question counts them" 1 "$(screen_shows 'delete 2 items\?' | grep -c 'delete 2 items?')"
+    for _ in 1 2 3; do click_word Details && break; sleep 0.5; done
+    shown=$(screen_shows '/second$')
+    check "two paths: the details name both" "tree second" \
+        "$(grep -oE '/(tree|second)$' <<< "$shown" | tr -d / | tr '\n' ' ' | sed 's/ $//')"
+    [ "$FAILED" -eq 0 ] || printf 'read off the screen:\n%s\n' "$shown"
 else
     echo "SKIP: two paths: reading the question needs tesseract"
 fi

@@ -109,12 +109,24 @@ read_screen() {
         tesseract "$SCRATCH/big.png" - 2> /dev/null
 }
 
-# click_word WORD: clicks the first place on the screen where WORD is read.
+# screen_shows PATTERN: reads the screen until a line matches PATTERN (an extended regular
+# expression), for five seconds at most; prints the last reading.
+screen_shows() {
+    local shown
+    for _ in $(seq 10); do
+        shown=$(read_screen)
+        grep -qE "$1" <<< "$shown" && break
+        sleep 0.5
+    done
+    printf '%s\n' "$shown"
+}
+
+# click_word WORD: clicks the first place on the screen where a word that begins with WORD is read.
 click_word() {
     import -window root "$SCRATCH/screen.png" && /usr/bin/convert "$SCRATCH/screen.png" -resize 300% "$SCRATCH/big.png" || return 1
     local place
     place=$(tesseract "$SCRATCH/big.png" - tsv 2> /dev/null |
-        awk -F'\t' -v word="$1" '$12 == word { print int(($7 + $9 / 2) / 3), int(($8 + $10 / 2) / 3); exit }')
+        awk -F'\t' -v word="$1" 'index($12, word) == 1 { print int(($7 + $9 / 2) / 3), int(($8 + $10 / 2) / 3); exit }')
     [ -n "$place" ] || return 1
     xdotool mousemove $place click 1
 }
