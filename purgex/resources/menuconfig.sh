@@ -43,6 +43,14 @@ have() {
     command -v "$1" >/dev/null 2>&1
 }
 
+# Строки Name и Name[ru] файлов меню.
+desktopNames() {
+    printf '%s\n' "Name=$(desktopEscape "$LabelEn")"
+    if [ ! -z "$LabelRu" ]; then
+        printf '%s\n' "Name[ru]=$(desktopEscape "$LabelRu")"
+    fi
+}
+
 # Печатает шаблон $1, подставив $2 вместо %1 и $3 вместо %2.
 say() {
     message=$1
@@ -111,21 +119,35 @@ serviceMenu() {
     echo "Actions=$Command;"
     echo ""
     echo "[Desktop Action $Command]"
-    printf '%s\n' "Name=$(desktopEscape "$LabelEn")"
-    if [ ! -z "$LabelRu" ]; then
-        printf '%s\n' "Name[ru]=$(desktopEscape "$LabelRu")"
-    fi
+    desktopNames
     echo "Icon=edit-delete"
     echo "Exec=$programPath %F"
+}
+
+# Служебное меню KDE 4 и файл, где оно лежит: в первом каталоге служб, только если
+# kde4-config назовёт абсолютный путь (иначе — код 1).
+kde4ServiceMenu() {
+    echo "[Desktop Entry]"
+    echo "Type=Service"
+    echo "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all"
+    echo "Actions=$Command;"
+    echo "[Desktop Action $Command]"
+    desktopNames
+    echo "Icon=$Command"
+    echo "Exec=$programPath %u"
+}
+kde4ServiceMenuFile() {
+    servisePath=`kde4-config --path services 2>/dev/null`
+    case $servisePath in
+        /*) printf '%s\n' "${servisePath%%:*}ServiceMenus/$Command.desktop" ;;
+        *) return 1 ;;
+    esac
 }
 
 # Действие Nemo; %f у Nemo — отображаемое имя, поэтому только %F.
 nemoAction() {
     echo "[Nemo Action]"
-    printf '%s\n' "Name=$(desktopEscape "$LabelEn")"
-    if [ ! -z "$LabelRu" ]; then
-        printf '%s\n' "Name[ru]=$(desktopEscape "$LabelRu")"
-    fi
+    desktopNames
     echo "Exec=$programPath %F"
     echo "Icon-Name=edit-delete"
     echo "Selection=notnone"
@@ -136,10 +158,7 @@ nemoAction() {
 fileManagerAction() {
     echo "[Desktop Entry]"
     echo "Type=Action"
-    printf '%s\n' "Name=$(desktopEscape "$LabelEn")"
-    if [ ! -z "$LabelRu" ]; then
-        printf '%s\n' "Name[ru]=$(desktopEscape "$LabelRu")"
-    fi
+    desktopNames
     echo "Icon=edit-delete"
     echo "Profiles=$Command;"
     echo ""
@@ -303,13 +322,10 @@ fi
 if [ "$Action" = unconfigure ]; then
     dropEntry "$dataHome/kio/servicemenus/$Command.desktop"
     report Dolphin
-    servisePath=`kde4-config --path services 2>/dev/null`
-    case $servisePath in
-        /*)
-            dropEntry "${servisePath%%:*}ServiceMenus/$Command.desktop"
-            report "Dolphin (KDE 4)"
-            ;;
-    esac
+    if kde4Entry=$(kde4ServiceMenuFile); then
+        dropEntry "$kde4Entry"
+        report "Dolphin (KDE 4)"
+    fi
     result=
     for script in "$dataHome/nautilus/scripts"/*; do
         if [ -f "$script" ] && grep -qxF "$nautilusMarker" "$script"; then
@@ -342,28 +358,9 @@ if have dolphin || have konqueror; then
 fi
 
 # Dolphin KDE 4: служебное меню в первом каталоге служб, если kde4-config его назовёт.
-if have dolphin; then
-    servisePath=`kde4-config --path services 2>/dev/null`
-    case $servisePath in
-        /*)
-            serviceMenuPath="${servisePath%%:*}ServiceMenus"
-            kde4Entry=$(
-                echo "[Desktop Entry]"
-                echo "Type=Service"
-                echo "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all"
-                echo "Actions=$Command;"
-                echo "[Desktop Action $Command]"
-                printf '%s\n' "Name=$(desktopEscape "$LabelEn")"
-                if [ ! -z "$LabelRu" ]; then
-                    printf '%s\n' "Name[ru]=$(desktopEscape "$LabelRu")"
-                fi
-                echo "Icon=$Command"
-                echo "Exec=$programPath %u"
-            )
-            putEntry "$serviceMenuPath/$Command.desktop" 644 "$kde4Entry"
-            report "Dolphin (KDE 4)"
-            ;;
-    esac
+if have dolphin && kde4Entry=$(kde4ServiceMenuFile); then
+    putEntry "$kde4Entry" 644 "$(kde4ServiceMenu)"
+    report "Dolphin (KDE 4)"
 fi
 
 # Nautilus 43 и новее: сценарий в меню «Сценарии»; старый Nautilus: действие
