@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 
 #include <fcntl.h>
@@ -12,18 +13,6 @@
 
 namespace {
 
-QByteArray currentFolder()
-{
-    for (size_t size = 4096; size <= 1 << 20; size *= 4) {
-        std::unique_ptr<char[]> buffer(new char[size]);
-        if (::getcwd(buffer.get(), size))
-            return QByteArray(buffer.get());
-        if (errno != ERANGE)
-            break;
-    }
-    return QByteArray();
-}
-
 // The folder part and the last component of a path; "." for a bare name.
 void split(const QByteArray &path, QByteArray *folder, QByteArray *name)
 {
@@ -31,11 +20,24 @@ void split(const QByteArray &path, QByteArray *folder, QByteArray *name)
     while (trimmed.size() > 1 && trimmed.endsWith('/'))
         trimmed.chop(1);
     const int slash = trimmed.lastIndexOf('/');
-    *folder = slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : trimmed.left(slash);
+    *folder = slash < 0 ? QByteArrayLiteral(".") : holderOf(trimmed);
     *name = trimmed.mid(slash + 1);
 }
 
 } // namespace
+
+QByteArray currentFolder()
+{
+    // Sized to fit, past PATH_MAX too.
+    std::unique_ptr<char, decltype(&::free)> current(::getcwd(nullptr, 0), &::free);
+    return current ? QByteArray(current.get()) : QByteArray();
+}
+
+QByteArray holderOf(const QByteArray &path)
+{
+    const int slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
 
 QByteArray cleanAbsolutePath(const QByteArray &path)
 {

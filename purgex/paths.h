@@ -7,6 +7,13 @@
 
 struct stat;
 
+// The current folder as the kernel knows it (no symbolic links), however long; empty when it
+// cannot be read.
+QByteArray currentFolder();
+
+// The folder that holds the clean absolute path `path`: "/" for a name right under the root.
+QByteArray holderOf(const QByteArray &path);
+
 // The absolute form of `path`, cleaned lexically: "//" and "." dropped, ".." takes away the
 // component before it, no trailing "/". A relative path is taken against the current folder.
 // Empty when the current folder cannot be read.

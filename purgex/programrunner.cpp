@@ -1,5 +1,7 @@
 #include "programrunner.h"
 
+#include "paths.h"
+
 #include <cerrno>
 #include <csignal>
 #include <vector>
@@ -25,11 +27,10 @@ QByteArray findProgram(const QByteArray &name)
             || ::access(candidate.constData(), X_OK) != 0)
             continue;
         if (!candidate.startsWith('/')) {
-            char *current = ::get_current_dir_name();
-            if (!current)
+            const QByteArray current = currentFolder();
+            if (current.isEmpty())
                 continue;
-            candidate = QByteArray(current) + '/' + candidate;
-            ::free(current);
+            candidate = current + '/' + candidate;
         }
         return candidate;
     }

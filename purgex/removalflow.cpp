@@ -36,16 +36,14 @@ bool exists(const QByteArray &path)
 
 QByteArray identityOf(const QByteArray &path)
 {
-    const int slash = path.lastIndexOf('/');
-    const QByteArray folder = slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-    char *resolved = ::realpath(folder.constData(), nullptr);
+    char *resolved = ::realpath(holderOf(path).constData(), nullptr);
     if (!resolved)
         return path;
     QByteArray identity(resolved);
     ::free(resolved);
     if (!identity.endsWith('/'))
         identity += '/';
-    return identity + path.mid(slash + 1);
+    return identity + path.mid(path.lastIndexOf('/') + 1);
 }
 
 // Each path once, in the order given; a path inside another given folder goes with it.
@@ -75,6 +73,14 @@ QList<Target> targetsOf(const QList<QByteArray> &cleaned)
     return targets;
 }
 
+QList<QByteArray> pathsOf(const QList<Target> &targets)
+{
+    QList<QByteArray> paths;
+    for (const Target &target : targets)
+        paths.append(target.path);
+    return paths;
+}
+
 QString joined(const QStringList &names)
 {
     QStringList unique = names;
@@ -89,8 +95,7 @@ QString storageWarnings(const QList<Target> &targets)
     QStringList copyOnWrite, remote;
     QSet<dev_t> probed; // a selection of many files mostly lives on one file system
     for (const Target &target : targets) {
-        const int slash = target.path.lastIndexOf('/');
-        const QByteArray holder = target.folder ? target.path : slash == 0 ? QByteArrayLiteral("/") : target.path.left(slash);
+        const QByteArray holder = target.folder ? target.path : holderOf(target.path);
         struct stat status;
         if (statPath(holder, &status, true)) {
             if (probed.contains(status.st_dev))
@@ -166,10 +171,7 @@ bool confirmRemoval(const QList<Target> &targets)
         box.setText(QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(displayPath(target.path)));
     } else {
         box.setText(QObject::tr("Are you sure you want to delete %n items?", nullptr, targets.size()));
-        QList<QByteArray> paths;
-        for (const Target &target : targets)
-            paths.append(target.path);
-        box.setDetailedText(displayPaths(paths).join(QLatin1Char('\n')));
+        box.setDetailedText(displayPaths(pathsOf(targets)).join(QLatin1Char('\n')));
     }
     box.setInformativeText(storageWarnings(targets));
     // One stray Return or Space must not destroy anything.
@@ -242,10 +244,7 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         return 0;
 
     try {
-        QList<QByteArray> paths;
-        for (const Target &target : targets)
-            paths.append(target.path);
-        auto dialog = std::make_unique<ShredDialog>(paths);
+        auto dialog = std::make_unique<ShredDialog>(pathsOf(targets));
         dialog->exec();
         const int state = dialog->state();
         const QString message = dialog->errorString();

@@ -150,15 +150,14 @@ void ShredThread::removeTop(const QByteArray &path)
         recordFailure(Kind::Folder, absolute.isEmpty() ? path : absolute, 0);
         return;
     }
-    const int slash = absolute.lastIndexOf('/');
     Folder holder;
-    holder.name = slash == 0 ? QByteArrayLiteral("/") : absolute.left(slash);
+    holder.name = holderOf(absolute);
     holder.fd = openFolderPath(holder.name);
     if (holder.fd < 0) {
         recordFailure(Kind::File, absolute, errno);
         return;
     }
-    holder.entries.assign(absolute.mid(slash + 1));
+    holder.entries.assign(absolute.mid(absolute.lastIndexOf('/') + 1));
     m_folders.push_back(std::move(holder));
     walk();
 }
@@ -172,10 +171,8 @@ void ShredThread::walk()
             if (!startEntry(name))
                 break;
             removeEntry(name);
-        } else if (m_folders.size() == 1) {
-            ::close(folder.fd);
-            m_folders.pop_back();
-        } else if (!leaveFolder()) {
+        } else if (m_folders.size() == 1 || !leaveFolder()) {
+            // Done with the top path's holder, or stopped.
             break;
         }
     }
