@@ -117,14 +117,12 @@ LoopMount::~LoopMount()
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
+    writeRawFile(QFile::encodeName(path), content);
 }
 
 bool writeRawFile(const QByteArray &path, const QByteArray &content)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
