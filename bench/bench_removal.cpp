@@ -40,6 +40,8 @@ struct TreeShape
     int folders = 50;
     int depth = 3;
     int levels = 0; // when set: a chain of this many folders, one file in each
+
+    int fileCount() const { return levels > 0 ? levels : files; }
 };
 
 // Folders form a complete tree `depth` levels deep; files are dealt round-robin among them.
@@ -76,8 +78,7 @@ void buildTree(const QString &root, const TreeShape &shape)
     for (const QString &folder : folders)
         QDir().mkpath(folder);
     const QByteArray content(shape.size, 'x');
-    const int files = shape.levels > 0 ? shape.levels : shape.files;
-    for (int i = 0; i < files; ++i) {
+    for (int i = 0; i < shape.fileCount(); ++i) {
         QFile file((folders.isEmpty() ? root : folders.at(i % folders.size())) + QStringLiteral("/f%1").arg(i));
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             qFatal("cannot write %s", qPrintable(file.fileName()));
@@ -161,12 +162,15 @@ bool waitUntilRemoved(int watch, const QString &base, const QString &name)
     return true;
 }
 
-QString firstLine(const QString &program, const QStringList &arguments)
+// Waits for the window titled `title` and gives it the keyboard.
+void focusWindow(const QString &title)
 {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+    search.waitForFinished(60000);
+    const QString window = QString::fromLocal8Bit(search.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 }
 
 // The real program as a user runs it: the question answered with Y, timed until the tree is
@@ -180,20 +184,14 @@ std::function<bool(const QString &)> guiRemove(double *answered)
         QProcess purgex;
         purgex.setProcessChannelMode(QProcess::ForwardedChannels);
         purgex.start(QStringLiteral(PURGEX_BINARY), {root});
-        const QString question = firstLine(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                                        QStringLiteral("^Confirmation$")});
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question});
+        focusWindow(QStringLiteral("Confirmation"));
         QElapsedTimer timer;
         timer.start();
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("y")});
         const bool gone = waitUntilRemoved(watch, base, QFileInfo(root).fileName());
         *answered = timer.nsecsElapsed() / 1e9;
         ::close(watch);
-        const QString outcome = firstLine(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                                       QStringLiteral("^Secure remove$")});
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), outcome});
+        focusWindow(QStringLiteral("Secure remove"));
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
         purgex.waitForFinished(60000);
         return gone && purgex.exitCode() == 0;
@@ -263,10 +261,9 @@ int timing(const QString &base, const TreeShape &shape, int rounds, bool gui)
             }
         }
     }
-    const int files = shape.levels > 0 ? shape.levels : shape.files;
     for (const Contender &contender : contenders)
         std::printf("%-30s median %8.3f s  (%.2f ms per file)\n", contender.name, median(contender.seconds),
-                    median(contender.seconds) * 1000 / files);
+                    median(contender.seconds) * 1000 / shape.fileCount());
     const double ours = median(contenders[0].seconds);
     const char *name = gui ? "purgex" : "worker";
     std::printf("%s / baseline: %.2f   (target <= %.2f)\n", name, ours / median(contenders[1].seconds), gui ? 0.80 : 1.00);
