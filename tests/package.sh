@@ -41,11 +41,11 @@ for entry in "$service" "$nemo" "$action"; do
 Name[ru]=Безопасное удаление" "$(grep '^Name' "$entry")"
 done
 check "$service: a service menu for files and folders" "Type=Service MimeType=all/all; Actions=purgex;" \
-    "$(grep -E '^(Type|MimeType|Actions)=' "$service" | tr '\n' ' ' | sed 's/ $//')"
+    "$(grep -E '^(Type|MimeType|Actions)=' "$service" | paste -sd ' ')"
 check "$nemo: for any selection" "Selection=notnone Extensions=any;" \
-    "$(grep -E '^(Selection|Extensions)=' "$nemo" | tr '\n' ' ' | sed 's/ $//')"
+    "$(grep -E '^(Selection|Extensions)=' "$nemo" | paste -sd ' ')"
 check "$action: an action for every type" "Type=Action Profiles=purgex; MimeTypes=all/all;" \
-    "$(grep -E '^(Type|Profiles|MimeTypes)=' "$action" | tr '\n' ' ' | sed 's/ $//')"
+    "$(grep -E '^(Type|Profiles|MimeTypes)=' "$action" | paste -sd ' ')"
 # desktop-file-validate knows application launchers only: the errors it has for these name
 # lines that service menus and file-manager actions are made of, and nothing else.
 problems=$(desktop-file-validate "$service" "$action" 2>&1 |

@@ -82,5 +82,5 @@ fi
 check "dynamic symbol table exports is_file_shared" "_Z14is_file_sharedPKc" \
     "$(nm -D --defined-only "$ELFPROBE" | awk '$3 == "_Z14is_file_sharedPKc" { print $3 }')"
 check "needs only the C library" "libc.so.6" \
-    "$(readelf -d "$ELFPROBE" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ' | sed 's/ $//')"
+    "$(readelf -d "$ELFPROBE" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | paste -sd ' ')"
 finish

@@ -106,7 +106,7 @@ check "with both files, as absolute paths" "$folder/one.txt
 $folder/two words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | sort)"
 check "it asked" asked "$(cat "$SCRATCH/question" 2> /dev/null)"
 check "answered No, it ended" "" "$(cat "$SCRATCH/purgex.after" 2> /dev/null)"
-check "both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | tr '\n' ' ' | sed 's/ $//')"
+check "both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | paste -sd ' ')"
 if [ "$FAILED" -ne 0 ]; then
     echo "--- configure"; cat "$SCRATCH/configure.out"
     echo "--- driver"; cat "$SCRATCH/driver.log"

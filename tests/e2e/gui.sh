@@ -88,7 +88,7 @@ if command -v tesseract > /dev/null; then
     for _ in 1 2 3; do click_word Details && break; sleep 0.5; done
     shown=$(screen_shows '/second$')
     check "two paths: the details name both" "tree second" \
-        "$(grep -oE '/(tree|second)$' <<< "$shown" | tr -d / | tr '\n' ' ' | sed 's/ $//')"
+        "$(grep -oE '/(tree|second)$' <<< "$shown" | tr -d / | paste -sd ' ')"
     [ "$FAILED" -eq 0 ] || printf 'read off the screen:\n%s\n' "$shown"
 else
     echo "SKIP: two paths: reading the question needs tesseract"
@@ -109,7 +109,7 @@ for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
 outcome_box $pid
 check "two paths, first fails: status" 1 "$STATUS"
 check "two paths, first fails: second untouched" "one two three four" \
-    "$(cat "$second/a" "$second/sub/B" "$second/sub/deeper/c" "$second/.hidden/d" | tr '\n' ' ' | sed 's/ $//')"
+    "$(cat "$second/a" "$second/sub/B" "$second/sub/deeper/c" "$second/.hidden/d" | paste -sd ' ')"
 unset SHRED_STUB_FAIL
 
 # The progress line names what is being removed, and moves on. Read off screenshots.

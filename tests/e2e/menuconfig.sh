@@ -65,13 +65,13 @@ xml_value() { xmllint --xpath "string($2)" "$1" 2>/dev/null; }
 data() { printf '%s' "$HOME_DIR/.local/share/$1"; }
 mode() { stat -c %a "$1" 2>/dev/null; }
 kde4_file() { cat "$HOME_DIR/.kde/share/kde4/services/ServiceMenus/purgex.desktop" 2>/dev/null; }
+names() { [ -n "$1" ] && printf '%s\n' "Name=Secure remove" "Name[ru]=$1" || printf '%s\n' "Name=Secure remove"; }
 kde4_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Service" "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all" \
-        "Actions=purgex;" "[Desktop Action purgex]" "Name=Secure remove"
-    [ -n "$1" ] && printf '%s\n' "Name[ru]=$1"
+        "Actions=purgex;" "[Desktop Action purgex]"
+    names "$1"
     printf '%s\n' "Icon=purgex" "Exec=$PROGRAM %u"
 }
-names() { [ -n "$1" ] && printf '%s\n' "Name=Secure remove" "Name[ru]=$1" || printf '%s\n' "Name=Secure remove"; }
 service_menu_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Service" "MimeType=all/all;" "Actions=purgex;" "" "[Desktop Action purgex]"
     names "$1"
