@@ -34,6 +34,16 @@ give_back_opt() {
     cleanup_lib
 }
 
+# link_menu_tools FOLDER: links into FOLDER the machine's tools that the menu script and the
+# checks of its files run, so that a PATH of FOLDER and stand-ins sees no file manager
+# installed here.
+link_menu_tools() {
+    local tool
+    for tool in sh dash sed grep mkdir rm mktemp cat tr awk cmp stat chmod mv dirname flock printf date; do
+        ln -s "$(type -P "$tool")" "$1/$tool"
+    done
+}
+
 pass() { PASSED=$((PASSED + 1)); echo "PASS: $1"; }
 fail() { FAILED=$((FAILED + 1)); echo "FAIL: $1"; }
 

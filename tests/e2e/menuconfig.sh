@@ -12,9 +12,7 @@ PROGRAM=/opt/harbinox/bin/purgex
 # The machine's tools that the script and these checks run.
 TOOLS="$SCRATCH/tools"
 mkdir "$TOOLS"
-for tool in sh dash sed grep mkdir rm mktemp cat tr awk cmp stat chmod mv dirname flock printf date; do
-    ln -s "$(type -P "$tool")" "$TOOLS/$tool"
-done
+link_menu_tools "$TOOLS"
 # Thunar's system-wide actions, where the script looks for them.
 mkdir -p "$SCRATCH/xdg/Thunar"
 SYSTEM_UCA='<?xml version="1.0" encoding="UTF-8"?>

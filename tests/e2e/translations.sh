@@ -32,9 +32,7 @@ mkdir -p "$home/.config/Thunar" "$SCRATCH/bin" "$SCRATCH/xdg"
 printf '<actions>\n</actions>\n' > "$home/.config/Thunar/uca.xml"
 for program in nautilus nemo dolphin thunar; do ln -s "$STUBS/desktop/filemanager" "$SCRATCH/bin/$program"; done
 for program in nautilus-actions-new gconftool-2 kde4-config; do ln -s "$STUBS/desktop/$program" "$SCRATCH/bin/$program"; done
-for tool in sh sed grep mkdir rm mktemp cat tr awk cmp stat chmod mv dirname flock date; do
-    ln -s "$(type -P "$tool")" "$SCRATCH/bin/$tool"
-done
+link_menu_tools "$SCRATCH/bin"
 configure() {
     HOME="$home" XDG_CONFIG_DIRS="$SCRATCH/xdg" PATH="$SCRATCH/bin" "$PURGEX" --configure > "$SCRATCH/out" 2>&1
 }
