@@ -83,7 +83,7 @@ make_tree "$tree"; make_tree "$second"
 if command -v tesseract > /dev/null; then
     # The question counts them and, in its details, names both: the folders' names, as the
     # random part of the path above them reads less reliably.
-    timeout 20 bash -c "$(declare -f wait_window); wait_window Confirmation" > /dev/null
+    wait_window Confirmation > /dev/null
     check "two paths: the question counts them" 1 "$(screen_shows 'delete 2 items\?' | grep -c 'delete 2 items?')"
     for _ in 1 2 3; do click_word Details && break; sleep 0.5; done
     shown=$(screen_shows '/second$')
@@ -121,14 +121,13 @@ if command -v tesseract > /dev/null && command -v import > /dev/null; then
     for name in alpha beta gamma; do echo x > "$tree/$name.jpg"; done
     "$PURGEX" "$tree" & pid=$!
     answer Confirmation y
-    id=$(timeout 20 bash -c "$(declare -f wait_window); wait_window 'Secure remove'")
+    id=$(wait_window "Secure remove")
     sleep 0.7
     import -window "$id" "$shots/progress-1.png"
     sleep 1.5
     import -window "$id" "$shots/progress-2.png"
-    read_shot() { /usr/bin/convert "$1" -resize 300% "$SCRATCH/big.png" && tesseract "$SCRATCH/big.png" - 2> /dev/null | grep removed; }
-    first=$(read_shot "$shots/progress-1.png")
-    second_line=$(read_shot "$shots/progress-2.png")
+    first=$(read_image "$shots/progress-1.png" | grep removed)
+    second_line=$(read_image "$shots/progress-2.png" | grep removed)
     # "N file(s) removed - NAME.jpg": each file takes 1.5 s, the shots are 1.5 s apart.
     line='^([0-9]+) file.* removed - (alpha|beta|gamma)\.jpg'
     check "progress line: a count and a name" yes "$(grep -qE "$line" <<< "$first" && echo yes || echo "[$first]")"

@@ -97,26 +97,30 @@ start_xvfb() {
     export QT_QPA_PLATFORM=xcb
 }
 
-# wait_window TITLE: prints the id of a visible window with exactly that title.
+# wait_window TITLE: waits up to 20 s for a visible window with exactly that title; prints its id.
 wait_window() {
-    xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
 }
 
 # answer TITLE KEY: focuses the window titled TITLE and presses KEY.
 answer() {
     local id
-    id=$(timeout 20 bash -c "$(declare -f wait_window); wait_window '$1'")
+    id=$(wait_window "$1")
     [ -n "$id" ] || return 1
     xdotool windowfocus --sync "$id" 2>/dev/null
     sleep 0.2
     xdotool key --clearmodifiers "$2"
 }
 
-# read_screen: the words on the whole screen, read at three times the size; "" without tesseract.
+# read_image FILE [tsv]: the words in a picture, read at three times its size.
+read_image() {
+    /usr/bin/convert "$1" -resize 300% "$SCRATCH/big.png" && tesseract "$SCRATCH/big.png" - "${@:2}" 2> /dev/null
+}
+
+# read_screen: the words on the whole screen; "" without tesseract.
 read_screen() {
     command -v tesseract > /dev/null || return 0
-    import -window root "$SCRATCH/screen.png" && /usr/bin/convert "$SCRATCH/screen.png" -resize 300% "$SCRATCH/big.png" &&
-        tesseract "$SCRATCH/big.png" - 2> /dev/null
+    import -window root "$SCRATCH/screen.png" && read_image "$SCRATCH/screen.png"
 }
 
 # screen_shows PATTERN: reads the screen until a line matches PATTERN (an extended regular
@@ -133,9 +137,9 @@ screen_shows() {
 
 # click_word WORD: clicks the first place on the screen where a word that begins with WORD is read.
 click_word() {
-    import -window root "$SCRATCH/screen.png" && /usr/bin/convert "$SCRATCH/screen.png" -resize 300% "$SCRATCH/big.png" || return 1
+    import -window root "$SCRATCH/screen.png" || return 1
     local place
-    place=$(tesseract "$SCRATCH/big.png" - tsv 2> /dev/null |
+    place=$(read_image "$SCRATCH/screen.png" tsv |
         awk -F'\t' -v word="$1" 'index($12, word) == 1 { print int(($7 + $9 / 2) / 3), int(($8 + $10 / 2) / 3); exit }')
     [ -n "$place" ] || return 1
     xdotool mousemove $place click 1
