@@ -6,22 +6,50 @@
 #include <QApplication>
 #include <QString>
 
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-// Without a display Qt's default platform aborts the process; the offscreen one lets the
-// help, the hint and --configure work, and a removal say that it can't ask.
-void chooseOffscreenWithoutDisplay(int argc, char *argv[])
+// A descriptor 0-2 that we were started without would be taken by the next file we open,
+// the display connection say, and Qt's warnings written into it.
+void openStandardDescriptors()
 {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF && ::open("/dev/null", O_RDWR) != fd)
+            ::_exit(1);
+    }
+}
+
+// Qt aborts the process when its platform can't start: without a display, or with one
+// that is not there. The offscreen platform, tried last, lets the help, the hint and
+// --configure work, and a removal say that it can't ask.
+// Returns what to put back once the application object is built, so that the programs we
+// start see the environment we were given.
+QByteArray fallBackToOffscreen(int argc, char *argv[])
+{
+    const QByteArray given = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return;
+            return given;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray platforms = given;
+    if (platforms.isEmpty()) {
+        const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        if (!wayland && qEnvironmentVariableIsEmpty("DISPLAY"))
+            platforms = "offscreen";
+        else if (wayland && QT_VERSION >= QT_VERSION_CHECK(6, 0, 0))
+            platforms = "wayland;xcb"; // Qt 6's own choice in a Wayland session
+        else
+            platforms = "xcb";
+    }
+    if (!platforms.split(';').contains("offscreen"))
+        platforms += ";offscreen";
+    qputenv("QT_QPA_PLATFORM", platforms);
+    return given;
 }
 
 // Whether anybody can see a box and answer it.
@@ -35,9 +63,14 @@ bool hasScreen()
 
 int main(int argc, char *argv[])
 {
-    chooseOffscreenWithoutDisplay(argc, argv);
+    openStandardDescriptors();
+    const QByteArray platform = fallBackToOffscreen(argc, argv);
     // Takes the toolkit's own options out of argv before we count.
     QApplication app(argc, argv);
+    if (platform.isNull())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", platform);
 
     // Before the first text is looked up, so that even the hint is translated.
     const QString languageCode = setUpLanguage();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QLocale>
 
 #include <cerrno>
 #include <cstdlib>
@@ -122,5 +123,22 @@ bool statPath(const QByteArray &path, struct stat *status, bool follow)
 
 QString displayPath(const QByteArray &path)
 {
-    return QFile::decodeName(path);
+    QString shown = QFile::decodeName(path);
+    for (QChar &c : shown) {
+        const ushort unit = c.unicode();
+        if (unit == '\n')
+            c = QChar(0x2424);
+        else if (unit < 0x20)
+            c = QChar(0x2400 + unit);
+        else if (unit == 0x7f)
+            c = QChar(0x2421);
+        else if ((unit >= 0x80 && unit < 0xa0) || unit == 0x2028 || unit == 0x2029)
+            c = QChar(0xfffd);
+    }
+    return shown;
+}
+
+QString displaySize(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }

@@ -28,7 +28,11 @@ int openFolderPath(const QByteArray &path);
 // stat() (follow) or lstat() of a path of any length. False with errno set on failure.
 bool statPath(const QByteArray &path, struct stat *status, bool follow);
 
-// The path as the user reads it.
+// The path as the user reads it: decoded, with control characters shown as their symbols
+// (a line feed as U+2424), so that a name never breaks a line or hides what follows.
 QString displayPath(const QByteArray &path);
+
+// A size in the locale's format ("2.3 GB").
+QString displaySize(qint64 bytes);
 
 #endif // PATHS_H

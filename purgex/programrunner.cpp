@@ -1,7 +1,5 @@
 #include "programrunner.h"
 
-#include "paths.h"
-
 #include <cerrno>
 #include <csignal>
 #include <vector>
@@ -18,29 +16,26 @@ QByteArray findProgram(const QByteArray &name)
 {
     if (name.isEmpty() || name.contains('/'))
         return name;
-    // execvp's search when PATH is unset.
+    // execvp's search when PATH is unset. An empty or relative element would name a program
+    // by the current folder, which may be anybody's: only absolute ones count.
     const QByteArray path = qEnvironmentVariableIsSet("PATH") ? qgetenv("PATH") : QByteArrayLiteral("/bin:/usr/bin");
     for (const QByteArray &folder : path.split(':')) {
-        QByteArray candidate = folder.isEmpty() ? name : folder + '/' + name;
-        struct stat status;
-        if (::stat(candidate.constData(), &status) != 0 || !S_ISREG(status.st_mode)
-            || ::access(candidate.constData(), X_OK) != 0)
+        if (!folder.startsWith('/'))
             continue;
-        if (!candidate.startsWith('/')) {
-            const QByteArray current = currentFolder();
-            if (current.isEmpty())
-                continue;
-            candidate = current + '/' + candidate;
-        }
-        return candidate;
+        const QByteArray candidate = folder + '/' + name;
+        struct stat status;
+        if (::stat(candidate.constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && ::access(candidate.constData(), X_OK) == 0)
+            return candidate;
     }
     return QByteArray();
 }
 
 // One shred per file makes start-up cost the removal's bottleneck: posix_spawn starts a
 // program for less than half of what QProcess::execute takes, with the same result values.
-int runProgram(const QByteArray &program, const QList<QByteArray> &arguments, int output)
+int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int output)
 {
+    const QByteArray program = findProgram(name);
     if (program.isEmpty())
         return -2;
     std::vector<char *> argv;
@@ -66,7 +61,7 @@ int runProgram(const QByteArray &program, const QList<QByteArray> &arguments, in
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
 
     pid_t pid;
-    const int error = posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
+    const int error = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)

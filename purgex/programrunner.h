@@ -5,11 +5,11 @@
 #include <QByteArray>
 #include <QList>
 
-// Where `name` is found on PATH, as execvp() would look for it: an absolute path, or
-// empty when no executable file of that name is there.
+// Where `name` is found in the absolute folders of PATH: an absolute path, or empty when
+// no executable file of that name is there. A name with a "/" is returned as it is.
 QByteArray findProgram(const QByteArray &name);
 
-// Starts `program` (looked up on PATH unless it holds a "/") with the process's environment
+// Starts `program` (looked up as findProgram does) with the process's environment
 // and current folder, standard input from /dev/null, standard output to `output` (ours when
 // -1), our standard error, and no other descriptor; waits for it without a time limit.
 // Returns its exit status, -1 when it crashed, -2 when it could not be started.

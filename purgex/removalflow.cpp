@@ -4,10 +4,16 @@
 #include "shreddialog.h"
 #include "shredthread.h"
 #include "storageprobe.h"
+#include "treesurvey.h"
+#include "walkrules.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -17,7 +23,9 @@
 #include <memory>
 #include <new>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,7 +100,7 @@ QString joined(const QStringList &names)
 QString storageWarnings(const QList<Target> &targets)
 {
     int caveats = NoCaveat;
-    QStringList copyOnWrite, remote;
+    QStringList copyOnWrite, remote, layered;
     QSet<dev_t> probed; // a selection of many files mostly lives on one file system
     for (const Target &target : targets) {
         const QByteArray holder = target.folder ? target.path : holderOf(target.path);
@@ -109,6 +117,8 @@ QString storageWarnings(const QList<Target> &targets)
             copyOnWrite.append(QString::fromLatin1(facts.fileSystem));
         if (found & RemoteStorage)
             remote.append(QString::fromLatin1(facts.fileSystem));
+        if (found & LayeredStorage)
+            layered.append(QString::fromLatin1(facts.fileSystem));
     }
     QStringList lines;
     if (caveats & CopyOnWrite)
@@ -117,6 +127,9 @@ QString storageWarnings(const QList<Target> &targets)
     if (caveats & FlashStorage)
         lines.append(QObject::tr("On flash storage the drive keeps old copies of what is overwritten: overwriting "
                                  "cannot guarantee that the old contents are gone."));
+    if (caveats & LayeredStorage)
+        lines.append(QObject::tr("On an overlay file system (%1), overwriting reaches only its top layer: the lower "
+                                 "layers keep their copies.").arg(joined(layered)));
     if (caveats & RemoteStorage)
         lines.append(QObject::tr("On a network or FUSE file system (%1) the server decides what is kept: "
                                  "overwriting cannot guarantee that the old contents are gone.").arg(joined(remote)));
@@ -160,6 +173,65 @@ private:
     QAbstractButton *m_button;
 };
 
+// The widest a path may be in a box: it must never push the box off the screen.
+int pathRoom()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() / 2 : 600;
+}
+
+// The path, elided in the middle when it is too long for a box.
+QString shortened(const QByteArray &path, const QFont &font)
+{
+    return QFontMetrics(font).elidedText(displayPath(path), Qt::ElideMiddle, pathRoom());
+}
+
+// The mount that a top path is the root of, or 0.
+quint64 mountAt(const QByteArray &path)
+{
+    const int holder = openFolderPath(holderOf(path));
+    if (holder < 0)
+        return 0;
+    struct statx above, entry;
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    const bool mounted = lookUp(holder, &above) && lookUp(holder, name.constData(), &entry) && isMountRoot(entry, above);
+    ::close(holder);
+    return mounted ? qMax<quint64>(mountOf(entry), 1) : 0;
+}
+
+QStringList mountLines(const QList<Target> &targets)
+{
+    QStringList lines;
+    for (const Target &target : targets) {
+        if (const quint64 mount = mountAt(target.path)) {
+            const QString source = mountSource(mount);
+            lines.append(QObject::tr("%1 is the top of a mounted file system (%2): what it holds is removed, the mount "
+                                     "point itself stays.")
+                             .arg(displayPath(target.path), source.isEmpty() ? QObject::tr("unknown source") : source));
+        }
+    }
+    return lines;
+}
+
+// What the survey found that would stop the removal halfway.
+QStringList surveyLines(const TreeSurvey::Findings &findings)
+{
+    QStringList lines;
+    if (findings.unwritableFiles)
+        lines.append(QObject::tr("%n file(s) can't be overwritten: they belong to another user.", nullptr,
+                                 findings.unwritableFiles));
+    if (findings.lockedFolders)
+        lines.append(QObject::tr("%n folder(s) can't be emptied: you may not change them.", nullptr,
+                                 findings.lockedFolders));
+    if (findings.otherFileSystems)
+        lines.append(QObject::tr("%n item(s) inside are on another file system: the removal stops at the first.",
+                                 nullptr, findings.otherFileSystems));
+    for (const TreeSurvey::SparseFile &file : findings.sparse)
+        lines.append(ShredThread::sparseFileText(displayPath(file.path.mid(file.path.lastIndexOf('/') + 1)),
+                                                 file.needed, file.free));
+    return lines;
+}
+
 bool confirmRemoval(const QList<Target> &targets)
 {
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"), QString(), QMessageBox::Yes | QMessageBox::No);
@@ -168,12 +240,31 @@ bool confirmRemoval(const QList<Target> &targets)
     if (targets.size() == 1) {
         const Target &target = targets.first();
         const QString kind = target.folder ? QObject::tr("folder") : QObject::tr("file");
-        box.setText(QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(displayPath(target.path)));
+        const QString shown = shortened(target.path, box.font());
+        box.setText(QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(shown));
+        if (shown != displayPath(target.path))
+            box.setDetailedText(displayPath(target.path));
     } else {
         box.setText(QObject::tr("Are you sure you want to delete %n items?", nullptr, targets.size()));
         box.setDetailedText(displayPaths(pathsOf(targets)).join(QLatin1Char('\n')));
     }
-    box.setInformativeText(storageWarnings(targets));
+    QStringList lines = mountLines(targets);
+    const QString warnings = storageWarnings(targets);
+    if (!warnings.isEmpty())
+        lines.append(warnings);
+    auto showLines = [&box](const QStringList &all) { box.setInformativeText(all.join(QLatin1Char('\n'))); };
+
+    // What would stop the removal halfway is said before anything is touched; answered
+    // before the pass ends, the question is answered without it.
+    TreeSurvey survey(pathsOf(targets));
+    QObject::connect(&survey, &QThread::finished, &box, [&] {
+        const TreeSurvey::Findings findings = survey.findings();
+        if (findings.complete)
+            showLines(lines + surveyLines(findings));
+    });
+    survey.start();
+    showLines(lines + QStringList{QObject::tr("Counting...")});
+
     // One stray Return or Space must not destroy anything.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -181,11 +272,13 @@ bool confirmRemoval(const QList<Target> &targets)
     return box.exec() == QMessageBox::Yes;
 }
 
-void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format, const QString &more = QString())
+void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format, const QString &more = QString(),
+             const QString &details = QString())
 {
     QMessageBox box(icon, ShredDialog::tr("Secure remove"), text, QMessageBox::Ok);
     box.setTextFormat(format);
     box.setInformativeText(more);
+    box.setDetailedText(details);
     box.exec();
 }
 
@@ -246,23 +339,33 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
     try {
         auto dialog = std::make_unique<ShredDialog>(pathsOf(targets));
         dialog->exec();
-        const int state = dialog->state();
-        const QString message = dialog->errorString();
-        const int keptByOtherNames = dialog->filesKeptByOtherNames();
         // Waits for the worker: nothing is being removed once a box shows.
+        ShredThread *worker = dialog->worker();
+        worker->wait();
+        const int state = worker->state();
+        const QByteArray failedPath = worker->failedPath();
+        const QString shownPath = shortened(failedPath, QApplication::font("QMessageBox"));
+        // The worker's message is rich text with its path escaped.
+        const QString message = worker->errorString(shownPath);
+        const int keptByOtherNames = worker->filesKeptByOtherNames();
+        const QList<QByteArray> mountPoints = worker->mountPointsKept();
         dialog.reset();
 
         switch (state) {
-        case Ok:
+        case Ok: {
+            QStringList lines;
+            for (const QByteArray &path : mountPoints)
+                lines.append(ShredDialog::tr("%1 stays: a file system is mounted on it.").arg(displayPath(path)));
+            if (keptByOtherNames != 0)
+                lines.append(ShredDialog::tr("%n file(s) still have other names; their contents were not overwritten.",
+                                             nullptr, keptByOtherNames));
             showBox(QMessageBox::Information, ShredDialog::tr("Moving off successful"), Qt::AutoText,
-                    keptByOtherNames == 0
-                        ? QString()
-                        : ShredDialog::tr("%n file(s) still have other names; their contents were not overwritten.",
-                                          nullptr, keptByOtherNames));
+                    lines.join(QLatin1Char('\n')));
             return 0;
+        }
         case Failed:
-            // The worker's message is rich text with its path escaped.
-            showBox(QMessageBox::Information, message, Qt::RichText);
+            showBox(QMessageBox::Information, message, Qt::RichText, QString(),
+                    shownPath == displayPath(failedPath) ? QString() : displayPath(failedPath));
             return 1;
         default:
             return 1;

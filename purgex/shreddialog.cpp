@@ -4,7 +4,6 @@
 #include "paths.h"
 #include "shredthread.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -43,7 +42,6 @@ ShredDialog::ShredDialog(const QList<QByteArray> &paths, QWidget *parent)
     auto *poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &ShredDialog::showProgress);
     poll->start(progressIntervalMs);
-    connect(this, &QDialog::rejected, this, [this] { requestCancel(); });
 }
 
 ShredDialog::~ShredDialog()
@@ -69,17 +67,20 @@ int ShredDialog::filesKeptByOtherNames() const
 
 void ShredDialog::shredFinished()
 {
-    close();
+    QDialog::reject();
 }
 
-void ShredDialog::closeEvent(QCloseEvent *event)
+void ShredDialog::reject()
 {
     // Stay open until the worker has reached a point where it can stop.
     if (m_worker->isFinished()) {
-        event->accept();
-    } else {
-        m_worker->cancel();
-        event->ignore();
+        QDialog::reject();
+        return;
+    }
+    m_worker->cancel();
+    if (!m_stopping) {
+        m_stopping = true;
+        m_progress->setText(tr("Stopping after the current file..."));
     }
 }
 
@@ -101,14 +102,10 @@ void ShredDialog::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
 }
 
-void ShredDialog::requestCancel()
-{
-    if (!m_worker->isFinished())
-        m_worker->cancel();
-}
-
 void ShredDialog::showProgress()
 {
+    if (m_stopping)
+        return;
     const ShredThread::Progress progress = m_worker->progress();
     if (progress.name == m_shown.name && progress.filesRemoved == m_shown.filesRemoved)
         return;

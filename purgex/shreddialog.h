@@ -22,17 +22,22 @@ public:
     int state() const;
     QString errorString() const;
     int filesKeptByOtherNames() const;
+    // The worker, for what it reports once it has ended.
+    ShredThread *worker() const { return m_worker; }
 
 protected slots:
     void shredFinished();
 
+public slots:
+    // Escape and a close request: the worker stops after the file at hand, and the window
+    // says so until it has.
+    void reject() override;
+
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void requestCancel();
     void showProgress();
 
     ShredThread *m_worker;
@@ -40,6 +45,7 @@ private:
     PacedAnimationDriver *m_animation;
     bool m_animationInstalled = false;
     ShredThread::Progress m_shown;
+    bool m_stopping = false;
 };
 
 #endif // SHREDDIALOG_H

@@ -7,6 +7,8 @@
 #include "folderlisting.h"
 #include "paths.h"
 #include "programrunner.h"
+#include "storageprobe.h"
+#include "walkrules.h"
 
 #include <QMutexLocker>
 
@@ -24,34 +26,6 @@ namespace {
 // Folder handles held at once, fewer when the process runs short of descriptors; the
 // folders further up are found again through "..".
 constexpr size_t maxOpenFolders = 64;
-
-constexpr unsigned statusMask = STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_INO | STATX_MNT_ID;
-
-bool lookUp(int folder, const char *name, struct statx *status)
-{
-    return ::statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, statusMask, status) == 0;
-}
-
-bool lookUp(int fd, struct statx *status)
-{
-    return ::statx(fd, "", AT_EMPTY_PATH, statusMask, status) == 0;
-}
-
-dev_t deviceOf(const struct statx &status)
-{
-    return makedev(status.stx_dev_major, status.stx_dev_minor);
-}
-
-// 0 where the kernel does not say.
-quint64 mountOf(const struct statx &status)
-{
-    return status.stx_mask & STATX_MNT_ID ? status.stx_mnt_id : 0;
-}
-
-bool sameObject(const struct statx &a, const struct statx &b)
-{
-    return a.stx_ino == b.stx_ino && deviceOf(a) == deviceOf(b);
-}
 
 // shred overwrites the file that is its standard output: it never resolves a name itself.
 const QList<QByteArray> shredArguments = {QByteArrayLiteral("-z"), QByteArrayLiteral("-n 3"), QByteArrayLiteral("-")};
@@ -86,6 +60,8 @@ struct ShredThread::Folder
     QByteArray name; // in the folder above; for the folder that holds the top path, its path
     FolderListing entries;
     int next = 0;
+    int modifyError = 0; // why its entries can't be removed, if they can't
+    bool keep = false;   // a mount point at the top: emptied, never removed
 };
 
 ShredThread::ShredThread(const QList<QByteArray> &paths, QObject *parent)
@@ -104,15 +80,36 @@ int ShredThread::state() const
 
 QString ShredThread::errorString() const
 {
+    return errorString(displayPath(failedPath()));
+}
+
+QString ShredThread::errorString(const QString &shownPath) const
+{
     QMutexLocker lock(&m_mutex);
-    return m_message;
+    if (m_state != Failed)
+        return QString();
+    // The message is rich text; the path is escaped so that it shows as it is.
+    const QString where = shownPath.toHtmlEscaped();
+    return (m_failedKind == Kind::Folder ? tr("Can't remove folder %1").arg(where) : tr("Can't remove file %1").arg(where))
+           + m_failedReason;
+}
+
+QByteArray ShredThread::failedPath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failedPath;
+}
+
+QString ShredThread::sparseFileText(const QString &name, qint64 needed, qint64 free)
+{
+    return tr("%1 is a sparse file: overwriting it needs %2, and %3 are free.")
+        .arg(name, displaySize(needed), displaySize(free));
 }
 
 void ShredThread::cancel()
 {
     QMutexLocker lock(&m_mutex);
     m_state = Cancelled;
-    m_message = QString();
 }
 
 ShredThread::Progress ShredThread::progress() const
@@ -153,10 +150,16 @@ void ShredThread::removeTop(const QByteArray &path)
     Folder holder;
     holder.name = holderOf(absolute);
     holder.fd = openFolderPath(holder.name);
-    if (holder.fd < 0) {
+    struct statx status;
+    if (holder.fd < 0 || !lookUp(holder.fd, &status)) {
         recordFailure(Kind::File, absolute, errno);
+        if (holder.fd >= 0)
+            ::close(holder.fd);
         return;
     }
+    holder.device = deviceOf(status);
+    holder.inode = status.stx_ino;
+    holder.mount = mountOf(status);
     holder.entries.assign(absolute.mid(absolute.lastIndexOf('/') + 1));
     m_folders.push_back(std::move(holder));
     walk();
@@ -204,17 +207,31 @@ void ShredThread::removeEntry(const char *name)
         return;
     }
     const bool isFolder = S_ISDIR(status.stx_mode);
-    // Below the top, another file system (a mount, a bind mount of a folder from elsewhere)
-    // is left alone, and stops the removal.
-    if (m_folders.size() > 1
-        && (deviceOf(status) != folder.device || (folder.mount && mountOf(status) && mountOf(status) != folder.mount))) {
-        recordFailure(isFolder ? Kind::Folder : Kind::File, pathOf(name), 0);
+    const Kind kind = isFolder ? Kind::Folder : Kind::File;
+    struct statx holder = {};
+    holder.stx_dev_major = major(folder.device);
+    holder.stx_dev_minor = minor(folder.device);
+    holder.stx_mnt_id = folder.mount;
+    holder.stx_mask = folder.mount ? STATX_MNT_ID : 0;
+    // Another file system (a mount, a bind mount of a folder from elsewhere) is left alone
+    // below the top, and stops the removal. At the top the user chose it: its contents go,
+    // the mount point stays.
+    const bool mountPoint = isMountRoot(status, holder);
+    const bool top = m_folders.size() == 1;
+    if (mountPoint && !top) {
+        recordFailure(kind, pathOf(name), 0);
+        return;
+    }
+    // Below the top, nothing is overwritten or emptied whose name could not be taken away
+    // afterwards.
+    if (folder.modifyError && !top) {
+        recordFailure(kind, pathOf(name), folder.modifyError);
         return;
     }
     if (isFolder)
-        enterFolder(name, status);
-    else if (S_ISREG(status.stx_mode) && status.stx_nlink == 1)
-        shredFile(name, status);
+        enterFolder(name, status, mountPoint);
+    else if (S_ISREG(status.stx_mode) && (status.stx_nlink == 1 || mountPoint))
+        shredFile(name, status, mountPoint);
     else
         // Links, pipes, sockets, devices are never opened; a file with other names keeps
         // its data for them.
@@ -243,7 +260,7 @@ bool ShredThread::closeFarthestFolder()
     return false;
 }
 
-void ShredThread::enterFolder(const char *name, const struct statx &status)
+void ShredThread::enterFolder(const char *name, const struct statx &status, bool keep)
 {
     const int holder = m_folders.back().fd;
     const int fd = openAt(holder, name, O_RDONLY | O_DIRECTORY);
@@ -274,6 +291,8 @@ void ShredThread::enterFolder(const char *name, const struct statx &status)
     entered.device = deviceOf(opened);
     entered.inode = opened.stx_ino;
     entered.mount = mountOf(opened);
+    entered.modifyError = modifyError(fd);
+    entered.keep = keep;
 
     if (m_folders.size() >= maxOpenFolders)
         closeFarthestFolder();
@@ -298,7 +317,9 @@ bool ShredThread::leaveFolder()
         }
         holder.fd = fd;
     }
-    if (::unlinkat(holder.fd, left.name.constData(), AT_REMOVEDIR) != 0) {
+    if (left.keep) {
+        m_mountPointsKept.append(pathOf(nullptr));
+    } else if (::unlinkat(holder.fd, left.name.constData(), AT_REMOVEDIR) != 0) {
         recordFailure(Kind::Folder, pathOf(nullptr), errno);
         return false;
     }
@@ -307,32 +328,76 @@ bool ShredThread::leaveFolder()
     return true;
 }
 
-void ShredThread::shredFile(const char *name, const struct statx &status)
+int ShredThread::openForOverwrite(int folder, const char *name, const struct statx &status)
 {
-    const int folder = m_folders.back().fd;
-    const int fd = openAt(folder, name, O_WRONLY | O_NONBLOCK);
+    int fd = openAt(folder, name, O_WRONLY | O_NONBLOCK);
+    int error = errno;
+    if (fd < 0 && error == EACCES && status.stx_uid == ::geteuid()) {
+        // The user's own read-only file (a git object, say) is made writable, as shred -f
+        // does: on the handle that was opened and checked, never through its name again.
+        const int handle = openAt(folder, name, O_PATH);
+        error = errno;
+        struct statx found;
+        if (handle >= 0 && lookUp(handle, &found) && S_ISREG(found.stx_mode) && sameObject(found, status)) {
+            const QByteArray viaHandle = "/proc/self/fd/" + QByteArray::number(handle);
+            if (::chmod(viaHandle.constData(), (found.stx_mode & 07777) | S_IWUSR) == 0)
+                fd = ::open(viaHandle.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            error = errno;
+        }
+        if (handle >= 0)
+            ::close(handle);
+    }
     if (fd < 0) {
-        recordFailure(Kind::File, pathOf(name), errno);
-        return;
+        recordFailure(Kind::File, pathOf(name), error);
+        return -1;
     }
     struct statx opened;
     if (!lookUp(fd, &opened) || !S_ISREG(opened.stx_mode) || !sameObject(opened, status)) {
         ::close(fd);
         recordFailure(Kind::File, pathOf(name), 0);
+        return -1;
+    }
+    return fd;
+}
+
+void ShredThread::shredFile(const char *name, const struct statx &status, bool keepName)
+{
+    const int folder = m_folders.back().fd;
+    const int fd = openForOverwrite(folder, name, status);
+    if (fd < 0)
+        return;
+    struct statx opened;
+    if (!lookUp(fd, &opened)) {
+        ::close(fd);
+        recordFailure(Kind::File, pathOf(name), errno);
         return;
     }
-    if (opened.stx_nlink > 1) {
+    if (opened.stx_nlink > 1 && !keepName) {
         ::close(fd);
         unlinkOnly(name, deviceOf(opened), opened.stx_ino, true);
         return;
     }
+    // A sparse file grows to its full length: one that would fill its file system fails
+    // before anything is written.
+    const qint64 needed = spaceToOverwrite(qint64(opened.stx_size), qint64(opened.stx_blocks), opened.stx_blksize);
+    if (needed > 0) {
+        const qint64 free = freeSpace(fd);
+        if (free >= 0 && needed > free) {
+            ::close(fd);
+            recordFailure(Kind::File, pathOf(name), 0,
+                          QStringLiteral("<br> ") + sparseFileText(displayPath(name), needed, free).toHtmlEscaped());
+            return;
+        }
+    }
     const int result = runProgram(m_shred, shredArguments, fd);
     ::close(fd);
     if (result != 0) {
-        recordFailure(Kind::File, pathOf(name), 0);
+        recordFailure(Kind::File, pathOf(name), 0, result == -2 ? tr("<br> shred cannot be started") : QString());
         return;
     }
-    if (!wipeNameAndUnlink(folder, name)) {
+    if (keepName) {
+        m_mountPointsKept.append(pathOf(name));
+    } else if (!wipeNameAndUnlink(folder, name)) {
         recordFailure(Kind::File, pathOf(name), errno);
         return;
     }
@@ -367,14 +432,13 @@ QByteArray ShredThread::pathOf(const char *name) const
     return path;
 }
 
-void ShredThread::recordFailure(Kind kind, const QByteArray &path, int error)
+void ShredThread::recordFailure(Kind kind, const QByteArray &path, int error, const QString &reason)
 {
-    // The message is rich text; the path is escaped so that it shows as it is.
-    const QString where = displayPath(path).toHtmlEscaped();
-    QString message = kind == Kind::Folder ? tr("Can't remove folder %1").arg(where) : tr("Can't remove file %1").arg(where);
-    if (error == EACCES || error == EPERM)
-        message += tr("<br> Not enough permissions");
+    const bool denied = error == EACCES || error == EPERM;
+    const QString why = !reason.isEmpty() ? reason : denied ? tr("<br> Not enough permissions") : QString();
     QMutexLocker lock(&m_mutex);
     m_state = Failed;
-    m_message = message;
+    m_failedKind = kind;
+    m_failedPath = path;
+    m_failedReason = why;
 }

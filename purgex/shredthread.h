@@ -48,6 +48,17 @@ public:
     // Files that were only unlinked because they keep other names: their data is still
     // there. Read once the thread has ended.
     int filesKeptByOtherNames() const;
+    // Top paths that are mount points: their contents are gone, they themselves stay.
+    // Read once the thread has ended.
+    QList<QByteArray> mountPointsKept() const { return m_mountPointsKept; }
+    // The failure message with the path shown as `shownPath` (shortened, say); null unless
+    // the state is Failed.
+    QString errorString(const QString &shownPath) const;
+    // The path of the entry that failed.
+    QByteArray failedPath() const;
+
+    // Why a sparse file can't be overwritten: `name` needs `needed` bytes more, `free` are there.
+    static QString sparseFileText(const QString &name, qint64 needed, qint64 free);
 
 protected:
     void run() override;
@@ -60,18 +71,22 @@ private:
     void walk();
     bool startEntry(const char *name);
     void removeEntry(const char *name);
-    void enterFolder(const char *name, const struct statx &status);
+    void enterFolder(const char *name, const struct statx &status, bool keep);
     bool leaveFolder();
     int openAt(int folder, const char *name, int flags);
     bool closeFarthestFolder();
-    void shredFile(const char *name, const struct statx &status);
+    void shredFile(const char *name, const struct statx &status, bool keepName);
+    int openForOverwrite(int folder, const char *name, const struct statx &status);
     void unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile);
     bool isOk() const;
     QByteArray pathOf(const char *name) const;
-    void recordFailure(Kind kind, const QByteArray &path, int error);
+    void recordFailure(Kind kind, const QByteArray &path, int error, const QString &reason = QString());
 
     const QList<QByteArray> m_paths;
-    QString m_message;
+    // The failure: what, where, and why when that is known (rich text).
+    Kind m_failedKind = Kind::File;
+    QByteArray m_failedPath;
+    QString m_failedReason;
     qint32 m_state = Ok;
     // The entry at hand, kept without allocating: it changes for every entry.
     char m_currentName[256] = {};
@@ -84,6 +99,7 @@ private:
     std::vector<Folder> m_folders;
     qint64 m_filesRemoved = 0;
     std::set<std::pair<dev_t, ino_t>> m_keptByOtherNames;
+    QList<QByteArray> m_mountPointsKept;
 };
 
 #endif // SHREDTHREAD_H

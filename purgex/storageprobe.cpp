@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +27,7 @@ const KnownFileSystem knownFileSystems[] = {
     {0x00c36400, "ceph", RemoteStorage},    {0x01021997, "9p", RemoteStorage},
     {0x5346414f, "afs", RemoteStorage},     {0xef53, "ext4", NoCaveat},
     {0x58465342, "xfs", NoCaveat},          {0x01021994, "tmpfs", NoCaveat},
-    {0x794c7630, "overlay", NoCaveat},
+    {0x794c7630, "overlay", LayeredStorage}, {0x61756673, "aufs", LayeredStorage},
 };
 
 // Follows a device in /sys/class/block to what decides whether it spins: a partition's
@@ -98,4 +99,63 @@ StorageFacts probeStorage(const QByteArray &path)
     if (!(storageCaveats(facts.fileSystem, -1) & RemoteStorage))
         facts.rotational = rotationalFlag(major(status.st_dev), minor(status.st_dev));
     return facts;
+}
+
+qint64 spaceToOverwrite(qint64 size, qint64 blocks512, quint32 blockSize)
+{
+    const qint64 block = blockSize > 0 ? blockSize : 4096;
+    const qint64 written = (size + block - 1) / block * block;
+    return qMax<qint64>(0, written - blocks512 * 512);
+}
+
+qint64 freeSpace(int fd)
+{
+    struct statfs fileSystem;
+    if (::fstatfs(fd, &fileSystem) != 0)
+        return -1;
+    const auto blocks = ::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail;
+    return qint64(blocks) * qint64(fileSystem.f_bsize);
+}
+
+namespace {
+// mountinfo writes blanks, tabs, line feeds and backslashes as octal escapes.
+QByteArray unescapeMountField(const QByteArray &field)
+{
+    QByteArray plain;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size()) {
+            bool ok;
+            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                plain += char(value);
+                i += 3;
+                continue;
+            }
+        }
+        plain += field.at(i);
+    }
+    return plain;
+}
+} // namespace
+
+QString mountSource(quint64 mountId)
+{
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (mountId == 0 || !mounts.open(QIODevice::ReadOnly))
+        return QString();
+    // id parent major:minor root mount-point options [optional fields] - type source super-options
+    for (const QByteArray &line : mounts.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 7 || fields.at(0).toULongLong() != mountId)
+            continue;
+        const int separator = fields.indexOf("-", 6);
+        if (separator < 0 || separator + 2 >= fields.size())
+            return QString();
+        const QByteArray root = unescapeMountField(fields.at(3));
+        QByteArray source = unescapeMountField(fields.at(separator + 2));
+        if (root != "/")
+            source += '[' + root + ']';
+        return QFile::decodeName(source);
+    }
+    return QString();
 }

@@ -38,8 +38,9 @@ void TestProgramRunner::findsProgram_data()
     QTest::newRow("not executable") << QByteArray("%D") << QByteArray("data") << QByteArray();
     QTest::newRow("a folder") << QByteArray("%D") << QByteArray("folder") << QByteArray();
     QTest::newRow("missing") << QByteArray("%D") << QByteArray("nothing") << QByteArray();
-    QTest::newRow("empty entry is the current folder") << QByteArray("/nonexistent::") << QByteArray("tool")
-                                                       << QByteArray("%D/tool");
+    // The current folder may be anybody's: only absolute entries count.
+    QTest::newRow("empty entry") << QByteArray("/nonexistent::") << QByteArray("tool") << QByteArray();
+    QTest::newRow("relative entry") << QByteArray(".:bin") << QByteArray("tool") << QByteArray();
     QTest::newRow("with a slash, as it is") << QByteArray("") << QByteArray("./tool") << QByteArray("./tool");
 }
 

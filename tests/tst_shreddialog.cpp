@@ -26,7 +26,7 @@ private slots:
     void cleanup();
     void closesByItselfWhenDone();
     void closeRequestCancelsAndStaysOpen();
-    void escapeHidesAtOnceAndDestructorWaits();
+    void escapeStaysUpUntilTheWorkerStops();
     void closeAndEscapeAfterFinishKeepOutcome();
     void showsProgressInAFixedSpace();
     void pacesTheBusyBar();
@@ -112,24 +112,31 @@ void TestShredDialog::closeRequestCancelsAndStaysOpen()
     QVERIFY(QFileInfo::exists(path(QStringLiteral("t/b"))));
 }
 
-void TestShredDialog::escapeHidesAtOnceAndDestructorWaits()
+void TestShredDialog::escapeStaysUpUntilTheWorkerStops()
 {
     makeTwoFiles();
     m_stub->set("SHRED_STUB_SLEEP", "1");
     m_stub->set("SHRED_STUB_DONE", "1");
-    auto *dialog = new ShredDialog(tree()); // deleted below
-    QPointer<ShredThread> worker = dialog->findChild<ShredThread *>();
-    QVERIFY(worker);
-    whenShredStarts([dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+    ShredDialog dialog(tree());
+    auto *line = dialog.findChild<QLabel *>();
+    bool visibleAfterEscape = false;
+    QString lineAfterEscape;
+    bool doneAfterEscape = true;
+    whenShredStarts([&] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        visibleAfterEscape = dialog.isVisible();
+        doneAfterEscape = m_stub->finishedLast();
+        QTimer::singleShot(300, &dialog, [&] { lineAfterEscape = line->text(); });
+    });
 
-    dialog->exec();
-    QVERIFY(!dialog->isVisible());
-    QVERIFY(!m_stub->finishedLast()); // shred is still running
-    QCOMPARE(dialog->state(), int(Cancelled));
-
-    delete dialog;
+    dialog.exec();
+    QVERIFY(visibleAfterEscape);
+    QVERIFY(!doneAfterEscape);
+    QCOMPARE(lineAfterEscape, QStringLiteral("Stopping after the current file..."));
+    // The window went only once the run at hand had ended.
     QVERIFY(m_stub->finishedLast());
-    QVERIFY(worker.isNull());
+    QVERIFY(dialog.findChild<ShredThread *>()->isFinished());
+    QCOMPARE(dialog.state(), int(Cancelled));
     QCOMPARE(m_stub->calls().size(), 1);
     QVERIFY(QFileInfo::exists(path(QStringLiteral("t/b"))));
 }

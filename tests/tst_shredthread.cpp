@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 class TestShredThread : public QObject
@@ -32,12 +33,14 @@ private slots:
     void removesTheCleanedTopPath_data();
     void removesTheCleanedTopPath();
     void countsFilesKeptByOtherNames();
+    void failsWithoutShred_data();
     void failsWithoutShred();
     void looksUpShredOnce();
     void shredGetsNoOtherDescriptor();
     void swapsDuringTheWalkStayInside_data();
     void swapsDuringTheWalkStayInside();
     void removesTenThousandLevelsOnASmallStack();
+    void stopsBeforeASparseFileThatWouldFillItsFileSystem();
     void severalPaths_data();
     void severalPaths();
 
@@ -360,16 +363,39 @@ void TestShredThread::countsFilesKeptByOtherNames()
     QCOMPARE(readFile(path(QStringLiteral("outside2"))), QByteArray("two"));
 }
 
+void TestShredThread::failsWithoutShred_data()
+{
+    QTest::addColumn<QByteArray>("path"); // %D: a folder without shred
+    // A shred in the current folder, which may be anybody's, is never run.
+    QTest::newRow("none on PATH") << QByteArray("%D");
+    QTest::newRow("empty element") << QByteArray("%D::");
+    QTest::newRow("relative element") << QByteArray(".:%D");
+}
+
 void TestShredThread::failsWithoutShred()
 {
-    PathOverride noShred(QFile::encodeName(m_dir->path()));
+    QFETCH(QByteArray, path);
     QDir(m_dir->path()).mkdir(QStringLiteral("t"));
-    writeFile(path(QStringLiteral("t/f")));
-
+    QDir(m_dir->path()).mkdir(QStringLiteral("empty"));
+    writeFile(this->path(QStringLiteral("t/f")), "kept");
+    QVERIFY(QFile::copy(QStringLiteral(STUBS_DIR "/shred"), this->path(QStringLiteral("shred"))));
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
     QString message;
-    QCOMPARE(runWorker({bytes(QStringLiteral("t"))}, &message), int(Failed));
-    QCOMPARE(message, QStringLiteral("Can't remove file ") + path(QStringLiteral("t/f")));
-    QVERIFY(QFileInfo::exists(path(QStringLiteral("t/f"))));
+    int state;
+    {
+        PathOverride noShred(path.replace("%D", bytes(QStringLiteral("empty"))));
+        qputenv("SHRED_STUB_LOG", bytes(QStringLiteral("log")));
+        state = runWorker({bytes(QStringLiteral("t"))}, &message);
+        qunsetenv("SHRED_STUB_LOG");
+    }
+    QDir::setCurrent(oldCurrent);
+
+    QCOMPARE(state, int(Failed));
+    QCOMPARE(message, QStringLiteral("Can't remove file ") + this->path(QStringLiteral("t/f"))
+                          + QStringLiteral("<br> shred cannot be started"));
+    QCOMPARE(readFile(this->path(QStringLiteral("t/f"))), QByteArray("kept"));
+    QVERIFY(!QFileInfo::exists(this->path(QStringLiteral("log"))));
 }
 
 void TestShredThread::looksUpShredOnce()
@@ -470,6 +496,35 @@ void TestShredThread::removesTenThousandLevelsOnASmallStack()
     QCOMPARE(worker.state(), int(Ok));
     QCOMPARE(stub.calls().size(), 1);
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("deep"))));
+}
+
+void TestShredThread::stopsBeforeASparseFileThatWouldFillItsFileSystem()
+{
+    ShredStub stub(path(QStringLiteral("log")));
+    QDir(m_dir->path()).mkdir(QStringLiteral("t"));
+    writeFile(path(QStringLiteral("t/a")));
+    writeFile(path(QStringLiteral("t/c")), "after it");
+    // Holes worth more than the file system has free.
+    const int fd = ::open(bytes(QStringLiteral("t/b.img")).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    struct statfs fileSystem;
+    QCOMPARE(::fstatfs(fd, &fileSystem), 0);
+    const qint64 size = qint64(fileSystem.f_bfree) * qint64(fileSystem.f_bsize) + (qint64(1) << 30);
+    const bool holes = ::ftruncate(fd, size) == 0;
+    ::close(fd);
+    if (!holes)
+        QSKIP("this file system does not take a file that large");
+
+    QString message;
+    QCOMPARE(runWorker({bytes(QStringLiteral("t"))}, &message), int(Failed));
+    QVERIFY2(message.startsWith(QStringLiteral("Can't remove file %1<br> b.img is a sparse file: overwriting it needs ")
+                                    .arg(path(QStringLiteral("t/b.img")))),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral(" are free.")), qPrintable(message));
+    // Nothing was written to it, and nothing after it was touched.
+    QCOMPARE(stub.files(), QStringList{path(QStringLiteral("t/a"))});
+    QCOMPARE(QFileInfo(path(QStringLiteral("t/b.img"))).size(), size);
+    QCOMPARE(readFile(path(QStringLiteral("t/c"))), QByteArray("after it"));
 }
 
 void TestShredThread::severalPaths_data()

@@ -27,8 +27,11 @@ private slots:
     void removesEverythingAndNothingElse();
     void stopsAtUnwritableFolder_data();
     void stopsAtUnwritableFolder();
+    void removesTheUsersReadOnlyFiles();
     void leavesMountsAlone_data();
     void leavesMountsAlone();
+    void emptiesAMountPointAtTheTop_data();
+    void emptiesAMountPointAtTheTop();
     void refusesTheRoot();
     void getsByOnFewDescriptors();
 
@@ -175,6 +178,38 @@ void TestTorture::stopsAtUnwritableFolder()
         QCOMPARE(readFile(t + QStringLiteral("/locked/f")), QByteArray("protected"));
 }
 
+void TestTorture::removesTheUsersReadOnlyFiles()
+{
+    // A git checkout: its objects are read-only, and rm -r takes them without a word.
+    uid_t uid;
+    gid_t gid;
+    QStringList command = asOrdinaryUser(&uid, &gid);
+    if (uid == 0)
+        QSKIP("running as root without a user 'nobody' or setpriv to drop to");
+    command.append(QStringLiteral(SHREDRUN));
+
+    QTemporaryDir base;
+    const QString t = base.filePath(QStringLiteral("t"));
+    QDir().mkpath(t + QStringLiteral("/.git/objects/ab"));
+    const QStringList files = {".git/objects/ab/cdef01", ".git/HEAD", "README", "unreadable"};
+    for (const QString &file : files)
+        writeFile(t + QLatin1Char('/') + file, "secret");
+    for (const QString &entry : treeEntries(t) + QStringList{QString()})
+        QCOMPARE(::lchown(QFile::encodeName(t + QLatin1Char('/') + entry).constData(), uid, gid), 0);
+    QCOMPARE(::chown(QFile::encodeName(base.path()).constData(), uid, gid), 0);
+    for (const QString &file : files.mid(0, 3))
+        QVERIFY(QFile::setPermissions(t + QLatin1Char('/') + file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(t + QStringLiteral("/unreadable"), {}));
+
+    QProcess run;
+    run.start(command.takeFirst(), command + QStringList{t});
+    QVERIFY(run.waitForFinished(60000));
+    const QStringList output = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(output.value(1), QString());
+    QCOMPARE(output.value(0), QString::number(Ok));
+    QVERIFY(!QFileInfo::exists(t));
+}
+
 namespace {
 // Undoes a mount made for a test, whatever happens in between.
 struct MountGuard
@@ -246,6 +281,65 @@ void TestTorture::leavesMountsAlone()
     ::umount2(m.constData(), MNT_DETACH);
     for (auto it = outside.cbegin(); it != outside.cend(); ++it)
         QCOMPARE(readFile(base.filePath(it.key())), it.value());
+}
+
+void TestTorture::emptiesAMountPointAtTheTop_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("tmpfs") << "tmpfs";
+    QTest::newRow("bind mount of a folder") << "bind-folder";
+    QTest::newRow("bind mount of a file") << "bind-file";
+}
+
+void TestTorture::emptiesAMountPointAtTheTop()
+{
+    // The user chose what is mounted there: it goes, and the mount point, which can't, stays.
+    QFETCH(QString, kind);
+    if (::geteuid() != 0)
+        QSKIP("mounting needs root");
+
+    QTemporaryDir base;
+    const QString t = base.filePath(QStringLiteral("t"));
+    const QByteArray tb = QFile::encodeName(t);
+    const QMap<QString, QByteArray> outside = makeOutsideTargets(base.path());
+    writeFile(base.filePath(QStringLiteral("beside")), "beside the mount point");
+    int result;
+    if (kind == QLatin1String("bind-file")) {
+        writeFile(t, "the mount point");
+        result = ::mount(QFile::encodeName(base.filePath(QStringLiteral("outside/file"))).constData(), tb.constData(),
+                         nullptr, MS_BIND, nullptr);
+    } else {
+        QDir().mkdir(t);
+        result = kind == QLatin1String("tmpfs")
+                     ? ::mount("tmpfs", tb.constData(), "tmpfs", 0, "size=1m")
+                     : ::mount(QFile::encodeName(base.filePath(QStringLiteral("outside/dir"))).constData(), tb.constData(),
+                               nullptr, MS_BIND, nullptr);
+        if (result == 0) {
+            QDir().mkpath(t + QStringLiteral("/sub"));
+            writeFile(t + QStringLiteral("/sub/f"), "mounted");
+        }
+    }
+    if (result != 0)
+        QSKIP(qPrintable(QStringLiteral("this machine does not let us mount: ") + QString::fromLocal8Bit(strerror(errno))));
+    MountGuard guard;
+    guard.target = tb;
+
+    ShredThread worker({tb});
+    worker.start();
+    QVERIFY(worker.wait(60000));
+    QCOMPARE(worker.errorString(), QString());
+    QCOMPARE(worker.state(), int(Ok));
+    QCOMPARE(worker.mountPointsKept(), QList<QByteArray>{tb});
+    QVERIFY(QFileInfo::exists(t));
+    if (kind == QLatin1String("bind-file"))
+        QVERIFY(readFile(t) != "a linked file");
+    else
+        QCOMPARE(treeEntries(t), QStringList());
+    guard = MountGuard();
+    ::umount2(tb.constData(), MNT_DETACH);
+    QCOMPARE(readFile(base.filePath(QStringLiteral("beside"))), QByteArray("beside the mount point"));
+    if (kind == QLatin1String("bind-file"))
+        QCOMPARE(readFile(t), QByteArray("the mount point"));
 }
 
 void TestTorture::refusesTheRoot()

@@ -1,0 +1,167 @@
+// The survey walks as the removal does (folder handles, no link followed, never into another
+// file system), but only looks.
+#include "treesurvey.h"
+
+#include "folderlisting.h"
+#include "paths.h"
+#include "storageprobe.h"
+#include "walkrules.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace {
+// As many folder handles as the removal holds at most.
+constexpr size_t maxOpenFolders = 64;
+} // namespace
+
+struct TreeSurvey::Frame
+{
+    int fd = -1;
+    struct statx status = {};
+    QByteArray name; // in the folder above; for the folder that holds the top path, its path
+    FolderListing entries;
+    int next = 0;
+    int modifyError = 0;
+    bool counted = false; // among the locked folders
+};
+
+TreeSurvey::TreeSurvey(const QList<QByteArray> &paths, QObject *parent)
+    : QThread(parent)
+    , m_paths(paths)
+{
+}
+
+TreeSurvey::~TreeSurvey()
+{
+    cancel();
+    wait();
+}
+
+void TreeSurvey::run()
+{
+    for (const QByteArray &path : m_paths) {
+        if (!surveyTop(path))
+            return;
+    }
+    m_findings.complete = !cancelled();
+}
+
+bool TreeSurvey::surveyTop(const QByteArray &path)
+{
+    Frame holder;
+    holder.name = holderOf(path);
+    holder.fd = openFolderPath(holder.name);
+    if (holder.fd < 0 || !lookUp(holder.fd, &holder.status)) {
+        if (holder.fd >= 0)
+            ::close(holder.fd);
+        return true; // the removal will say why
+    }
+    holder.entries.assign(path.mid(path.lastIndexOf('/') + 1));
+    m_stack.push_back(std::move(holder));
+
+    bool ok = true;
+    while (ok && !m_stack.empty() && !cancelled()) {
+        Frame &frame = m_stack.back();
+        if (frame.next == frame.entries.size()) {
+            if (m_stack.size() > 1 && m_stack[m_stack.size() - 2].fd < 0) {
+                // Found again through "..", and only if it is still the folder we came from.
+                Frame &above = m_stack[m_stack.size() - 2];
+                above.fd = ::openat(frame.fd, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                struct statx found;
+                ok = above.fd >= 0 && lookUp(above.fd, &found) && sameObject(found, above.status);
+            }
+            ::close(frame.fd);
+            m_stack.pop_back();
+            continue;
+        }
+        const char *name = frame.entries.at(frame.next++);
+        struct statx status;
+        if (!lookUp(frame.fd, name, &status))
+            continue; // gone meanwhile
+        const bool top = m_stack.size() == 1;
+        const bool mountPoint = isMountRoot(status, frame.status);
+        if (mountPoint && !top) {
+            ++m_findings.otherFileSystems;
+            continue;
+        }
+        if (frame.modifyError && !top && !frame.counted) {
+            frame.counted = true;
+            ++m_findings.lockedFolders;
+        }
+        if (!S_ISDIR(status.stx_mode)) {
+            countFile(frame, name, status, mountPoint);
+            continue;
+        }
+        ++m_findings.folders;
+        Frame entered;
+        do
+            entered.fd = ::openat(frame.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        while (entered.fd < 0 && errno == EMFILE && closeFarthestFolder());
+        if (entered.fd < 0) {
+            if (errno == EACCES)
+                ++m_findings.lockedFolders;
+            continue;
+        }
+        if (!lookUp(entered.fd, &entered.status) || !sameObject(entered.status, status) || !entered.entries.read(entered.fd)) {
+            ::close(entered.fd);
+            continue;
+        }
+        entered.name = name;
+        entered.modifyError = modifyError(entered.fd);
+        if (m_stack.size() >= maxOpenFolders)
+            closeFarthestFolder();
+        m_stack.push_back(std::move(entered));
+    }
+    for (const Frame &frame : m_stack) {
+        if (frame.fd >= 0)
+            ::close(frame.fd);
+    }
+    m_stack.clear();
+    return ok;
+}
+
+bool TreeSurvey::closeFarthestFolder()
+{
+    // The first folder holds the top path, the last is being walked: both stay open.
+    for (size_t i = 1; i + 1 < m_stack.size(); ++i) {
+        if (m_stack[i].fd >= 0) {
+            ::close(m_stack[i].fd);
+            m_stack[i].fd = -1;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TreeSurvey::countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint)
+{
+    ++m_findings.files;
+    if (!S_ISREG(status.stx_mode))
+        return;
+    m_findings.bytes += qint64(status.stx_size);
+    // A file with other names is only unlinked: it is neither written nor does it grow.
+    if (status.stx_nlink > 1 && !mountPoint)
+        return;
+    // The removal makes the user's own read-only files writable; another user's it can't.
+    if (status.stx_uid != ::geteuid() && ::faccessat(folder.fd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        ++m_findings.unwritableFiles;
+    const qint64 needed = spaceToOverwrite(qint64(status.stx_size), qint64(status.stx_blocks), status.stx_blksize);
+    if (needed <= 0)
+        return;
+    const dev_t device = deviceOf(status);
+    if (!m_freeSpace.contains(device))
+        m_freeSpace.insert(device, freeSpace(folder.fd));
+    const qint64 free = m_freeSpace.value(device);
+    if (free < 0 || needed <= free)
+        return;
+    if (m_findings.sparse.size() < sparseListed) {
+        QByteArray path = m_stack.front().name;
+        for (size_t i = 1; i < m_stack.size(); ++i)
+            path += (path.endsWith('/') ? "" : "/") + m_stack[i].name;
+        path += (path.endsWith('/') ? "" : "/") + QByteArray(name);
+        m_findings.sparse.append({path, needed, free});
+    }
+    ++m_findings.sparseFiles;
+}

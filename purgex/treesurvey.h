@@ -1,0 +1,71 @@
+// A read-only pass over what a removal will take, on a thread of its own: how much there
+// is, and what would stop the removal halfway.
+#ifndef TREESURVEY_H
+#define TREESURVEY_H
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QList>
+#include <QHash>
+#include <QThread>
+
+#include <vector>
+
+#include <sys/types.h>
+
+class TreeSurvey : public QThread
+{
+    Q_OBJECT
+
+public:
+    struct SparseFile
+    {
+        QByteArray path;
+        qint64 needed = 0; // bytes that overwriting it adds to its file system
+        qint64 free = 0;   // bytes free there
+    };
+
+    struct Findings
+    {
+        qint64 files = 0; // everything that is not a folder
+        qint64 folders = 0;
+        qint64 bytes = 0;          // of the regular files
+        int unwritableFiles = 0;   // another user's, and not ours to write
+        int lockedFolders = 0;     // whose entries we may not remove
+        int otherFileSystems = 0;  // mounted inside the tree: the removal stops there
+        QList<SparseFile> sparse;  // that would fill their file system, the first few
+        int sparseFiles = 0;
+        bool complete = false;
+    };
+
+    // The paths as the removal takes them: absolute, cleaned, bytes.
+    explicit TreeSurvey(const QList<QByteArray> &paths, QObject *parent = nullptr);
+    // Stops the pass and waits for it.
+    ~TreeSurvey() override;
+
+    void cancel() { m_cancelled.storeRelaxed(1); }
+    // Read once the thread has ended.
+    Findings findings() const { return m_findings; }
+
+    static constexpr int sparseListed = 5;
+
+protected:
+    void run() override;
+
+private:
+    struct Frame;
+
+    bool surveyTop(const QByteArray &path);
+    bool closeFarthestFolder();
+    void countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint);
+    bool cancelled() const { return m_cancelled.loadRelaxed() != 0; }
+
+    const QList<QByteArray> m_paths;
+    QAtomicInt m_cancelled;
+    Findings m_findings;
+    // Used by the thread alone.
+    std::vector<Frame> m_stack;
+    QHash<dev_t, qint64> m_freeSpace;
+};
+
+#endif // TREESURVEY_H

@@ -1,0 +1,48 @@
+#include "walkrules.h"
+
+#include <cerrno>
+
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+constexpr unsigned statusMask =
+    STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_UID | STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MNT_ID;
+}
+
+bool lookUp(int folder, const char *name, struct statx *status)
+{
+    return ::statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, statusMask, status) == 0;
+}
+
+bool lookUp(int fd, struct statx *status)
+{
+    return ::statx(fd, "", AT_EMPTY_PATH, statusMask, status) == 0;
+}
+
+dev_t deviceOf(const struct statx &status)
+{
+    return makedev(status.stx_dev_major, status.stx_dev_minor);
+}
+
+quint64 mountOf(const struct statx &status)
+{
+    return status.stx_mask & STATX_MNT_ID ? status.stx_mnt_id : 0;
+}
+
+bool sameObject(const struct statx &a, const struct statx &b)
+{
+    return a.stx_ino == b.stx_ino && deviceOf(a) == deviceOf(b);
+}
+
+bool isMountRoot(const struct statx &entry, const struct statx &holder)
+{
+    if (deviceOf(entry) != deviceOf(holder) || (mountOf(entry) && mountOf(holder) && mountOf(entry) != mountOf(holder)))
+        return true;
+    return entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT && entry.stx_attributes & STATX_ATTR_MOUNT_ROOT;
+}
+
+int modifyError(int folder)
+{
+    return ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
