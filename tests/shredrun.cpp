@@ -1,14 +1,27 @@
-// Runs the removal worker on one path (bytes, as given) and prints its state and message, one per line:
-// lets a test run the worker as another user.
+// Runs the removal worker on one path (bytes, as given) and prints its state and message, one
+// per line; or, with --survey, the survey's findings on one line: files, folders, bytes,
+// unwritable files, locked folders, other file systems, sparse files. Lets a test run them
+// as another user.
 #include "shredthread.h"
+#include "treesurvey.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--survey") == 0) {
+        TreeSurvey survey({QByteArray(argv[2])});
+        survey.start();
+        survey.wait();
+        const TreeSurvey::Findings found = survey.findings();
+        std::printf("%lld %lld %lld %d %d %d %d\n", found.files, found.folders, found.bytes, found.unwritableFiles,
+                    found.lockedFolders, found.otherFileSystems, found.sparseFiles);
+        return found.complete ? 0 : 1;
+    }
     if (argc != 2)
         return 2;
     ShredThread worker({QByteArray(argv[1])});

@@ -14,6 +14,8 @@
 
 #include <cerrno>
 
+#include <sys/mount.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +49,9 @@ private:
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == m_last)
+            return;
+        // The question is read once it says all it will.
+        if (box->informativeText().contains(QLatin1String("Counting...")))
             return;
         // A key goes where a person's would: to the box's focused button, which the
         // window system gives it only once the box is the active window.
@@ -105,7 +110,11 @@ private slots:
     void refusesTheRoot();
     void refusesWithoutDisplay();
     void saysWhenContentsSurviveUnderOtherNames();
+    void warnsWhereOverwritingCannotReach_data();
     void warnsWhereOverwritingCannotReach();
+    void namesWhatWouldStopTheRemoval();
+    void keepsAMountPointAtTheTop();
+    void shortensLongPaths();
 };
 
 void TestRemovalFlow::removal_data()
@@ -191,6 +200,9 @@ void TestRemovalFlow::questionNamesWhatIsRemoved_data()
     QTest::newRow(".") << "x/sub" << QByteArray(".") << "folder %1/x/sub" << QByteArray("x/sub");
     QTest::newRow("..") << "x/sub" << QByteArray("..") << "folder %1/x" << QByteArray("x");
     // The question shows the name as it reads; the file removed is the one given.
+    // A line break in a name is shown, not made.
+    QTest::newRow("a line feed in the name") << "" << QByteArray("line\nfeed") << QString::fromUtf8("file %1/line\xe2\x90\xa4" "feed")
+                                             << QByteArray("line\nfeed");
     QTest::newRow("a name that is not UTF-8, next to its look-alike")
         << "" << QByteArray("caf\xe9.txt") << QString::fromUtf8("file %1/caf\xef\xbf\xbd.txt")
         << QByteArray("caf\xe9.txt");
@@ -215,6 +227,7 @@ void TestRemovalFlow::questionNamesWhatIsRemoved()
     const QByteArray lookAlike = QFile::encodeName(dir) + "/caf\xef\xbf\xbd.txt";
     QVERIFY(writeRawFile(twin, "the one given"));
     QVERIFY(writeRawFile(lookAlike, "the look-alike"));
+    QVERIFY(writeRawFile(QFile::encodeName(dir) + "/line\nfeed"));
 
     const QString oldCurrent = QDir::currentPath();
     QDir::setCurrent(dir + QLatin1Char('/') + current);
@@ -361,26 +374,132 @@ void TestRemovalFlow::saysWhenContentsSurviveUnderOtherNames()
     QCOMPARE(readFile(dir.filePath(QStringLiteral("kept"))), QByteArray("still readable"));
 }
 
+void TestRemovalFlow::warnsWhereOverwritingCannotReach_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("btrfs") << "btrfs"
+                           << "On a copy-on-write or log-structured file system (btrfs), overwriting cannot guarantee";
+    // The merged view's writes go to a copy in the upper layer.
+    QTest::newRow("overlay") << "overlay"
+                             << "On an overlay file system (overlay), overwriting reaches only its top layer: the "
+                                "lower layers keep their copies.";
+}
+
 void TestRemovalFlow::warnsWhereOverwritingCannotReach()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, warning);
     QTemporaryDir dir;
     int status;
     QList<SeenBox> seen;
     {
-        LoopMount mount(dir.path(), QStringLiteral("mkfs.btrfs"));
-        if (mount.mountPoint().isEmpty())
-            QSKIP(qPrintable(mount.reason()));
-        writeFile(mount.mountPoint() + QStringLiteral("/f"));
+        std::unique_ptr<LoopMount> loop;
+        QString top;
+        if (kind == QLatin1String("btrfs")) {
+            loop = std::make_unique<LoopMount>(dir.path(), QStringLiteral("mkfs.btrfs"));
+            if (loop->mountPoint().isEmpty())
+                QSKIP(qPrintable(loop->reason()));
+            top = loop->mountPoint();
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("mounting needs root");
+            for (const char *folder : {"lower", "upper", "work", "merged"})
+                QDir(dir.path()).mkdir(QLatin1String(folder));
+            writeFile(dir.filePath(QStringLiteral("lower/f")), "in the lower layer");
+            const QByteArray options = "lowerdir=" + QFile::encodeName(dir.filePath(QStringLiteral("lower")))
+                                       + ",upperdir=" + QFile::encodeName(dir.filePath(QStringLiteral("upper")))
+                                       + ",workdir=" + QFile::encodeName(dir.filePath(QStringLiteral("work")));
+            top = dir.filePath(QStringLiteral("merged"));
+            if (::mount("overlay", QFile::encodeName(top).constData(), "overlay", 0, options.constData()) != 0)
+                QSKIP("this machine does not let us mount an overlay");
+        }
+        writeFile(top + QStringLiteral("/g"));
         BoxAnswerer answerer(QStringLiteral("no"));
-        status = runRemoval({QFile::encodeName(mount.mountPoint() + QStringLiteral("/f"))}, QStringLiteral("hint"));
+        status = runRemoval({QFile::encodeName(top + QStringLiteral("/g"))}, QStringLiteral("hint"));
         seen = answerer.seen;
+        if (!loop)
+            ::umount2(QFile::encodeName(top).constData(), MNT_DETACH);
     }
     QCOMPARE(status, 0);
     QCOMPARE(seen.size(), 1);
-    QVERIFY(seen.first().informative.startsWith(
-        QStringLiteral("On a copy-on-write or log-structured file system (btrfs), overwriting cannot guarantee")));
+    QVERIFY2(seen.first().informative.startsWith(warning), qPrintable(seen.first().informative));
     // The question itself is as it always is.
     QVERIFY(seen.first().text.startsWith(QStringLiteral("Are you shure to delete file ")));
+}
+
+void TestRemovalFlow::namesWhatWouldStopTheRemoval()
+{
+    // Found before anything is touched: a sparse file that would fill its file system.
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    QDir(dir.path()).mkdir(QStringLiteral("t"));
+    writeFile(dir.filePath(QStringLiteral("t/a")));
+    QFile image(dir.filePath(QStringLiteral("t/vm.img")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    struct statfs fileSystem;
+    QCOMPARE(::statfs(QFile::encodeName(dir.path()).constData(), &fileSystem), 0);
+    if (!image.resize(qint64(fileSystem.f_bfree) * qint64(fileSystem.f_bsize) + (qint64(1) << 30)))
+        QSKIP("this file system does not take a file that large");
+    image.close();
+
+    BoxAnswerer answerer(QStringLiteral("no"));
+    QCOMPARE(runRemoval({QFile::encodeName(dir.filePath(QStringLiteral("t")))}, QStringLiteral("hint")), 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    const QString informative = answerer.seen.first().informative;
+    QVERIFY2(informative.startsWith(QStringLiteral("vm.img is a sparse file: overwriting it needs ")), qPrintable(informative));
+    QVERIFY2(informative.endsWith(QStringLiteral(" are free.")), qPrintable(informative));
+    QVERIFY(stub.calls().isEmpty());
+}
+
+void TestRemovalFlow::keepsAMountPointAtTheTop()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting needs root");
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString t = dir.filePath(QStringLiteral("t"));
+    QDir().mkdir(t);
+    if (::mount("tmpfs", QFile::encodeName(t).constData(), "tmpfs", 0, "size=1m") != 0)
+        QSKIP("this machine does not let us mount");
+    writeFile(t + QStringLiteral("/f"));
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    const int status = runRemoval({QFile::encodeName(t)}, QStringLiteral("hint"));
+    const QStringList left = treeEntries(t);
+    ::umount2(QFile::encodeName(t).constData(), MNT_DETACH);
+
+    QCOMPARE(status, 0);
+    QCOMPARE(left, QStringList());
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.first().informative,
+             QStringLiteral("%1 is the top of a mounted file system (tmpfs): what it holds is removed, the mount point "
+                            "itself stays.").arg(t));
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    QCOMPARE(answerer.seen.at(1).informative, QStringLiteral("%1 stays: a file system is mounted on it.").arg(t));
+}
+
+void TestRemovalFlow::shortensLongPaths()
+{
+    // A failure deep down: the box fits the screen, the whole path is in its details.
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    stub.set("SHRED_STUB_FAIL", "leaf");
+    const QString t = dir.filePath(QStringLiteral("t"));
+    QVERIFY(makeDeepTree(t, 1500, "leaf"));
+    QString deepest = t;
+    for (int level = 0; level < 1500; ++level)
+        deepest += QStringLiteral("/d");
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({QFile::encodeName(t)}, QStringLiteral("hint")), 1);
+    QCOMPARE(answerer.seen.size(), 2);
+    const SeenBox failure = answerer.seen.at(1);
+    QVERIFY2(failure.text.startsWith(QStringLiteral("Can't remove file /")), qPrintable(failure.text));
+    QVERIFY(failure.text.endsWith(QStringLiteral("/d/leaf")));
+    QVERIFY(failure.text.contains(QChar(0x2026)));
+    QVERIFY2(failure.text.size() < 400, qPrintable(failure.text));
+    QCOMPARE(failure.details, deepest + QStringLiteral("/leaf"));
 }
 
 QTEST_MAIN(TestRemovalFlow)

@@ -45,6 +45,9 @@ void TestStorageProbe::caveats_data()
     QTest::newRow("cifs") << QByteArray("cifs") << -1 << int(RemoteStorage);
     QTest::newRow("smb2") << QByteArray("smb2") << -1 << int(RemoteStorage);
     QTest::newRow("fuse") << QByteArray("fuse") << -1 << int(RemoteStorage);
+    // Writes reach a copy in the upper layer only.
+    QTest::newRow("overlay") << QByteArray("overlay") << -1 << int(LayeredStorage);
+    QTest::newRow("aufs") << QByteArray("aufs") << -1 << int(LayeredStorage);
     QTest::newRow("unknown type") << QByteArray("0x12345678") << -1 << int(NoCaveat);
 }
 

@@ -28,6 +28,7 @@ private slots:
     void stopsAtUnwritableFolder_data();
     void stopsAtUnwritableFolder();
     void removesTheUsersReadOnlyFiles();
+    void surveyFindsWhatWouldStopTheRemoval();
     void leavesMountsAlone_data();
     void leavesMountsAlone();
     void emptiesAMountPointAtTheTop_data();
@@ -208,6 +209,40 @@ void TestTorture::removesTheUsersReadOnlyFiles()
     QCOMPARE(output.value(1), QString());
     QCOMPARE(output.value(0), QString::number(Ok));
     QVERIFY(!QFileInfo::exists(t));
+}
+
+void TestTorture::surveyFindsWhatWouldStopTheRemoval()
+{
+    // As the user who will answer: another user's file, a folder of theirs with a file in
+    // it, and the user's own read-only file, which the removal can take.
+    uid_t uid;
+    gid_t gid;
+    QStringList command = asOrdinaryUser(&uid, &gid);
+    if (uid == 0 || ::geteuid() != 0)
+        QSKIP("needs root, a user 'nobody' and setpriv, to own files as two users");
+    command.append(QStringLiteral(SHREDRUN));
+
+    QTemporaryDir base;
+    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                           | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const QString t = base.filePath(QStringLiteral("t"));
+    QDir().mkpath(t + QStringLiteral("/theirs"));
+    writeFile(t + QStringLiteral("/own-read-only"), "12345");
+    writeFile(t + QStringLiteral("/their-file"), "123");
+    writeFile(t + QStringLiteral("/theirs/f"), "1");
+    for (const QString &entry : {QString(), QStringLiteral("/own-read-only")})
+        QCOMPARE(::lchown(QFile::encodeName(t + entry).constData(), uid, gid), 0);
+    QVERIFY(QFile::setPermissions(t + QStringLiteral("/own-read-only"), QFile::ReadOwner));
+    const QStringList before = treeEntries(t);
+
+    QProcess run;
+    run.start(command.takeFirst(), command + QStringList{QStringLiteral("--survey"), t});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    // 3 files in 2 folders (the top among them), 9 bytes; 2 files and 1 folder of another user's.
+    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed(), QStringLiteral("3 2 9 2 1 0 0"));
+    QCOMPARE(treeEntries(t), before);
+    QCOMPARE(readFile(t + QStringLiteral("/their-file")), QByteArray("123"));
 }
 
 namespace {
