@@ -10,12 +10,17 @@
 // 1 for an ELF shared object (type ET_DYN), 0 for anything else, 2 when the file cannot be opened.
 int is_file_shared(char const *path)
 {
-    // Never waits on a special file: a pipe without a writer, a device. Only a regular file
-    // can be a shared object, and a socket, which can't be opened, is not one either.
+    // Only a regular file can be a shared object, and only one is opened: opening a device
+    // can allocate a terminal, opening a pipe can take a writer's data. Checked again on the
+    // open file, in case another took its place meanwhile.
+    struct stat status;
+    if (::stat(path, &status) != 0)
+        return 2;
+    if (!S_ISREG(status.st_mode))
+        return 0;
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENXIO ? 0 : 2;
-    struct stat status;
+        return 2;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return 0;
