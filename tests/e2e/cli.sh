@@ -36,6 +36,23 @@ check "no display: removal says why, once, on stderr" \
     "No display to ask for confirmation on: nothing was removed." "$(cat "$SCRATCH/err")"
 check "no display: nothing on stdout" "" "$(cat "$SCRATCH/out")"
 check "no display: file kept" keep "$(cat "$SCRATCH/file")"
+# A display that is not there, or Wayland without its platform plugin: the same as none.
+for display in "DISPLAY=:97" "WAYLAND_DISPLAY=wayland-97"; do
+    export "${display?}"
+    run_purgex "dead display ($display): --help" 0 "$USAGE" --help
+    timeout 20 "$PURGEX" "$SCRATCH/file" > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
+    check "dead display ($display): removal refused" 1 "$?"
+    check "dead display ($display): says why" 1 "$(grep -c 'No display to ask for confirmation on: nothing was removed.' "$SCRATCH/err")"
+    check "dead display ($display): file kept" keep "$(cat "$SCRATCH/file")"
+    unset "${display%%=*}"
+done
+# Started with standard error (or all three) closed, it still says what it has to say.
+DISPLAY=:97 timeout 20 "$PURGEX" --help > "$SCRATCH/out" 2>&- < /dev/null
+check "standard error closed: status" 0 "$?"
+check "standard error closed: the usage text" "${USAGE}x" "$(cat "$SCRATCH/out"; echo x)"
+DISPLAY=:97 timeout 20 "$PURGEX" "$SCRATCH/file" >&- 2>&- <&-
+check "all three closed: removal refused, no hang" 1 "$?"
+check "all three closed: file kept" keep "$(cat "$SCRATCH/file")"
 mkdir "$SCRATCH/home"
 HOME="$SCRATCH/home" "$PURGEX" --configure > "$SCRATCH/out" 2>&1 < /dev/null
 check "no display: --configure" 0 "$?"
