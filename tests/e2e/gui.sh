@@ -69,6 +69,11 @@ make_tree "$tree"
 answer Confirmation y
 for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
 answer "Secure remove" Escape
+sleep 0.5
+# The window stays until the run at hand has ended, and says why.
+check "escape while running: window still up" yes \
+    "$([ -n "$(xdotool search --onlyvisible --name '^Secure remove$' 2> /dev/null)" ] && echo yes || echo no)"
+check "escape while running: shred still running" 0 "$(grep -c '^done' "$SCRATCH/log")"
 wait_exit $pid 20
 check "escape while running: status, no box" 1 "$STATUS"
 check "escape while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
