@@ -2,9 +2,21 @@
 
 #include "programrunner.h"
 #include "removalflow.h"
+#include "thunaractions.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +33,136 @@ QString assignment(const char *name, const QString &value)
 
 // Each assignment ends with a blank, so that the script's "#!" line reads as a comment.
 const char commandAndLabel[] = "Command=purgex LabelEn=\"Secure remove\" ";
+const char programPath[] = "/opt/harbinox/bin/purgex";
+// How long a run waits for another one to finish.
+constexpr int lockWaitMs = 5000;
+
+// The label the entries show: the Russian one comes from the catalogue, as the script's does.
+QString menuLabel(const QString &languageCode)
+{
+    return languageCode == QLatin1String("ru") ? QObject::tr("Secure remove") : QStringLiteral("Secure remove");
+}
+
+// The user's configuration folder; a relative XDG_CONFIG_HOME is ignored, as the XDG
+// base-directory rules say.
+QString configHome()
+{
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return configured.startsWith(QLatin1Char('/')) ? configured : qEnvironmentVariable("HOME") + QStringLiteral("/.config");
+}
+
+QString lockFailure(const QString &why)
+{
+    return QObject::tr("The menus of the file managers were left as they are: %1").arg(why);
+}
+
+// Serialises the runs of one user: a lock file that only that user can create and open, in
+// the runtime folder when it is theirs alone, else in their configuration folder. Returns
+// the held descriptor, or -1 with `error` set.
+int takeLock(QString *error)
+{
+    const uid_t user = ::geteuid();
+    QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    struct stat status;
+    const bool privateRuntime = folder.startsWith('/') && ::lstat(folder.constData(), &status) == 0
+                                && S_ISDIR(status.st_mode) && status.st_uid == user && (status.st_mode & 0777) == 0700;
+    if (!privateRuntime) {
+        folder = QFile::encodeName(configHome()) + "/harbinox";
+        QDir().mkpath(QFile::decodeName(folder));
+        ::chmod(folder.constData(), 0700);
+        if (::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != user
+            || (status.st_mode & 077) != 0) {
+            *error = lockFailure(QObject::tr("%1 is not a folder of yours alone").arg(QFile::decodeName(folder)));
+            return -1;
+        }
+    }
+    const QByteArray path = folder + "/purgex-menus.lock";
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != user) {
+        *error = lockFailure(QFile::decodeName(path) + QStringLiteral(": ")
+                             + QString::fromLocal8Bit(std::strerror(fd < 0 ? errno : EPERM)));
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    for (int waited = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; waited += 100) {
+        if (errno != EWOULDBLOCK || waited >= lockWaitMs) {
+            *error = lockFailure(errno == EWOULDBLOCK ? QObject::tr("another run is still changing them")
+                                                      : QString::fromLocal8Bit(std::strerror(errno)));
+            ::close(fd);
+            return -1;
+        }
+        ::usleep(100 * 1000);
+    }
+    return fd;
+}
+
+// A new action file: Thunar's own default actions, so that the user keeps them, or none.
+QString newThunarDocument()
+{
+    const QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
+    for (const QString &folder : dirs.split(QLatin1Char(':'))) {
+        QFile system(folder + QStringLiteral("/Thunar/uca.xml"));
+        if (folder.startsWith(QLatin1Char('/')) && system.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(system.readAll());
+    }
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n");
+}
+
+// Thunar's custom actions: our element put in or taken out of uca.xml, where a link points
+// if it is one. Returns 1 when that failed.
+int updateThunar(MenuAction action, const QString &label)
+{
+    const bool put = action == MenuAction::Configure;
+    if (put && findProgram(QByteArrayLiteral("thunar")).isEmpty())
+        return 0;
+    const QString thunar = QStringLiteral("Thunar");
+    const QString file = configHome() + QStringLiteral("/Thunar/uca.xml");
+    const QFileInfo info(file);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : file;
+    auto failed = [&](const QString &why) {
+        printLine(QObject::tr("%1 could not be changed in %2").arg(label, thunar));
+        printError(why);
+        return 1;
+    };
+
+    QString document;
+    if (QFileInfo::exists(target)) {
+        QFile current(target);
+        if (!current.open(QIODevice::ReadOnly))
+            return failed(target + QStringLiteral(": ") + current.errorString());
+        document = QString::fromUtf8(current.readAll());
+    }
+    if (document.trimmed().isEmpty()) {
+        if (!put)
+            return 0;
+        document = newThunarDocument();
+    }
+    const ThunarEdit edit = editThunarActions(document, put, thunarEntry(label, QLatin1String(programPath)));
+    switch (edit.result) {
+    case ThunarEdit::Malformed:
+        return failed(QObject::tr("%1 is not well-formed (%2): it was left as it is.").arg(target, edit.error));
+    case ThunarEdit::Present:
+        printLine(QObject::tr("%1 is already in %2").arg(label, thunar));
+        return 0;
+    case ThunarEdit::Unchanged:
+        return 0;
+    default:
+        break;
+    }
+    // A file the user made read-only stays as it is.
+    if (QFileInfo::exists(target) && !(QFile::permissions(target) & QFileDevice::WriteOwner))
+        return failed(QObject::tr("%1 is read-only: it was left as it is.").arg(target));
+    // Written beside the old file and renamed into place once it is whole and synced: on any
+    // failure the old file stays as it was.
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(edit.document.toUtf8()) < 0 || !out.commit())
+        return failed(target + QStringLiteral(": ") + out.errorString());
+    printLine(put ? QObject::tr("%1 added to %2 (restart %2 to see it)").arg(label, thunar)
+                  : QObject::tr("%1 removed from %2").arg(label, thunar));
+    return 0;
+}
 
 } // namespace
 
@@ -35,6 +177,7 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("AddedRestart", QObject::tr("%1 added to %2 (restart %2 to see it)"));
     command += assignment("Present", QObject::tr("%1 is already in %2"));
     command += assignment("Removed", QObject::tr("%1 removed from %2"));
+    command += assignment("Failed", QObject::tr("%1 could not be changed in %2"));
     return command + script;
 }
 
@@ -53,8 +196,16 @@ int runConfigure(const QString &languageCode, MenuAction action, const QString &
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly))
         return 1;
+    QString error;
+    const int lock = takeLock(&error);
+    if (lock < 0) {
+        printError(error);
+        return 1;
+    }
     const QString command = configureCommand(languageCode, QString::fromUtf8(script.readAll()), action);
-    // Whatever the script and its tools say reaches our own output; their status is not ours.
-    runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)});
-    return 0;
+    // Whatever the script and its tools say reaches our own output.
+    int status = runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)}) == 0 ? 0 : 1;
+    status |= updateThunar(action, menuLabel(languageCode));
+    ::close(lock);
+    return status;
 }

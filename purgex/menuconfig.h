@@ -16,8 +16,9 @@ QString configureCommand(const QString &languageCode, const QString &script,
 // user into `folder`, with the Russian label given.
 QString generateCommand(const QString &russianLabel, const QString &folder, const QString &script);
 
-// Runs the script through the shell. Returns 1 when HOME is not set or the script cannot be
-// opened, else 0.
+// Runs the script through the shell, then puts our action into Thunar's action file or takes
+// it out, one run of the user's at a time. Returns 1 when HOME is not set, the script cannot
+// be opened, the lock cannot be had or a step failed, else 0.
 int runConfigure(const QString &languageCode, MenuAction action = MenuAction::Configure,
                  const QString &scriptPath = QStringLiteral(":menuconfig.sh"));
 

@@ -1,9 +1,10 @@
 #! /bin/sh
-# Добавляет пункт «Secure remove» в контекстные меню файловых менеджеров текущего
-# пользователя (Action=configure), убирает его (Action=unconfigure) или пишет общие для
-# системы файлы меню в каталог $Target (Action=generate). Переменные Command, LabelEn,
-# LabelRu, Action, Target и тексты сообщений Added, AddedRestart, Present и Removed задаёт
-# программа. Только POSIX sh: сценарий выполняется и в dash.
+# Adds the "Secure remove" entry to the context menus of the current user's file managers
+# (Action=configure), takes it out again (Action=unconfigure), or writes the system-wide menu
+# files into the folder $Target (Action=generate). The program sets the variables Command,
+# LabelEn, LabelRu, Action, Target and the message templates Added, AddedRestart, Present,
+# Removed and Failed. Thunar's action file is the program's own business. POSIX sh only: the
+# script runs under dash too.
 
 if [ -z "$LabelEn$Command" ]; then
     exit 1
@@ -16,14 +17,18 @@ fi
 programPath="/opt/harbinox/bin/$Command"
 Action=${Action:-configure}
 
-# Без домашнего каталога писать некуда.
+# Without a home folder there is nowhere to write.
 if [ "$Action" != generate ] && [ -z "$HOME" ]; then
     exit 1
 fi
-dataHome=${XDG_DATA_HOME:-$HOME/.local/share}
-configHome=${XDG_CONFIG_HOME:-$HOME/.config}
+# Relative base folders are ignored, as the XDG base-directory rules say.
+case $XDG_DATA_HOME in
+    /*) dataHome=$XDG_DATA_HOME ;;
+    *) dataHome=$HOME/.local/share ;;
+esac
+status=0
 
-# Экранирование: подписи — внешний текст, они должны попасть в файлы буквально.
+# Escaping: labels are outside text, and must land in the files literally.
 xmlEscape() {
     printf '%s\n' "$1" | sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' \
         -e 's/"/\&quot;/g' -e "s/'/\&apos;/g"
@@ -34,7 +39,7 @@ sedReplacementEscape() {
 sedPatternEscape() {
     printf '%s\n' "$1" | sed -e 's/[]\\/$*.^[]/\\&/g'
 }
-# Значение в .desktop-файле: одна строка, обратная косая черта удвоена.
+# A value in a desktop file: one line, backslashes doubled.
 desktopEscape() {
     printf '%s' "$1" | tr '\n' ' ' | sed -e 's/\\/\\\\/g'
 }
@@ -43,7 +48,7 @@ have() {
     command -v "$1" >/dev/null 2>&1
 }
 
-# Строки Name и Name[ru] файлов меню.
+# The Name and Name[ru] lines of the menu files.
 desktopNames() {
     printf '%s\n' "Name=$(desktopEscape "$LabelEn")"
     if [ ! -z "$LabelRu" ]; then
@@ -51,7 +56,7 @@ desktopNames() {
     fi
 }
 
-# Печатает шаблон $1, подставив $2 вместо %1 и $3 вместо %2.
+# Prints the template $1 with $2 for %1 and $3 for %2.
 say() {
     message=$1
     text=
@@ -72,10 +77,14 @@ say() {
     printf '%s\n' "$text$message"
 }
 
-# Сообщает пользователю, что сделано с пунктом меню файлового менеджера $1;
-# $2 = restart, если тот читает меню только при запуске.
+# Tells the user what was done to the entry of the file manager $1; $2 = restart when it
+# reads its menus only when it starts. A failure makes the status 1.
 report() {
     case $Action:$result in
+        *:failed)
+            status=1
+            say "$Failed" "$Label" "$1"
+            ;;
         configure:added)
             if [ "$2" = restart ]; then
                 say "$AddedRestart" "$Label" "$1"
@@ -88,33 +97,56 @@ report() {
     esac
 }
 
-# Кладёт текст $3 (и перевод строки) в файл $1 с правами $2. Файл с тем же
-# содержимым и правами не трогает. result: added или present.
+# Our mark in every file we write: a file without it is the user's, and never changed.
+entryMark="X-Harbinox-Entry=$Command"
+scriptMark="# Added by \`purgex --configure\`; \`purgex --unconfigure\` removes it again."
+# Whether the file $1 is ours: it carries our mark, or is exactly what a release without
+# the mark wrote ($2, the entry as written today, less the lines that came with the mark).
+isOurs() {
+    [ -f "$1" ] && [ ! -L "$1" ] || return 1
+    grep -qxF -e "$entryMark" -e "$scriptMark" "$1" 2>/dev/null && return 0
+    [ -n "$2" ] && printf '%s\n' "$2" | grep -vx -e 'X-Harbinox-Entry=.*' -e 'TryExec=.*' -e 'Dependencies=.*' |
+        cmp -s - "$1"
+}
+
+# Puts the text $3 (and a line feed) into the file $1 with mode $2, written beside it and
+# renamed into place. A file with the same content and mode is left alone, and so is one
+# that is not ours. result: added, present or failed.
 putEntry() {
-    result=
+    result=failed
+    if [ -e "$1" ] || [ -L "$1" ]; then
+        isOurs "$1" "$3" || return 1
+    fi
     mkdir -p "$(dirname "$1")" || return 1
     entryTemp=$(mktemp "$1.XXXXXX") || return 1
-    printf '%s\n' "$3" > "$entryTemp"
-    if [ -f "$1" ] && [ ! -L "$1" ] && cmp -s "$entryTemp" "$1" && [ "$(stat -c %a "$1")" = "$2" ]; then
+    if printf '%s\n' "$3" > "$entryTemp" && [ -f "$1" ] && cmp -s "$entryTemp" "$1" &&
+        [ "$(stat -c %a "$1")" = "$2" ]; then
         rm -f "$entryTemp"
         result=present
         return 0
     fi
-    chmod "$2" "$entryTemp" && mv -f "$entryTemp" "$1" && result=added
-}
-
-# Удаляет файл $1, только если его написала эта программа. result: removed или пусто.
-dropEntry() {
-    result=
-    if [ -f "$1" ] && grep -qF "$programPath" "$1" 2>/dev/null; then
-        rm -f "$1" && result=removed
+    if printf '%s\n' "$3" > "$entryTemp" && chmod "$2" "$entryTemp" && mv -f "$entryTemp" "$1"; then
+        result=added
+    else
+        rm -f "$entryTemp"
+        return 1
     fi
 }
 
-# Служебное меню KIO (Dolphin, Konqueror; KDE Frameworks 5.85 и новее).
+# Removes the file $1 (written as $2 today) only if it is ours. result: removed, failed or empty.
+dropEntry() {
+    result=
+    if isOurs "$1" "$2"; then
+        if rm -f "$1"; then result=removed; else result=failed; fi
+    fi
+}
+
+# A KIO service menu (Dolphin, Konqueror; KDE Frameworks 5.85 and later).
 serviceMenu() {
     echo "[Desktop Entry]"
     echo "Type=Service"
+    echo "$entryMark"
+    echo "TryExec=$programPath"
     echo "MimeType=all/all;"
     echo "Actions=$Command;"
     echo ""
@@ -124,12 +156,14 @@ serviceMenu() {
     echo "Exec=$programPath %F"
 }
 
-# Служебное меню KDE 4 и файл, где оно лежит: в первом каталоге служб, только если
-# kde4-config назовёт абсолютный путь (иначе — код 1).
+# The KDE 4 service menu, and the file it goes into: in the first service folder, only when
+# kde4-config names an absolute one (else status 1).
 kde4ServiceMenu() {
     echo "[Desktop Entry]"
     echo "Type=Service"
     echo "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all"
+    echo "$entryMark"
+    echo "TryExec=$programPath"
     echo "Actions=$Command;"
     echo "[Desktop Action $Command]"
     desktopNames
@@ -144,20 +178,24 @@ kde4ServiceMenuFile() {
     esac
 }
 
-# Действие Nemo; %f у Nemo — отображаемое имя, поэтому только %F.
+# A Nemo action; Nemo's %f is the shown name, hence %F.
 nemoAction() {
     echo "[Nemo Action]"
+    echo "$entryMark"
     desktopNames
     echo "Exec=$programPath %F"
     echo "Icon-Name=edit-delete"
     echo "Selection=notnone"
     echo "Extensions=any;"
+    echo "Dependencies=$programPath;"
 }
 
-# Общий формат действий файловых менеджеров (Caja с caja-actions, PCManFM-Qt, PCManFM).
+# The file managers' shared action format (Caja with caja-actions, PCManFM-Qt, PCManFM).
 fileManagerAction() {
     echo "[Desktop Entry]"
     echo "Type=Action"
+    echo "$entryMark"
+    echo "TryExec=$programPath"
     desktopNames
     echo "Icon=edit-delete"
     echo "Profiles=$Command;"
@@ -167,13 +205,13 @@ fileManagerAction() {
     echo "MimeTypes=all/all;"
 }
 
-# Сценарий Nautilus: имена приходят относительно открытой папки, purgex получает
-# абсолютные пути.
-nautilusMarker="exec $programPath \"\$@\""
+# The Nautilus script: names come relative to the open folder, purgex gets absolute paths.
+# It ends quietly once purgex is gone.
 nautilusScript() {
     cat <<'SCRIPT'
 #!/bin/sh
 # Added by `purgex --configure`; `purgex --unconfigure` removes it again.
+[ -x /opt/harbinox/bin/purgex ] || exit 0
 paths=$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS
 if [ -n "$paths" ] && [ "$(printf '%s' "$paths" | grep -c '')" -eq $# ]; then
     set -f
@@ -192,118 +230,15 @@ else
     done
 fi
 SCRIPT
-    printf '%s\n' "$nautilusMarker"
+    printf '%s\n' "exec $programPath \"\$@\""
 }
+# A label that leaves nothing usable as a file name gives the command's name.
 nautilusScriptName() {
-    printf '%s' "$Label" | tr '/\n' '- ' | sed -e 's/^\.*//'
+    scriptName=$(printf '%s' "$Label" | tr '/\n' '- ' | sed -e 's/^[. ]*//')
+    printf '%s' "${scriptName:-$Command}"
 }
 
-# Элемент Thunar: постоянный unique-id, %F — все выбранные объекты.
-uniqueId="harbinox-$Command"
-thunarName="<name>$(xmlEscape "$Label")</name>"
-thunarCommand="<command>$(xmlEscape "$programPath") %F</command>"
-thunarElement="<action><icon></icon>$thunarName<unique-id>$uniqueId</unique-id>$thunarCommand\
-<description></description><patterns>*</patterns><directories/><audio-files/><image-files/>\
-<other-files/><text-files/><video-files/></action>"
-
-# Печатает новый uca.xml ($2): наш элемент на месте прежнего или, если его нет, перед
-# каждым </actions> ($1 = put), либо без нашего элемента ($1 = drop). Своим считается
-# элемент с нашим unique-id или с командой прежних версий. Код 3: менять нечего.
-ucaEdit() {
-    Mode=$1 Element=$thunarElement Id="<unique-id>$uniqueId</unique-id>" Name=$thunarName \
-    Current=$thunarCommand Legacy="<command>$(xmlEscape "$programPath") %f</command>" \
-    awk '
-        function ours(block) { return index(block, ENVIRON["Id"]) || index(block, ENVIRON["Legacy"]) }
-        function current(block) {
-            return index(block, ENVIRON["Id"]) && index(block, ENVIRON["Current"]) && index(block, ENVIRON["Name"])
-        }
-        # The whole file as one record, its last line feed (or the lack of one) kept.
-        BEGIN { RS = "\001" }
-        { doc = (NR > 1 ? doc RS : "") $0 }
-        END {
-            rest = doc
-            out = ""
-            while ((start = index(rest, "<action>")) > 0) {
-                size = index(substr(rest, start), "</action>")
-                if (size == 0)
-                    break
-                stop = start + size - 1 + length("</action>")
-                block = substr(rest, start, stop - start)
-                out = out substr(rest, 1, start - 1)
-                rest = substr(rest, stop)
-                if (!ours(block)) {
-                    out = out block
-                } else if (ENVIRON["Mode"] == "put" && !placed) {
-                    placed = 1
-                    if (current(block)) {
-                        out = out block
-                    } else {
-                        out = out ENVIRON["Element"]
-                        changed = 1
-                    }
-                } else {
-                    changed = 1
-                    # A line that held only this element goes with it.
-                    if (match(out, /\n[ \t]*$/) && substr(rest, 1, 1) == "\n") {
-                        out = substr(out, 1, RSTART)
-                        rest = substr(rest, 2)
-                    }
-                }
-            }
-            out = out rest
-            if (ENVIRON["Mode"] == "put" && !placed) {
-                rest = out
-                out = ""
-                while ((start = index(rest, "</actions>")) > 0) {
-                    out = out substr(rest, 1, start - 1) ENVIRON["Element"] "</actions>"
-                    rest = substr(rest, start + length("</actions>"))
-                    changed = 1
-                }
-                out = out rest
-            }
-            if (!changed)
-                exit 3
-            printf "%s", out
-        }' "$2"
-}
-
-# Правит файл действий Thunar там, куда он указывает, если это ссылка. result: added,
-# present или removed.
-thunarActions() {
-    result=
-    configFileName="$configHome/Thunar/uca.xml"
-    if [ ! -e "$configFileName" ]; then
-        [ "$1" = put ] || return 0
-        mkdir -p "$configHome/Thunar" || return 1
-        # Thunar's own default actions, so that the user keeps them.
-        systemActions=
-        oldIfs=$IFS
-        IFS=:
-        for folder in ${XDG_CONFIG_DIRS:-/etc/xdg}; do
-            if [ -z "$systemActions" ] && [ -r "$folder/Thunar/uca.xml" ]; then
-                systemActions="$folder/Thunar/uca.xml"
-            fi
-        done
-        IFS=$oldIfs
-        if [ -n "$systemActions" ]; then
-            cat "$systemActions" > "$configFileName" || return 1
-        else
-            printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' '<actions>' '</actions>' > "$configFileName" || return 1
-        fi
-    fi
-    ucaTemp=$(mktemp) || return 1
-    ucaEdit "$1" "$configFileName" > "$ucaTemp"
-    case $? in
-        0)
-            cat "$ucaTemp" > "$configFileName" && result=added
-            [ "$1" = drop ] && result=removed
-            ;;
-        3) [ "$1" = put ] && result=present ;;
-    esac
-    rm -f "$ucaTemp"
-}
-
-# Общие для системы файлы меню, для пакета: из тех же шаблонов, что и у пользователя.
+# The system-wide menu files, for the package: from the same templates as the user's.
 if [ "$Action" = generate ]; then
     putEntry "$Target/kio/servicemenus/$Command.desktop" 644 "$(serviceMenu)" &&
         putEntry "$Target/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)" &&
@@ -311,25 +246,18 @@ if [ "$Action" = generate ]; then
     exit
 fi
 
-# Два запуска сразу не должны добавить пункт дважды.
-lockFolder=$XDG_RUNTIME_DIR
-[ -d "$lockFolder" ] || lockFolder=$HOME
-if have flock && [ -d "$lockFolder" ]; then
-    exec 9< "$lockFolder"
-    flock 9
-fi
-
+# purgex holds its lock while the script runs: two runs at once can't add an entry twice.
 if [ "$Action" = unconfigure ]; then
-    dropEntry "$dataHome/kio/servicemenus/$Command.desktop"
+    dropEntry "$dataHome/kio/servicemenus/$Command.desktop" "$(serviceMenu)"
     report Dolphin
     if kde4Entry=$(kde4ServiceMenuFile); then
-        dropEntry "$kde4Entry"
+        dropEntry "$kde4Entry" "$(kde4ServiceMenu)"
         report "Dolphin (KDE 4)"
     fi
     result=
     for script in "$dataHome/nautilus/scripts"/*; do
-        if [ -f "$script" ] && grep -qxF "$nautilusMarker" "$script"; then
-            rm -f "$script" && result=removed
+        if isOurs "$script"; then
+            if rm -f "$script"; then result=removed; else result=failed; fi
         fi
     done
     report Nautilus
@@ -342,35 +270,33 @@ if [ "$Action" = unconfigure ]; then
         done
         report "Nautilus (Nautilus-Actions)"
     fi
-    dropEntry "$dataHome/nemo/actions/$Command.nemo_action"
+    dropEntry "$dataHome/nemo/actions/$Command.nemo_action" "$(nemoAction)"
     report Nemo
-    dropEntry "$dataHome/file-manager/actions/$Command.desktop"
+    dropEntry "$dataHome/file-manager/actions/$Command.desktop" "$(fileManagerAction)"
     report "Caja, PCManFM-Qt, PCManFM"
-    thunarActions drop
-    report Thunar
-    exit 0
+    exit "$status"
 fi
 
-# Dolphin и Konqueror: служебное меню KIO; файл должен быть исполняемым.
+# Dolphin and Konqueror: a KIO service menu, which must be executable.
 if have dolphin || have konqueror; then
     putEntry "$dataHome/kio/servicemenus/$Command.desktop" 755 "$(serviceMenu)"
     report Dolphin
 fi
 
-# Dolphin KDE 4: служебное меню в первом каталоге служб, если kde4-config его назовёт.
+# Dolphin for KDE 4: a service menu in the first service folder, if kde4-config names it.
 if have dolphin && kde4Entry=$(kde4ServiceMenuFile); then
     putEntry "$kde4Entry" 644 "$(kde4ServiceMenu)"
     report "Dolphin (KDE 4)"
 fi
 
-# Nautilus 43 и новее: сценарий в меню «Сценарии»; старый Nautilus: действие
-# Nautilus-Actions в GConf.
+# Nautilus 43 and later: a script in the Scripts menu; older Nautilus: a Nautilus-Actions
+# action in GConf.
 if have nautilus; then
     scriptsFolder="$dataHome/nautilus/scripts"
     scriptName=$(nautilusScriptName)
     renamed=
     for script in "$scriptsFolder"/*; do
-        if [ -f "$script" ] && [ "$script" != "$scriptsFolder/$scriptName" ] && grep -qxF "$nautilusMarker" "$script"; then
+        if [ "$script" != "$scriptsFolder/$scriptName" ] && isOurs "$script"; then
             rm -f "$script" && renamed=yes
         fi
     done
@@ -386,7 +312,7 @@ if have nautilus; then
             labelText=`sedReplacementEscape "$(xmlEscape "$Label")"`
             nautilus-actions-new --label="$LabelEn" --command="$programPath" --parameters=%M \
                 --accept-dirs --accept-files | sed "s/$labelPattern/$labelText/g" > "$tmpFile"
-            gconftool-2 --load "$tmpFile" && result=added
+            if gconftool-2 --load "$tmpFile"; then result=added; else result=failed; fi
             rm -f "$tmpFile"
         fi
         report "Nautilus (Nautilus-Actions)"
@@ -405,9 +331,4 @@ if have caja || have pcmanfm-qt || have pcmanfm; then
     have pcmanfm && report PCManFM restart
 fi
 
-# Thunar: пользовательское действие в uca.xml.
-if have thunar; then
-    thunarActions put
-    report Thunar restart
-fi
-exit 0
+exit "$status"

@@ -24,7 +24,9 @@ UCA_START=$(head -n 3 <<< "$SYSTEM_UCA")
 ELEMENT="<action><icon></icon><name>%s</name><unique-id>harbinox-purgex</unique-id><command>$PROGRAM %%F</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action></actions>"
 LEGACY_ELEMENT="<action><icon></icon><name>Secure remove</name><command>$PROGRAM %f</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action>"
 MESSAGES="Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' Present='%1 is already in %2' Removed='%1 removed from %2' "
+# Thunar's action file is purgex's own business, checked with the real purgex below.
 ALL="nautilus nautilus-actions-new gconftool-2 dolphin kde4-config nemo caja pcmanfm-qt thunar"
+MESSAGES="${MESSAGES}Failed='%1 could not be changed in %2' "
 
 # fresh_home: a new HOME with Thunar's action file as Thunar first writes it; sets HOME_DIR.
 n=0
@@ -66,22 +68,23 @@ kde4_file() { cat "$HOME_DIR/.kde/share/kde4/services/ServiceMenus/purgex.deskto
 names() { [ -n "$1" ] && printf '%s\n' "Name=Secure remove" "Name[ru]=$1" || printf '%s\n' "Name=Secure remove"; }
 kde4_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Service" "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all" \
-        "Actions=purgex;" "[Desktop Action purgex]"
+        "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" "Actions=purgex;" "[Desktop Action purgex]"
     names "$1"
     printf '%s\n' "Icon=purgex" "Exec=$PROGRAM %u"
 }
 service_menu_expected() {
-    printf '%s\n' "[Desktop Entry]" "Type=Service" "MimeType=all/all;" "Actions=purgex;" "" "[Desktop Action purgex]"
+    printf '%s\n' "[Desktop Entry]" "Type=Service" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" "MimeType=all/all;" \
+        "Actions=purgex;" "" "[Desktop Action purgex]"
     names "$1"
     printf '%s\n' "Icon=edit-delete" "Exec=$PROGRAM %F"
 }
 nemo_expected() {
-    printf '%s\n' "[Nemo Action]"
+    printf '%s\n' "[Nemo Action]" "X-Harbinox-Entry=purgex"
     names "$1"
-    printf '%s\n' "Exec=$PROGRAM %F" "Icon-Name=edit-delete" "Selection=notnone" "Extensions=any;"
+    printf '%s\n' "Exec=$PROGRAM %F" "Icon-Name=edit-delete" "Selection=notnone" "Extensions=any;" "Dependencies=$PROGRAM;"
 }
 action_expected() {
-    printf '%s\n' "[Desktop Entry]" "Type=Action"
+    printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
     names "$1"
     printf '%s\n' "Icon=edit-delete" "Profiles=purgex;" "" "[X-Action-Profile purgex]" "Exec=$PROGRAM %F" "MimeTypes=all/all;"
 }
@@ -132,7 +135,8 @@ check "nautilus: script executable" 755 "$(mode "$script")"
 check "nautilus: output" "Secure remove added to Nautilus" "$(out)"
 check "nautilus: Thunar's file untouched" "$SYSTEM_UCA" "$(uca)"
 # The script hands purgex absolute paths: from Nautilus's list, or the names made absolute.
-sed "s|^exec $PROGRAM |exec $TOOLS/printf '[%s]\\\\n' |" "$script" > "$SCRATCH/nautilus-script"
+sed -e "s|^exec $PROGRAM |exec $TOOLS/printf '[%s]\\\\n' |" -e "s|^\[ -x $PROGRAM \] |true |" "$script" > "$SCRATCH/nautilus-script"
+check "nautilus script: quiet once purgex is gone" "0 " "$([ -x "$PROGRAM" ] || { out=$(cd / && "$DASH" "$script" a 2>&1); echo "$? $out"; })"
 mkdir -p "$SCRATCH/folder"
 check "nautilus script: names in the current folder" "[$SCRATCH/folder/a b]
 [$SCRATCH/folder/-c]
@@ -178,63 +182,11 @@ for services in "" "relative/services/"; do
     check "kde 4 [$services]: nothing written here or there" "" "$(ls -A "$HOME_DIR.cwd")$(kde4_file)"
 done
 
-# Thunar: one element with a fixed id before </actions>, once; a file started when missing.
+# The embedded script leaves Thunar's file alone: purgex edits it itself.
 fresh_home
 configure "thunar"
-expected="$UCA_START
-$(printf "$ELEMENT" "Secure remove")"
-check "thunar: element inserted" "$expected" "$(uca)"
-xmllint --noout "$HOME_DIR/.config/Thunar/uca.xml" 2>/dev/null && pass "thunar: well-formed" || fail "thunar: well-formed"
-check "thunar: output" "Secure remove added to Thunar (restart Thunar to see it)" "$(out)"
-
-fresh_home
-rm "$HOME_DIR/.config/Thunar/uca.xml"
-configure "thunar"
-check "thunar: missing file started from the system's" "$expected" "$(uca)"
-fresh_home
-rm -r "$HOME_DIR/.config"
-mv "$SCRATCH/xdg" "$SCRATCH/xdg.away"
-configure "thunar"
-mv "$SCRATCH/xdg.away" "$SCRATCH/xdg"
-check "thunar: missing file started empty" "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
-<actions>
-$(printf "$ELEMENT" "Secure remove")" "$(uca)"
-
-# Older versions' element (%f, no id) is brought up to date where it stands.
-fresh_home
-printf '%s\n%s\n%s\n</actions>\n' "$UCA_START" "$LEGACY_ELEMENT" "<action><name>mine</name></action>" \
-    > "$HOME_DIR/.config/Thunar/uca.xml"
-configure "thunar"
-check "thunar: older element updated in place" "$UCA_START
-$(printf "$ELEMENT" "Secure remove" | sed 's|</actions>$||')
-<action><name>mine</name></action>
-</actions>" "$(uca)"
-
-# Someone else's action that merely starts with our path is theirs.
-fresh_home
-printf '%s\n<action><command>%s</command></action>\n</actions>\n' "$UCA_START" "$PROGRAM-old %f" \
-    > "$HOME_DIR/.config/Thunar/uca.xml"
-configure "thunar"
-check "thunar: a longer path is someone else's" 2 "$(uca | grep -c "$PROGRAM")"
-
-fresh_home
-printf '%s\n' "$UCA_START" > "$HOME_DIR/.config/Thunar/uca.xml"
-before=$(uca); configure "thunar"
-check "thunar: no </actions>" "$before" "$(uca)"
-
-fresh_home
-printf '<actions></actions>\n<actions></actions>\n' > "$HOME_DIR/.config/Thunar/uca.xml"
-configure "thunar"
-check "thunar: </actions> twice" 2 "$(uca | grep -o "<command>$PROGRAM %F</command>" | wc -l)"
-
-# A uca.xml that is a link to dotfiles kept elsewhere is edited there.
-fresh_home
-mkdir "$HOME_DIR/dotfiles"
-mv "$HOME_DIR/.config/Thunar/uca.xml" "$HOME_DIR/dotfiles/uca.xml"
-ln -s ../../dotfiles/uca.xml "$HOME_DIR/.config/Thunar/uca.xml"
-configure "thunar"
-check "thunar: link kept" "../../dotfiles/uca.xml" "$(readlink "$HOME_DIR/.config/Thunar/uca.xml")"
-check "thunar: edited where the link points" "$expected" "$(cat "$HOME_DIR/dotfiles/uca.xml")"
+check "script: Thunar's file untouched" "$SYSTEM_UCA" "$(uca)"
+check "script: nothing said about Thunar" "" "$(out)"
 
 # A second run changes nothing and says so; all at once.
 fresh_home
@@ -248,16 +200,8 @@ Secure remove is already in Nautilus
 Secure remove is already in Nautilus (Nautilus-Actions)
 Secure remove is already in Nemo
 Secure remove is already in Caja
-Secure remove is already in PCManFM-Qt
-Secure remove is already in Thunar" "$(out)"
+Secure remove is already in PCManFM-Qt" "$(out)"
 
-# Two runs at the same time add each entry once.
-for round in 1 2 3 4 5; do
-    fresh_home
-    configure "$ALL" & configure "$ALL" & wait
-    check "two at once, round $round: one Thunar element, one GConf action" "1 1" \
-        "$(uca | grep -c harbinox-purgex) $(grep -c '<key>path</key>' "$HOME_DIR/gconf.xml")"
-done
 
 # --unconfigure takes out exactly what --configure put in.
 fresh_home
@@ -271,8 +215,7 @@ Secure remove removed from Dolphin (KDE 4)
 Secure remove removed from Nautilus
 Secure remove removed from Nautilus (Nautilus-Actions)
 Secure remove removed from Nemo
-Secure remove removed from Caja, PCManFM-Qt, PCManFM
-Secure remove removed from Thunar" "$(out)"
+Secure remove removed from Caja, PCManFM-Qt, PCManFM" "$(out)"
 check "unconfigure: someone else's service menu kept" present \
     "$([ -e "$(data kio/servicemenus/mine.desktop)" ] && echo present || echo gone)"
 rm "$(data kio/servicemenus/mine.desktop)"
@@ -292,16 +235,13 @@ $russian added to Nautilus
 $russian added to Nautilus (Nautilus-Actions)
 $russian added to Nemo
 $russian added to Caja
-$russian added to PCManFM-Qt (restart PCManFM-Qt to see it)
-$russian added to Thunar (restart Thunar to see it)" "$(out)"
+$russian added to PCManFM-Qt (restart PCManFM-Qt to see it)" "$(out)"
 check "russian: nautilus-actions label" "$russian" "$(xml_value "$HOME_DIR/gconf.xml" '//entry[key="label"]/value/string')"
 check "russian: kde 4 desktop file" "$(kde4_expected "$russian")" "$(kde4_file)"
 check "russian: service menu" "$(service_menu_expected "$russian")" "$(cat "$(data kio/servicemenus/purgex.desktop)")"
 check "russian: nemo action" "$(nemo_expected "$russian")" "$(cat "$(data nemo/actions/purgex.nemo_action)")"
 check "russian: shared action" "$(action_expected "$russian")" "$(cat "$(data file-manager/actions/purgex.desktop)")"
 check "russian: nautilus script named by the label" "$russian" "$(ls "$(data nautilus/scripts)")"
-check "russian: thunar element" "$UCA_START
-$(printf "$ELEMENT" "$russian")" "$(uca)"
 # Back to English: the script under the Russian name goes, one under the English name comes.
 configure "nautilus"
 check "label changed: one script, under the new name" "Secure remove" "$(ls "$(data nautilus/scripts)")"
@@ -312,11 +252,6 @@ fresh_home
 configure "$ALL" configure "$nasty
 second line"
 check "metacharacters: nothing ran" absent "$([ -e "$SCRATCH/ran" ] && echo ran || echo absent)"
-xmllint --noout "$HOME_DIR/.config/Thunar/uca.xml" 2>/dev/null && pass "metacharacters: uca.xml well-formed" \
-    || fail "metacharacters: uca.xml well-formed"
-check "metacharacters: thunar name" "$nasty
-second line" "$(xml_value "$HOME_DIR/.config/Thunar/uca.xml" '//action[2]/name')"
-check "metacharacters: thunar command" "$PROGRAM %F" "$(xml_value "$HOME_DIR/.config/Thunar/uca.xml" '//action[2]/command')"
 xmllint --noout "$HOME_DIR/gconf.xml" 2>/dev/null && pass "metacharacters: gconf dump well-formed" \
     || fail "metacharacters: gconf dump well-formed"
 # Desktop files: backslashes doubled, the line break a blank, one line.
@@ -333,7 +268,8 @@ if command -v desktop-file-validate > /dev/null; then
                    desktop-file-validate "$file" 2>&1; done |
         grep -v 'required key "Name" in group "Desktop Entry"' | grep -v 'key "Actions" is present in group "Desktop Entry"' |
         grep -v 'key "MimeType" is present in group "Desktop Entry"' | grep -v 'contains value "all/all"' |
-        grep -v 'value "Action" for key "Type"' | grep -v 'file contains key "Profiles"')
+        grep -v 'value "Action" for key "Type"' | grep -v 'file contains key "Profiles"' |
+        grep -v 'key "TryExec" is present in group "Desktop Entry", but the type is')
     check "metacharacters: desktop-file-validate" "" "$problems"
 fi
 
@@ -380,6 +316,157 @@ done
 check "--configure or --unconfigure with another argument is a path" 1 \
     "$(QT_QPA_PLATFORM=offscreen "$PURGEX" --unconfigure x > /dev/null 2>&1; echo $?)"
 rm "$SCRATCH/recording/sh"
+
+# Entries of the user's own are never taken for ours; failures are said, and change the status.
+fresh_home
+mkdir -p "$(data nautilus/scripts)"
+printf '#!/bin/sh\n# my own wrapper\nexec %s "$@"\n' "$PROGRAM" > "$(data "nautilus/scripts/My wipe")"
+configure "nautilus" unconfigure
+check "own nautilus script with our exec line: kept" present "$([ -e "$(data "nautilus/scripts/My wipe")" ] && echo present || echo gone)"
+fresh_home
+mkdir -p "$(data nemo/actions)"
+printf '[Nemo Action]\nName=mine\nExec=%s %%F\n' "$PROGRAM" > "$(data nemo/actions/purgex.nemo_action)"
+configure "nemo"
+check "own nemo action at our name: kept" "Name=mine" "$(grep '^Name=' "$(data nemo/actions/purgex.nemo_action)")"
+check "own nemo action at our name: said, status 1" "1 Secure remove could not be changed in Nemo" "$STATUS $(out)"
+configure "nemo" unconfigure
+check "own nemo action at our name: not removed" "Name=mine" "$(grep '^Name=' "$(data nemo/actions/purgex.nemo_action)")"
+fresh_home
+mkdir -p "$HOME_DIR/.local/share"
+chmod 555 "$HOME_DIR/.local/share"
+if [ "$(id -u)" -ne 0 ]; then
+    configure "nemo"
+    check "data folder read-only: said, status 1" "1 Secure remove could not be changed in Nemo" "$STATUS $(grep -v mkdir "$SCRATCH/out")"
+fi
+chmod 755 "$HOME_DIR/.local/share"
+fresh_home
+configure "nautilus" configure "..."
+check "a label that is no file name: the script is named after the command" purgex "$(ls "$(data nautilus/scripts)")"
+fresh_home
+env_before=$XDG_DATA_HOME
+(export XDG_DATA_HOME=relative; configure "nemo")
+check "relative XDG_DATA_HOME ignored" present "$([ -e "$(data nemo/actions/purgex.nemo_action)" ] && echo present || echo gone)"
+
+# Thunar's action file, edited by the real purgex: read as XML, written beside and renamed
+# into place, only our element ever changed.
+expected="$UCA_START
+$(printf "$ELEMENT" "Secure remove")"
+ucafile="$SCRATCH/uca-under-test"
+# thunar_run ACTION [VARIABLE=VALUE...]: purgex with only Thunar's stand-in on PATH.
+thunar_run() {
+    local action=$1
+    shift
+    mkdir -p "$HOME_DIR.tbin" && ln -sf "$DESKTOP_STUBS/filemanager" "$HOME_DIR.tbin/thunar"
+    (cd "$HOME_DIR.cwd" && env -i HOME="$HOME_DIR" PATH="$HOME_DIR.tbin:$TOOLS" XDG_CONFIG_DIRS="$SCRATCH/xdg" \
+        XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$@" "$PURGEX" "--$action") \
+        > "$SCRATCH/out" 2> "$SCRATCH/err"
+    STATUS=$?
+}
+# thunar_case NAME CONTENT STATUS EXPECTED [ERROR]: uca.xml holding CONTENT ("-" for none);
+# after --configure, the status and the file as expected; the error, when given, on stderr.
+thunar_case() {
+    fresh_home
+    if [ "$2" = - ]; then rm "$HOME_DIR/.config/Thunar/uca.xml"; else printf '%s' "$2" > "$HOME_DIR/.config/Thunar/uca.xml"; fi
+    thunar_run configure
+    check "thunar, $1: status" "$3" "$STATUS"
+    check "thunar, $1: file" "$4" "$(uca)"
+    if [ -n "${5:-}" ]; then
+        check "thunar, $1: says why" 1 "$(grep -c "$5" "$SCRATCH/err")"
+    fi
+}
+with() { printf '%s\n' "$UCA_START" "$@" "</actions>"; }
+withOurs() { printf '%s\n' "$UCA_START" "$@"; printf "$ELEMENT" "Secure remove"; }
+element=$(printf "$ELEMENT" "Secure remove" | sed 's|</actions>$||')
+mine="<action><icon></icon><name>Mine</name><unique-id>1700000000-1</unique-id><command>$PROGRAM %f</command></action>"
+thunar_case "inserted" "$SYSTEM_UCA" 0 "$expected"
+check "thunar, inserted: output" "Secure remove added to Thunar (restart Thunar to see it)" "$(out)"
+xmllint --noout "$HOME_DIR/.config/Thunar/uca.xml" 2>/dev/null && pass "thunar: well-formed" || fail "thunar: well-formed"
+thunar_run configure
+check "thunar, second run: unchanged and said" "0 Secure remove is already in Thunar $expected" "$STATUS $(out) $(uca)"
+thunar_case "missing: started from the system's" - 0 "$expected"
+mv "$SCRATCH/xdg" "$SCRATCH/xdg.away"
+thunar_case "missing, no system's: started empty" - 0 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
+<actions>
+$(printf "$ELEMENT" "Secure remove")"
+mv "$SCRATCH/xdg.away" "$SCRATCH/xdg"
+thunar_case "empty: started anew" "" 0 "$expected"
+thunar_case "older element updated in place" "$(with "$LEGACY_ELEMENT" "<action><name>x</name></action>")" 0 \
+    "$(with "$element" "<action><name>x</name></action>")"
+thunar_case "the user's own action running purgex: kept" "$(with "$mine")" 0 "$(withOurs "$mine")"
+thunar_run unconfigure
+check "thunar, the user's own action running purgex: kept by --unconfigure" "$(with "$mine")" "$(uca)"
+thunar_case "our element in a comment: not ours" "$(with "<!-- $element -->")" 0 "$(withOurs "<!-- $element -->")"
+thunar_case "<actions/>" "<actions/>" 0 "<actions>$element</actions>"
+thunar_case "no </actions>: left alone" "$UCA_START" 1 "$UCA_START" "is not well-formed"
+thunar_case "</actions> twice: left alone" "<actions></actions><actions></actions>" 1 \
+    "<actions></actions><actions></actions>" "is not well-formed"
+thunar_case "CDATA and entities" "$(with "<action><name><![CDATA[a<b]]> &amp; c</name></action>")" 0 \
+    "$(withOurs "<action><name><![CDATA[a<b]]> &amp; c</name></action>")"
+fresh_home
+chmod 444 "$HOME_DIR/.config/Thunar/uca.xml"
+thunar_run configure
+check "thunar, read-only file: left alone, said" "1 Secure remove could not be changed in Thunar $SYSTEM_UCA" "$STATUS $(out) $(uca)"
+check "thunar, read-only file: mode kept" 444 "$(mode "$HOME_DIR/.config/Thunar/uca.xml")"
+fresh_home
+chmod 604 "$HOME_DIR/.config/Thunar/uca.xml"
+thunar_run configure
+check "thunar: mode kept" 604 "$(mode "$HOME_DIR/.config/Thunar/uca.xml")"
+thunar_run unconfigure
+check "thunar, unconfigure: as it was, said" "0 Secure remove removed from Thunar $SYSTEM_UCA" "$STATUS $(out) $(uca)"
+
+# A uca.xml that is a link to dotfiles kept elsewhere is edited there.
+fresh_home
+mkdir "$HOME_DIR/dotfiles"
+mv "$HOME_DIR/.config/Thunar/uca.xml" "$HOME_DIR/dotfiles/uca.xml"
+ln -s ../../dotfiles/uca.xml "$HOME_DIR/.config/Thunar/uca.xml"
+thunar_run configure
+check "thunar: link kept" "../../dotfiles/uca.xml" "$(readlink "$HOME_DIR/.config/Thunar/uca.xml")"
+check "thunar: edited where the link points" "$expected" "$(cat "$HOME_DIR/dotfiles/uca.xml")"
+
+# A full disk: the old file stays whole.
+if [ "$(id -u)" -eq 0 ] && mkdir "$HOME_DIR/small" && mount -t tmpfs -o size=64k tmpfs "$HOME_DIR/small" 2> /dev/null; then
+    big=$(with "<action><name>$(head -c 20000 /dev/zero | tr '\0' x)</name></action>")
+    printf '%s' "$big" > "$HOME_DIR/small/uca.xml"
+    head -c 100000 /dev/zero > "$HOME_DIR/small/filler" 2> /dev/null
+    ln -sf ../../small/uca.xml "$HOME_DIR/.config/Thunar/uca.xml"
+    thunar_run configure
+    check "thunar, full disk: said, status 1" "1 Secure remove could not be changed in Thunar" "$STATUS $(out)"
+    check "thunar, full disk: old file whole" "$big" "$(cat "$HOME_DIR/small/uca.xml")"
+    check "thunar, full disk: nothing left beside it" "filler uca.xml" "$(ls "$HOME_DIR/small" | paste -sd ' ')"
+    umount "$HOME_DIR/small"
+else
+    echo "SKIP: thunar, full disk: mounting a small tmpfs needs root"
+fi
+
+# One run at a time: two at once add one element; a lock held elsewhere is waited for a few
+# seconds, then said; the home folder and a runtime folder that is not the user's alone
+# are never locked.
+for round in 1 2 3; do
+    fresh_home
+    thunar_run configure & thunar_run configure & wait
+    check "two at once, round $round: one Thunar element" 1 "$(uca | grep -c harbinox-purgex)"
+done
+fresh_home
+flock "$XDG_RUNTIME_DIR/purgex-menus.lock" sleep 31 & holder=$!
+sleep 0.5
+thunar_run configure
+kill "$holder" 2> /dev/null; pkill -xf "sleep 31"
+check "lock held by another run: status 1, file untouched" "1 $SYSTEM_UCA" "$STATUS $(uca)"
+check "lock held by another run: says why" 1 "$(grep -c 'another run is still changing them' "$SCRATCH/err")"
+fresh_home
+flock "$HOME_DIR" sleep 31 & holder=$!
+sleep 0.5
+thunar_run configure
+kill "$holder" 2> /dev/null; pkill -xf "sleep 31"
+check "home folder locked by another: done all the same" "0 $expected" "$STATUS $(uca)"
+fresh_home
+mkdir -m 755 "$SCRATCH/shared-runtime"
+thunar_run configure XDG_RUNTIME_DIR="$SCRATCH/shared-runtime"
+check "runtime folder not private: the lock is in the configuration folder" "0 $expected absent" \
+    "$STATUS $(uca) $([ -e "$SCRATCH/shared-runtime/purgex-menus.lock" ] && echo present || echo absent)"
+thunar_run configure XDG_RUNTIME_DIR= XDG_CONFIG_HOME=relative
+check "no runtime folder, relative XDG_CONFIG_HOME ignored" "0 present" \
+    "$STATUS $([ -e "$HOME_DIR/.config/harbinox/purgex-menus.lock" ] && echo present || echo absent)"
 
 # The real purgex with Russian language but no catalogue: the code alone adds the English label.
 fresh_home
