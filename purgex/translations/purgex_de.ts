@@ -97,6 +97,67 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>HOME ist nicht gesetzt: Die Menüs der Dateimanager bleiben unverändert.</translation>
     </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Die Menüs der Dateimanager wurden nicht geändert: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 ist kein Ordner, der nur Ihnen gehört</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>ein anderer Aufruf ändert sie gerade</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>%1 konnte in %2 nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 ist nicht wohlgeformt (%2): die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 ist schreibgeschützt: die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
+        <translation>Auf einem Overlay-Dateisystem (%1) erreicht das Überschreiben nur die oberste Schicht: die unteren Schichten behalten ihre Kopien.</translation>
+    </message>
+    <message>
+        <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
+        <translation>%1 ist die Wurzel eines eingehängten Dateisystems (%2): sein Inhalt wird gelöscht, der Einhängepunkt selbst bleibt.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>unbekannte Quelle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be overwritten: they belong to another user.</source>
+        <translation>
+            <numerusform>%n Datei kann nicht überschrieben werden: sie gehört einem anderen Benutzer.</numerusform>
+            <numerusform>%n Dateien können nicht überschrieben werden: sie gehören einem anderen Benutzer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
+        <translation>
+            <numerusform>%n Ordner kann nicht geleert werden: Sie dürfen ihn nicht ändern.</numerusform>
+            <numerusform>%n Ordner können nicht geleert werden: Sie dürfen sie nicht ändern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) inside are on another file system: the removal stops at the first.</source>
+        <translation>
+            <numerusform>%n Element darin liegt auf einem anderen Dateisystem: das Löschen hält dort an.</numerusform>
+            <numerusform>%n Elemente darin liegen auf einem anderen Dateisystem: das Löschen hält beim ersten an.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Wird gezählt …</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -122,6 +183,14 @@
             <numerusform>%n Dateien gelöscht – %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 stays: a file system is mounted on it.</source>
+        <translation>%1 bleibt: darauf ist ein Dateisystem eingehängt.</translation>
+    </message>
+    <message>
+        <source>Stopping after the current file...</source>
+        <translation>Anhalten nach der aktuellen Datei …</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -136,6 +205,14 @@
     <message>
         <source>&lt;br&gt; Not enough permissions</source>
         <translation>&lt;br&gt; Unzureichende Berechtigungen</translation>
+    </message>
+    <message>
+        <source>%1 is a sparse file: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 ist eine Datei mit Lücken: das Überschreiben braucht %2, frei sind %3.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt; shred cannot be started</source>
+        <translation>&lt;br&gt; shred kann nicht gestartet werden</translation>
     </message>
 </context>
 </TS>

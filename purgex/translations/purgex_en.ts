@@ -97,6 +97,67 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>HOME is not set: the menus of the file managers were left as they are.</translation>
     </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>The menus of the file managers were left as they are: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 is not a folder of yours alone</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>another run is still changing them</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>%1 could not be changed in %2</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 is not well-formed (%2): it was left as it is.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 is read-only: it was left as it is.</translation>
+    </message>
+    <message>
+        <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
+        <translation>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</translation>
+    </message>
+    <message>
+        <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
+        <translation>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>unknown source</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be overwritten: they belong to another user.</source>
+        <translation>
+            <numerusform>%n file can&apos;t be overwritten: it belongs to another user.</numerusform>
+            <numerusform>%n files can&apos;t be overwritten: they belong to another user.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
+        <translation>
+            <numerusform>%n folder can&apos;t be emptied: you may not change it.</numerusform>
+            <numerusform>%n folders can&apos;t be emptied: you may not change them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) inside are on another file system: the removal stops at the first.</source>
+        <translation>
+            <numerusform>%n item inside is on another file system: the removal stops there.</numerusform>
+            <numerusform>%n items inside are on another file system: the removal stops at the first.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Counting...</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -122,6 +183,14 @@
             <numerusform>%n files removed - %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 stays: a file system is mounted on it.</source>
+        <translation>%1 stays: a file system is mounted on it.</translation>
+    </message>
+    <message>
+        <source>Stopping after the current file...</source>
+        <translation>Stopping after the current file...</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -136,6 +205,14 @@
     <message>
         <source>&lt;br&gt; Not enough permissions</source>
         <translation>&lt;br&gt; Not enough permissions</translation>
+    </message>
+    <message>
+        <source>%1 is a sparse file: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 is a sparse file: overwriting it needs %2, and %3 are free.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt; shred cannot be started</source>
+        <translation>&lt;br&gt; shred cannot be started</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,67 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>HOME no está definida: los menús de los gestores de archivos no se han modificado.</translation>
     </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Los menús de los gestores de archivos se dejaron como estaban: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 no es una carpeta solo suya</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>otra ejecución los está cambiando todavía</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>No se pudo cambiar %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 no está bien formado (%2): se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 es de solo lectura: se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
+        <translation>En un sistema de archivos superpuesto (%1), la sobrescritura solo alcanza la capa superior: las capas inferiores conservan sus copias.</translation>
+    </message>
+    <message>
+        <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
+        <translation>%1 es la raíz de un sistema de archivos montado (%2): se elimina su contenido, el punto de montaje se queda.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>origen desconocido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be overwritten: they belong to another user.</source>
+        <translation>
+            <numerusform>%n archivo no se puede sobrescribir: pertenece a otro usuario.</numerusform>
+            <numerusform>%n archivos no se pueden sobrescribir: pertenecen a otro usuario.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
+        <translation>
+            <numerusform>%n carpeta no se puede vaciar: no tiene permiso para cambiarla.</numerusform>
+            <numerusform>%n carpetas no se pueden vaciar: no tiene permiso para cambiarlas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) inside are on another file system: the removal stops at the first.</source>
+        <translation>
+            <numerusform>%n elemento interior está en otro sistema de archivos: la eliminación se detiene ahí.</numerusform>
+            <numerusform>%n elementos interiores están en otro sistema de archivos: la eliminación se detiene en el primero.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Contando...</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -122,6 +183,14 @@
             <numerusform>%n archivos eliminados – %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 stays: a file system is mounted on it.</source>
+        <translation>%1 se queda: hay un sistema de archivos montado en él.</translation>
+    </message>
+    <message>
+        <source>Stopping after the current file...</source>
+        <translation>Deteniéndose tras el archivo actual...</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -136,6 +205,14 @@
     <message>
         <source>&lt;br&gt; Not enough permissions</source>
         <translation>&lt;br&gt; Permisos insuficientes</translation>
+    </message>
+    <message>
+        <source>%1 is a sparse file: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 es un archivo disperso: sobrescribirlo necesita %2, y hay %3 libres.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt; shred cannot be started</source>
+        <translation>&lt;br&gt; no se puede iniciar shred</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,67 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>HOME n’est pas défini : les menus des gestionnaires de fichiers sont restés inchangés.</translation>
     </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Les menus des gestionnaires de fichiers sont restés tels quels : %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 n’est pas un dossier à vous seul</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>une autre exécution est encore en train de les modifier</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>%1 n’a pas pu être modifié dans %2</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 est mal formé (%2) : il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 est en lecture seule : il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
+        <translation>Sur un système de fichiers superposé (%1), l’écrasement n’atteint que la couche supérieure : les couches inférieures gardent leurs copies.</translation>
+    </message>
+    <message>
+        <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
+        <translation>%1 est la racine d’un système de fichiers monté (%2) : son contenu est supprimé, le point de montage reste.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>source inconnue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be overwritten: they belong to another user.</source>
+        <translation>
+            <numerusform>%n fichier ne peut pas être écrasé : il appartient à un autre utilisateur.</numerusform>
+            <numerusform>%n fichiers ne peuvent pas être écrasés : ils appartiennent à un autre utilisateur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
+        <translation>
+            <numerusform>%n dossier ne peut pas être vidé : vous n’avez pas le droit de le modifier.</numerusform>
+            <numerusform>%n dossiers ne peuvent pas être vidés : vous n’avez pas le droit de les modifier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) inside are on another file system: the removal stops at the first.</source>
+        <translation>
+            <numerusform>%n élément à l’intérieur est sur un autre système de fichiers : la suppression s’y arrête.</numerusform>
+            <numerusform>%n éléments à l’intérieur sont sur un autre système de fichiers : la suppression s’arrête au premier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Décompte…</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -122,6 +183,14 @@
             <numerusform>%n fichiers supprimés – %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 stays: a file system is mounted on it.</source>
+        <translation>%1 reste : un système de fichiers y est monté.</translation>
+    </message>
+    <message>
+        <source>Stopping after the current file...</source>
+        <translation>Arrêt après le fichier en cours…</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -136,6 +205,14 @@
     <message>
         <source>&lt;br&gt; Not enough permissions</source>
         <translation>&lt;br&gt; Permissions insuffisantes</translation>
+    </message>
+    <message>
+        <source>%1 is a sparse file: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 est un fichier creux : l’écraser demande %2, et %3 sont libres.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt; shred cannot be started</source>
+        <translation>&lt;br&gt; shred ne peut pas être lancé</translation>
     </message>
 </context>
 </TS>

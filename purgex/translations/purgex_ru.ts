@@ -99,6 +99,70 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>Переменная HOME не задана: меню файловых менеджеров не изменены.</translation>
     </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Меню файловых менеджеров оставлены без изменений: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 — не ваш личный каталог</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>их ещё изменяет другой запуск</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>Не удалось изменить «%1» в %2</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 — некорректный XML (%2): файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 доступен только для чтения: файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
+        <translation>В наложенной файловой системе (%1) перезапись затрагивает только верхний слой: нижние слои сохраняют свои копии.</translation>
+    </message>
+    <message>
+        <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
+        <translation>%1 — корень смонтированной файловой системы (%2): её содержимое будет удалено, сама точка монтирования останется.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>источник неизвестен</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be overwritten: they belong to another user.</source>
+        <translation>
+            <numerusform>%n файл нельзя перезаписать: он принадлежит другому пользователю.</numerusform>
+            <numerusform>%n файла нельзя перезаписать: они принадлежат другому пользователю.</numerusform>
+            <numerusform>%n файлов нельзя перезаписать: они принадлежат другому пользователю.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
+        <translation>
+            <numerusform>%n каталог нельзя очистить: вам не разрешено его изменять.</numerusform>
+            <numerusform>%n каталога нельзя очистить: вам не разрешено их изменять.</numerusform>
+            <numerusform>%n каталогов нельзя очистить: вам не разрешено их изменять.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) inside are on another file system: the removal stops at the first.</source>
+        <translation>
+            <numerusform>%n объект внутри находится в другой файловой системе: удаление на нём остановится.</numerusform>
+            <numerusform>%n объекта внутри находятся в другой файловой системе: удаление остановится на первом.</numerusform>
+            <numerusform>%n объектов внутри находятся в другой файловой системе: удаление остановится на первом.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Подсчёт…</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -126,6 +190,14 @@
             <numerusform>Удалено %n файлов – %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 stays: a file system is mounted on it.</source>
+        <translation>%1 остаётся: на нём смонтирована файловая система.</translation>
+    </message>
+    <message>
+        <source>Stopping after the current file...</source>
+        <translation>Остановка после текущего файла…</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -140,6 +212,14 @@
     <message>
         <source>&lt;br&gt; Not enough permissions</source>
         <translation>&lt;br&gt; Недостаточно прав</translation>
+    </message>
+    <message>
+        <source>%1 is a sparse file: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 — разреженный файл: для перезаписи нужно %2, а свободно %3.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt; shred cannot be started</source>
+        <translation>&lt;br&gt; не удаётся запустить shred</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,70 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>Змінну HOME не задано: меню файлових менеджерів не змінено.</translation>
     </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Меню файлових менеджерів залишено без змін: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 — не ваш особистий каталог</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>їх ще змінює інший запуск</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>Не вдалося змінити «%1» у %2</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 — некоректний XML (%2): файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 доступний лише для читання: файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
+        <translation>У накладеній файловій системі (%1) перезапис зачіпає лише верхній шар: нижні шари зберігають свої копії.</translation>
+    </message>
+    <message>
+        <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
+        <translation>%1 — корінь змонтованої файлової системи (%2): її вміст буде видалено, сама точка монтування залишиться.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>джерело невідоме</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be overwritten: they belong to another user.</source>
+        <translation>
+            <numerusform>%n файл не можна перезаписати: він належить іншому користувачеві.</numerusform>
+            <numerusform>%n файли не можна перезаписати: вони належать іншому користувачеві.</numerusform>
+            <numerusform>%n файлів не можна перезаписати: вони належать іншому користувачеві.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
+        <translation>
+            <numerusform>%n каталог не можна очистити: вам не дозволено його змінювати.</numerusform>
+            <numerusform>%n каталоги не можна очистити: вам не дозволено їх змінювати.</numerusform>
+            <numerusform>%n каталогів не можна очистити: вам не дозволено їх змінювати.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) inside are on another file system: the removal stops at the first.</source>
+        <translation>
+            <numerusform>%n об’єкт усередині розташований в іншій файловій системі: видалення на ньому зупиниться.</numerusform>
+            <numerusform>%n об’єкти всередині розташовані в іншій файловій системі: видалення зупиниться на першому.</numerusform>
+            <numerusform>%n об’єктів усередині розташовані в іншій файловій системі: видалення зупиниться на першому.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Підрахунок…</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -126,6 +190,14 @@
             <numerusform>Вилучено %n файлів – %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 stays: a file system is mounted on it.</source>
+        <translation>%1 залишається: на ньому змонтовано файлову систему.</translation>
+    </message>
+    <message>
+        <source>Stopping after the current file...</source>
+        <translation>Зупинка після поточного файлу…</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -140,6 +212,14 @@
     <message>
         <source>&lt;br&gt; Not enough permissions</source>
         <translation>&lt;br&gt; Недостатньо прав доступу</translation>
+    </message>
+    <message>
+        <source>%1 is a sparse file: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 — розріджений файл: для перезапису потрібно %2, а вільно %3.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt; shred cannot be started</source>
+        <translation>&lt;br&gt; не вдається запустити shred</translation>
     </message>
 </context>
 </TS>
