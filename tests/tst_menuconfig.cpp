@@ -32,7 +32,8 @@ void TestMenuConfig::commandText_data()
     QTest::addColumn<QString>("prefix");
 
     const QString messages = QStringLiteral("Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' "
-                                            "Present='%1 is already in %2' Removed='%1 removed from %2' ");
+                                            "Present='%1 is already in %2' Removed='%1 removed from %2' "
+                                            "Failed='%1 could not be changed in %2' ");
     QTest::newRow("ru") << "ru" << false
                         << "Command=purgex LabelEn=\"Secure remove\" LabelRu='Secure remove' Action=configure " + messages;
     QTest::newRow("en") << "en" << false << "Command=purgex LabelEn=\"Secure remove\" Action=configure " + messages;
