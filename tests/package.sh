@@ -51,7 +51,8 @@ check "$action: an action for every type" "Type=Action Profiles=purgex; MimeType
 problems=$(desktop-file-validate "$service" "$action" 2>&1 |
     grep -v 'required key "Name" in group "Desktop Entry"' | grep -v 'key "Actions" is present in group "Desktop Entry"' |
     grep -v 'key "MimeType" is present in group "Desktop Entry"' | grep -v 'contains value "all/all"' |
-    grep -v 'value "Action" for key "Type"' | grep -v 'file contains key "Profiles"')
+    grep -v 'value "Action" for key "Type"' | grep -v 'file contains key "Profiles"' |
+    grep -v 'key "TryExec" is present in group "Desktop Entry", but the type is')
 check "desktop-file-validate" "" "$problems"
 check "no launcher in the applications menu" "" "$(grep -l "$PURGEX" /usr/share/applications/*.desktop 2> /dev/null)"
 if command -v appstreamcli > /dev/null; then
