@@ -18,14 +18,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
-
-// Folder handles held at once, fewer when the process runs short of descriptors; the
-// folders further up are found again through "..".
-constexpr size_t maxOpenFolders = 64;
 
 // shred overwrites the file that is its standard output: it never resolves a name itself.
 const QList<QByteArray> shredArguments = {QByteArrayLiteral("-z"), QByteArrayLiteral("-n 3"), QByteArrayLiteral("-")};
@@ -54,9 +49,7 @@ bool wipeNameAndUnlink(int folder, const char *name)
 struct ShredThread::Folder
 {
     int fd = -1;
-    dev_t device = 0;
-    ino_t inode = 0;
-    quint64 mount = 0;
+    struct statx status = {}; // as it was checked when it was opened
     QByteArray name; // in the folder above; for the folder that holds the top path, its path
     FolderListing entries;
     int next = 0;
@@ -150,16 +143,12 @@ void ShredThread::removeTop(const QByteArray &path)
     Folder holder;
     holder.name = holderOf(absolute);
     holder.fd = openFolderPath(holder.name);
-    struct statx status;
-    if (holder.fd < 0 || !lookUp(holder.fd, &status)) {
+    if (holder.fd < 0 || !lookUp(holder.fd, &holder.status)) {
         recordFailure(Kind::File, absolute, errno);
         if (holder.fd >= 0)
             ::close(holder.fd);
         return;
     }
-    holder.device = deviceOf(status);
-    holder.inode = status.stx_ino;
-    holder.mount = mountOf(status);
     holder.entries.assign(absolute.mid(absolute.lastIndexOf('/') + 1));
     m_folders.push_back(std::move(holder));
     walk();
@@ -208,15 +197,10 @@ void ShredThread::removeEntry(const char *name)
     }
     const bool isFolder = S_ISDIR(status.stx_mode);
     const Kind kind = isFolder ? Kind::Folder : Kind::File;
-    struct statx holder = {};
-    holder.stx_dev_major = major(folder.device);
-    holder.stx_dev_minor = minor(folder.device);
-    holder.stx_mnt_id = folder.mount;
-    holder.stx_mask = folder.mount ? STATX_MNT_ID : 0;
     // Another file system (a mount, a bind mount of a folder from elsewhere) is left alone
     // below the top, and stops the removal. At the top the user chose it: its contents go,
     // the mount point stays.
-    const bool mountPoint = isMountRoot(status, holder);
+    const bool mountPoint = isMountRoot(status, folder.status);
     const bool top = m_folders.size() == 1;
     if (mountPoint && !top) {
         recordFailure(kind, pathOf(name), 0);
@@ -243,21 +227,8 @@ int ShredThread::openAt(int folder, const char *name, int flags)
     int fd;
     do
         fd = ::openat(folder, name, flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EMFILE && closeFarthestFolder());
+    while (fd < 0 && errno == EMFILE && closeFarthestFolder(m_folders));
     return fd;
-}
-
-bool ShredThread::closeFarthestFolder()
-{
-    // The first folder holds the top path, the last is being walked: both stay open.
-    for (size_t i = 1; i + 1 < m_folders.size(); ++i) {
-        if (m_folders[i].fd >= 0) {
-            ::close(m_folders[i].fd);
-            m_folders[i].fd = -1;
-            return true;
-        }
-    }
-    return false;
 }
 
 void ShredThread::enterFolder(const char *name, const struct statx &status, bool keep)
@@ -288,14 +259,12 @@ void ShredThread::enterFolder(const char *name, const struct statx &status, bool
         recordFailure(Kind::Folder, pathOf(name), error);
         return;
     }
-    entered.device = deviceOf(opened);
-    entered.inode = opened.stx_ino;
-    entered.mount = mountOf(opened);
+    entered.status = opened;
     entered.modifyError = modifyError(fd);
     entered.keep = keep;
 
     if (m_folders.size() >= maxOpenFolders)
-        closeFarthestFolder();
+        closeFarthestFolder(m_folders);
     m_folders.push_back(std::move(entered));
 }
 
@@ -309,7 +278,7 @@ bool ShredThread::leaveFolder()
         // Found again through "..", and only if it is still the folder the walk came from.
         const int fd = openAt(left.fd, "..", O_RDONLY | O_DIRECTORY);
         struct statx found;
-        if (fd < 0 || !lookUp(fd, &found) || found.stx_ino != holder.inode || deviceOf(found) != holder.device) {
+        if (fd < 0 || !lookUp(fd, &found) || !sameObject(found, holder.status)) {
             if (fd >= 0)
                 ::close(fd);
             recordFailure(Kind::Folder, pathOf(nullptr), 0);
@@ -328,7 +297,7 @@ bool ShredThread::leaveFolder()
     return true;
 }
 
-int ShredThread::openForOverwrite(int folder, const char *name, const struct statx &status)
+int ShredThread::openForOverwrite(int folder, const char *name, const struct statx &status, struct statx *opened)
 {
     int fd = openAt(folder, name, O_WRONLY | O_NONBLOCK);
     int error = errno;
@@ -351,8 +320,7 @@ int ShredThread::openForOverwrite(int folder, const char *name, const struct sta
         recordFailure(Kind::File, pathOf(name), error);
         return -1;
     }
-    struct statx opened;
-    if (!lookUp(fd, &opened) || !S_ISREG(opened.stx_mode) || !sameObject(opened, status)) {
+    if (!lookUp(fd, opened) || !S_ISREG(opened->stx_mode) || !sameObject(*opened, status)) {
         ::close(fd);
         recordFailure(Kind::File, pathOf(name), 0);
         return -1;
@@ -363,15 +331,10 @@ int ShredThread::openForOverwrite(int folder, const char *name, const struct sta
 void ShredThread::shredFile(const char *name, const struct statx &status, bool keepName)
 {
     const int folder = m_folders.back().fd;
-    const int fd = openForOverwrite(folder, name, status);
+    struct statx opened;
+    const int fd = openForOverwrite(folder, name, status, &opened);
     if (fd < 0)
         return;
-    struct statx opened;
-    if (!lookUp(fd, &opened)) {
-        ::close(fd);
-        recordFailure(Kind::File, pathOf(name), errno);
-        return;
-    }
     if (opened.stx_nlink > 1 && !keepName) {
         ::close(fd);
         unlinkOnly(name, deviceOf(opened), opened.stx_ino, true);

@@ -74,9 +74,10 @@ private:
     void enterFolder(const char *name, const struct statx &status, bool keep);
     bool leaveFolder();
     int openAt(int folder, const char *name, int flags);
-    bool closeFarthestFolder();
     void shredFile(const char *name, const struct statx &status, bool keepName);
-    int openForOverwrite(int folder, const char *name, const struct statx &status);
+    // The file opened for writing and checked to be the regular file `status` describes, its
+    // status as opened in `opened`; -1 with the failure recorded.
+    int openForOverwrite(int folder, const char *name, const struct statx &status, struct statx *opened);
     void unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile);
     bool isOk() const;
     QByteArray pathOf(const char *name) const;

@@ -11,11 +11,6 @@
 
 #include <unistd.h>
 
-namespace {
-// As many folder handles as the removal holds at most.
-constexpr size_t maxOpenFolders = 64;
-} // namespace
-
 struct TreeSurvey::Frame
 {
     int fd = -1;
@@ -98,7 +93,7 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
         Frame entered;
         do
             entered.fd = ::openat(frame.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-        while (entered.fd < 0 && errno == EMFILE && closeFarthestFolder());
+        while (entered.fd < 0 && errno == EMFILE && closeFarthestFolder(m_stack));
         if (entered.fd < 0) {
             if (errno == EACCES)
                 ++m_findings.lockedFolders;
@@ -111,7 +106,7 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
         entered.name = name;
         entered.modifyError = modifyError(entered.fd);
         if (m_stack.size() >= maxOpenFolders)
-            closeFarthestFolder();
+            closeFarthestFolder(m_stack);
         m_stack.push_back(std::move(entered));
     }
     for (const Frame &frame : m_stack) {
@@ -120,19 +115,6 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
     }
     m_stack.clear();
     return ok;
-}
-
-bool TreeSurvey::closeFarthestFolder()
-{
-    // The first folder holds the top path, the last is being walked: both stay open.
-    for (size_t i = 1; i + 1 < m_stack.size(); ++i) {
-        if (m_stack[i].fd >= 0) {
-            ::close(m_stack[i].fd);
-            m_stack[i].fd = -1;
-            return true;
-        }
-    }
-    return false;
 }
 
 void TreeSurvey::countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint)

@@ -56,7 +56,6 @@ private:
     struct Frame;
 
     bool surveyTop(const QByteArray &path);
-    bool closeFarthestFolder();
     void countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint);
     bool cancelled() const { return m_cancelled.loadRelaxed() != 0; }
 

@@ -4,9 +4,16 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
+
+// Folder handles a walk holds at once, fewer when the process runs short of descriptors; the
+// folders further up are found again through "..".
+constexpr size_t maxOpenFolders = 64;
 
 // The status an entry is judged by, looked up without following a link or an automount.
 bool lookUp(int folder, const char *name, struct statx *status);
@@ -22,5 +29,20 @@ bool sameObject(const struct statx &a, const struct statx &b);
 bool isMountRoot(const struct statx &entry, const struct statx &holder);
 // 0 when entries may be added to and removed from the open folder, else why not (errno).
 int modifyError(int folder);
+
+// Lets go of the handle of the folder farthest up that can go: the first folder (it holds
+// the top path) and the last (it is being walked) stay open. False when none could.
+template <typename Folder>
+bool closeFarthestFolder(std::vector<Folder> &folders)
+{
+    for (size_t i = 1; i + 1 < folders.size(); ++i) {
+        if (folders[i].fd >= 0) {
+            ::close(folders[i].fd);
+            folders[i].fd = -1;
+            return true;
+        }
+    }
+    return false;
+}
 
 #endif // WALKRULES_H
