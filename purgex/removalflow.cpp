@@ -186,24 +186,27 @@ QString shortened(const QByteArray &path, const QFont &font)
     return QFontMetrics(font).elidedText(displayPath(path), Qt::ElideMiddle, pathRoom());
 }
 
-// The mount that a top path is the root of, or 0.
-quint64 mountAt(const QByteArray &path)
+// Whether a top path is the root of a mount; that mount's id in `mount` (0 where the kernel
+// does not say).
+bool isMountPoint(const QByteArray &path, quint64 *mount)
 {
     const int holder = openFolderPath(holderOf(path));
     if (holder < 0)
-        return 0;
+        return false;
     struct statx above, entry;
     const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
     const bool mounted = lookUp(holder, &above) && lookUp(holder, name.constData(), &entry) && isMountRoot(entry, above);
     ::close(holder);
-    return mounted ? qMax<quint64>(mountOf(entry), 1) : 0;
+    *mount = mounted ? mountOf(entry) : 0;
+    return mounted;
 }
 
 QStringList mountLines(const QList<Target> &targets)
 {
     QStringList lines;
     for (const Target &target : targets) {
-        if (const quint64 mount = mountAt(target.path)) {
+        quint64 mount;
+        if (isMountPoint(target.path, &mount)) {
             const QString source = mountSource(mount);
             lines.append(QObject::tr("%1 is the top of a mounted file system (%2): what it holds is removed, the mount "
                                      "point itself stays.")

@@ -382,17 +382,7 @@ void ShredThread::unlinkOnly(const char *name, dev_t device, ino_t inode, bool r
 
 QByteArray ShredThread::pathOf(const char *name) const
 {
-    QByteArray path = m_folders.front().name;
-    auto append = [&path](const char *component) {
-        if (!path.endsWith('/'))
-            path += '/';
-        path += component;
-    };
-    for (size_t i = 1; i < m_folders.size(); ++i)
-        append(m_folders[i].name.constData());
-    if (name)
-        append(name);
-    return path;
+    return walkPath(m_folders, name);
 }
 
 void ShredThread::recordFailure(Kind kind, const QByteArray &path, int error, const QString &reason)

@@ -138,12 +138,7 @@ void TreeSurvey::countFile(const Frame &folder, const char *name, const struct s
     const qint64 free = m_freeSpace.value(device);
     if (free < 0 || needed <= free)
         return;
-    if (m_findings.sparse.size() < sparseListed) {
-        QByteArray path = m_stack.front().name;
-        for (size_t i = 1; i < m_stack.size(); ++i)
-            path += (path.endsWith('/') ? "" : "/") + m_stack[i].name;
-        path += (path.endsWith('/') ? "" : "/") + QByteArray(name);
-        m_findings.sparse.append({path, needed, free});
-    }
+    if (m_findings.sparse.size() < sparseListed)
+        m_findings.sparse.append({walkPath(m_stack, name), needed, free});
     ++m_findings.sparseFiles;
 }

@@ -2,7 +2,7 @@
 #ifndef WALKRULES_H
 #define WALKRULES_H
 
-#include <QtGlobal>
+#include <QByteArray>
 
 #include <vector>
 
@@ -29,6 +29,25 @@ bool sameObject(const struct statx &a, const struct statx &b);
 bool isMountRoot(const struct statx &entry, const struct statx &holder);
 // 0 when entries may be added to and removed from the open folder, else why not (errno).
 int modifyError(int folder);
+
+// The path of `name` (or, without one, of the folder being walked) from the folders of a
+// walk: the first one's name is the path of the folder that holds the top path, each
+// other's its name in the one before.
+template <typename Folder>
+QByteArray walkPath(const std::vector<Folder> &folders, const char *name)
+{
+    QByteArray path = folders.front().name;
+    auto append = [&path](const char *component) {
+        if (!path.endsWith('/'))
+            path += '/';
+        path += component;
+    };
+    for (size_t i = 1; i < folders.size(); ++i)
+        append(folders[i].name.constData());
+    if (name)
+        append(name);
+    return path;
+}
 
 // Lets go of the handle of the folder farthest up that can go: the first folder (it holds
 // the top path) and the last (it is being walked) stay open. False when none could.
