@@ -34,6 +34,13 @@ QString assignment(const char *name, const QString &value)
 // Each assignment ends with a blank, so that the script's "#!" line reads as a comment.
 const char commandAndLabel[] = "Command=purgex LabelEn=\"Secure remove\" ";
 const char programPath[] = "/opt/harbinox/bin/purgex";
+// What each file manager's line says, %1 the label and %2 the file manager: handed to the
+// script, and said by the Thunar step here.
+const char *const addedText = QT_TRANSLATE_NOOP("QObject", "%1 added to %2");
+const char *const addedRestartText = QT_TRANSLATE_NOOP("QObject", "%1 added to %2 (restart %2 to see it)");
+const char *const presentText = QT_TRANSLATE_NOOP("QObject", "%1 is already in %2");
+const char *const removedText = QT_TRANSLATE_NOOP("QObject", "%1 removed from %2");
+const char *const failedText = QT_TRANSLATE_NOOP("QObject", "%1 could not be changed in %2");
 // How long a run waits for another one to finish.
 constexpr int lockWaitMs = 5000;
 
@@ -121,13 +128,14 @@ int updateThunar(MenuAction action, const QString &label)
     const QFileInfo info(file);
     const QString target = info.isSymLink() ? info.symLinkTarget() : file;
     auto failed = [&](const QString &why) {
-        printLine(QObject::tr("%1 could not be changed in %2").arg(label, thunar));
+        printLine(QObject::tr(failedText).arg(label, thunar));
         printError(why);
         return 1;
     };
 
+    const bool exists = QFileInfo::exists(target);
     QString document;
-    if (QFileInfo::exists(target)) {
+    if (exists) {
         QFile current(target);
         if (!current.open(QIODevice::ReadOnly))
             return failed(target + QStringLiteral(": ") + current.errorString());
@@ -143,7 +151,7 @@ int updateThunar(MenuAction action, const QString &label)
     case ThunarEdit::Malformed:
         return failed(QObject::tr("%1 is not well-formed (%2): it was left as it is.").arg(target, edit.error));
     case ThunarEdit::Present:
-        printLine(QObject::tr("%1 is already in %2").arg(label, thunar));
+        printLine(QObject::tr(presentText).arg(label, thunar));
         return 0;
     case ThunarEdit::Unchanged:
         return 0;
@@ -151,7 +159,7 @@ int updateThunar(MenuAction action, const QString &label)
         break;
     }
     // A file the user made read-only stays as it is.
-    if (QFileInfo::exists(target) && !(QFile::permissions(target) & QFileDevice::WriteOwner))
+    if (exists && !(QFile::permissions(target) & QFileDevice::WriteOwner))
         return failed(QObject::tr("%1 is read-only: it was left as it is.").arg(target));
     // Written beside the old file and renamed into place once it is whole and synced: on any
     // failure the old file stays as it was.
@@ -159,8 +167,7 @@ int updateThunar(MenuAction action, const QString &label)
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(edit.document.toUtf8()) < 0 || !out.commit())
         return failed(target + QStringLiteral(": ") + out.errorString());
-    printLine(put ? QObject::tr("%1 added to %2 (restart %2 to see it)").arg(label, thunar)
-                  : QObject::tr("%1 removed from %2").arg(label, thunar));
+    printLine(QObject::tr(put ? addedRestartText : removedText).arg(label, thunar));
     return 0;
 }
 
@@ -172,12 +179,11 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     if (languageCode == QLatin1String("ru"))
         command += assignment("LabelRu", QObject::tr("Secure remove"));
     command += action == MenuAction::Configure ? QStringLiteral("Action=configure ") : QStringLiteral("Action=unconfigure ");
-    // %1 is the label, %2 the file manager.
-    command += assignment("Added", QObject::tr("%1 added to %2"));
-    command += assignment("AddedRestart", QObject::tr("%1 added to %2 (restart %2 to see it)"));
-    command += assignment("Present", QObject::tr("%1 is already in %2"));
-    command += assignment("Removed", QObject::tr("%1 removed from %2"));
-    command += assignment("Failed", QObject::tr("%1 could not be changed in %2"));
+    command += assignment("Added", QObject::tr(addedText));
+    command += assignment("AddedRestart", QObject::tr(addedRestartText));
+    command += assignment("Present", QObject::tr(presentText));
+    command += assignment("Removed", QObject::tr(removedText));
+    command += assignment("Failed", QObject::tr(failedText));
     return command + script;
 }
 

@@ -60,11 +60,6 @@ QString ShredDialog::errorString() const
     return m_worker->errorString();
 }
 
-int ShredDialog::filesKeptByOtherNames() const
-{
-    return m_worker->isFinished() ? m_worker->filesKeptByOtherNames() : 0;
-}
-
 void ShredDialog::shredFinished()
 {
     QDialog::reject();

@@ -21,7 +21,6 @@ public:
 
     int state() const;
     QString errorString() const;
-    int filesKeptByOtherNames() const;
     // The worker, for what it reports once it has ended.
     ShredThread *worker() const { return m_worker; }
 

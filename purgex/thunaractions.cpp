@@ -58,10 +58,9 @@ ThunarEdit editThunarActions(const QString &document, bool put, const ThunarEntr
     int depth = 0;
     int actionStart = -1;
     int rootEnd = -1;
-    bool inUniqueId = false, inName = false, inCommand = false;
     QString uniqueId, name, command;
+    QString *text = nullptr; // the one of them being read
     bool placed = false;
-    bool current = false;
     while (!reader.atEnd()) {
         reader.readNext();
         // Where the tag just read ends, and where it starts: at its "<", as no "<" can stand
@@ -83,26 +82,23 @@ ThunarEdit editThunarActions(const QString &document, bool put, const ThunarEntr
                 name.clear();
                 command.clear();
             } else if (depth == 3 && actionStart >= 0) {
-                inUniqueId = reader.name() == QLatin1String("unique-id");
-                inName = reader.name() == QLatin1String("name");
-                inCommand = reader.name() == QLatin1String("command");
+                text = reader.name() == QLatin1String("unique-id") ? &uniqueId
+                       : reader.name() == QLatin1String("name")    ? &name
+                       : reader.name() == QLatin1String("command") ? &command
+                                                                   : nullptr;
             }
         } else if (reader.isCharacters()) {
-            if (inUniqueId)
-                uniqueId += reader.text();
-            else if (inName)
-                name += reader.text();
-            else if (inCommand)
-                command += reader.text();
+            if (text)
+                *text += reader.text();
         } else if (reader.isEndElement()) {
-            inUniqueId = inName = inCommand = false;
+            text = nullptr;
             if (depth == 2 && actionStart >= 0) {
                 const int end = tagEnd;
                 const QString raw = document.mid(actionStart, end - actionStart);
                 if (uniqueId == entry.uniqueId || entry.oldElements.contains(raw)) {
                     if (put && !placed) {
                         placed = true;
-                        current = uniqueId == entry.uniqueId && name == entry.name && command == entry.command;
+                        const bool current = uniqueId == entry.uniqueId && name == entry.name && command == entry.command;
                         if (!current)
                             splices.push_back({actionStart, end, entry.element});
                     } else {
