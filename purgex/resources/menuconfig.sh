@@ -119,13 +119,14 @@ putEntry() {
     fi
     mkdir -p "$(dirname "$1")" || return 1
     entryTemp=$(mktemp "$1.XXXXXX") || return 1
-    if printf '%s\n' "$3" > "$entryTemp" && [ -f "$1" ] && cmp -s "$entryTemp" "$1" &&
-        [ "$(stat -c %a "$1")" = "$2" ]; then
+    if ! printf '%s\n' "$3" > "$entryTemp"; then
+        rm -f "$entryTemp"
+        return 1
+    fi
+    if [ -f "$1" ] && cmp -s "$entryTemp" "$1" && [ "$(stat -c %a "$1")" = "$2" ]; then
         rm -f "$entryTemp"
         result=present
-        return 0
-    fi
-    if printf '%s\n' "$3" > "$entryTemp" && chmod "$2" "$entryTemp" && mv -f "$entryTemp" "$1"; then
+    elif chmod "$2" "$entryTemp" && mv -f "$entryTemp" "$1"; then
         result=added
     else
         rm -f "$entryTemp"
