@@ -199,10 +199,10 @@ void TestRemovalFlow::questionNamesWhatIsRemoved_data()
     QTest::newRow("x/up/..") << "" << QByteArray("x/up/..") << "folder %1/x" << QByteArray("x");
     QTest::newRow(".") << "x/sub" << QByteArray(".") << "folder %1/x/sub" << QByteArray("x/sub");
     QTest::newRow("..") << "x/sub" << QByteArray("..") << "folder %1/x" << QByteArray("x");
-    // The question shows the name as it reads; the file removed is the one given.
     // A line break in a name is shown, not made.
     QTest::newRow("a line feed in the name") << "" << QByteArray("line\nfeed") << QString::fromUtf8("file %1/line\xe2\x90\xa4" "feed")
                                              << QByteArray("line\nfeed");
+    // The question shows the name as it reads; the file removed is the one given.
     QTest::newRow("a name that is not UTF-8, next to its look-alike")
         << "" << QByteArray("caf\xe9.txt") << QString::fromUtf8("file %1/caf\xef\xbf\xbd.txt")
         << QByteArray("caf\xe9.txt");
@@ -406,7 +406,6 @@ void TestRemovalFlow::warnsWhereOverwritingCannotReach()
                 QSKIP("mounting needs root");
             for (const char *folder : {"lower", "upper", "work", "merged"})
                 QDir(dir.path()).mkdir(QLatin1String(folder));
-            writeFile(dir.filePath(QStringLiteral("lower/f")), "in the lower layer");
             const QByteArray options = "lowerdir=" + QFile::encodeName(dir.filePath(QStringLiteral("lower")))
                                        + ",upperdir=" + QFile::encodeName(dir.filePath(QStringLiteral("upper")))
                                        + ",workdir=" + QFile::encodeName(dir.filePath(QStringLiteral("work")));

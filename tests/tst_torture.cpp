@@ -336,7 +336,7 @@ void TestTorture::emptiesAMountPointAtTheTop()
     QTemporaryDir base;
     const QString t = base.filePath(QStringLiteral("t"));
     const QByteArray tb = QFile::encodeName(t);
-    const QMap<QString, QByteArray> outside = makeOutsideTargets(base.path());
+    makeOutsideTargets(base.path()); // what the bind mounts show at t
     writeFile(base.filePath(QStringLiteral("beside")), "beside the mount point");
     int result;
     if (kind == QLatin1String("bind-file")) {
@@ -366,10 +366,14 @@ void TestTorture::emptiesAMountPointAtTheTop()
     QCOMPARE(worker.state(), int(Ok));
     QCOMPARE(worker.mountPointsKept(), QList<QByteArray>{tb});
     QVERIFY(QFileInfo::exists(t));
-    if (kind == QLatin1String("bind-file"))
-        QVERIFY(readFile(t) != "a linked file");
-    else
+    if (kind == QLatin1String("bind-file")) {
+        // Overwritten, shred's last pass being zeros.
+        const QByteArray overwritten = readFile(t);
+        QVERIFY(!overwritten.isEmpty());
+        QCOMPARE(overwritten.count('\0'), overwritten.size());
+    } else {
         QCOMPARE(treeEntries(t), QStringList());
+    }
     guard = MountGuard();
     ::umount2(tb.constData(), MNT_DETACH);
     QCOMPARE(readFile(base.filePath(QStringLiteral("beside"))), QByteArray("beside the mount point"));

@@ -54,7 +54,7 @@ configure() {
     fi
     prefix="${prefix}Action=$action $MESSAGES"
     (cd "$HOME_DIR.cwd" && env -i HOME="$HOME_DIR" PATH="$bin:$TOOLS" TMPDIR="$SCRATCH" XDG_CONFIG_DIRS="$SCRATCH/xdg" \
-        ${KDE4_SERVICES+KDE4_SERVICES="$KDE4_SERVICES"} "$DASH" -c "$prefix$(cat "$SCRIPT")") > "$SCRATCH/out" 2>&1
+        ${KDE4_SERVICES+KDE4_SERVICES="$KDE4_SERVICES"} ${XDG_DATA_HOME+XDG_DATA_HOME="$XDG_DATA_HOME"} "$DASH" -c "$prefix$(cat "$SCRIPT")") > "$SCRATCH/out" 2>&1
     STATUS=$?
 }
 
@@ -331,21 +331,20 @@ check "own nemo action at our name: kept" "Name=mine" "$(grep '^Name=' "$(data n
 check "own nemo action at our name: said, status 1" "1 Secure remove could not be changed in Nemo" "$STATUS $(out)"
 configure "nemo" unconfigure
 check "own nemo action at our name: not removed" "Name=mine" "$(grep '^Name=' "$(data nemo/actions/purgex.nemo_action)")"
+# A file where the entry's folder should be: mkdir fails, whoever runs the test.
 fresh_home
 mkdir -p "$HOME_DIR/.local/share"
-chmod 555 "$HOME_DIR/.local/share"
-if [ "$(id -u)" -ne 0 ]; then
-    configure "nemo"
-    check "data folder read-only: said, status 1" "1 Secure remove could not be changed in Nemo" "$STATUS $(grep -v mkdir "$SCRATCH/out")"
-fi
-chmod 755 "$HOME_DIR/.local/share"
+: > "$HOME_DIR/.local/share/nemo"
+configure "nemo"
+check "entry folder cannot be made: said, status 1" "1 Secure remove could not be changed in Nemo" \
+    "$STATUS $(grep -v mkdir "$SCRATCH/out")"
 fresh_home
 configure "nautilus" configure "..."
 check "a label that is no file name: the script is named after the command" purgex "$(ls "$(data nautilus/scripts)")"
 fresh_home
-env_before=$XDG_DATA_HOME
-(export XDG_DATA_HOME=relative; configure "nemo")
-check "relative XDG_DATA_HOME ignored" present "$([ -e "$(data nemo/actions/purgex.nemo_action)" ] && echo present || echo gone)"
+XDG_DATA_HOME=relative configure "nemo"
+check "relative XDG_DATA_HOME ignored" "present " \
+    "$([ -e "$(data nemo/actions/purgex.nemo_action)" ] && echo present || echo gone) $(ls -A "$HOME_DIR.cwd")"
 
 # Thunar's action file, edited by the real purgex: read as XML, written beside and renamed
 # into place, only our element ever changed.
