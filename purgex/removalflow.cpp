@@ -5,6 +5,7 @@
 #include "shredthread.h"
 #include "storageprobe.h"
 #include "treesurvey.h"
+#include "userfolders.h"
 #include "walkrules.h"
 
 #include <QAbstractButton>
@@ -12,12 +13,16 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -28,6 +33,14 @@
 #include <unistd.h>
 
 namespace {
+
+// The question lists this many names, each this wide at most.
+constexpr int namesListed = 5;
+constexpr int nameWidthInCharacters = 40;
+// It updates the count at most ten times a second, and holds Yes back this long when a path
+// is one of the user's own folders or a mount.
+constexpr int countingIntervalMs = 100;
+constexpr int yesDelaySeconds = 3;
 
 struct Target
 {
@@ -235,44 +248,163 @@ QStringList surveyLines(const TreeSurvey::Findings &findings)
     return lines;
 }
 
-bool confirmRemoval(const QList<Target> &targets)
+int clamped(qint64 n)
+{
+    return int(qMin<qint64>(n, INT_MAX));
+}
+
+// How much a removal covers: "1,204 files in 37 folders, 2.3 GB".
+QString scopeText(qint64 files, qint64 folders, qint64 bytes)
+{
+    const QString size = displaySize(bytes);
+    if (folders == 0)
+        return QObject::tr("%Ln file(s), %1", nullptr, clamped(files)).arg(size);
+    return QObject::tr("%1 in %2, %3")
+        .arg(QObject::tr("%Ln file(s)", nullptr, clamped(files)), QObject::tr("%Ln folder(s)", nullptr, clamped(folders)),
+             size);
+}
+
+// The names of the first few paths, each elided when long, and how many more there are.
+QString namesText(const QList<Target> &targets, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    for (int i = 0; i < targets.size() && i < namesListed; ++i) {
+        const QByteArray &path = targets.at(i).path;
+        lines.append(metrics.elidedText(displayPath(path.mid(path.lastIndexOf('/') + 1)), Qt::ElideMiddle,
+                                        metrics.averageCharWidth() * nameWidthInCharacters));
+    }
+    if (targets.size() > namesListed)
+        lines.append(QObject::tr("and %n more", nullptr, targets.size() - namesListed));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A line for each path that is the user's home folder, holds it, or is one of the folders
+// the desktop names as the user's.
+QStringList userFolderLines(const QList<Target> &targets)
+{
+    const QList<UserFolder> folders = userFolders();
+    const bool one = targets.size() == 1;
+    QStringList lines;
+    for (const Target &target : targets) {
+        if (!target.folder)
+            continue;
+        const QString shown = displayPath(target.path);
+        for (const UserFolder &folder : folders) {
+            if (folder.path == target.identity && !folder.kind) {
+                lines.append(one ? QObject::tr("This is your home folder.")
+                                 : QObject::tr("%1 is your home folder.").arg(shown));
+            } else if (folder.path == target.identity) {
+                const QString kind = QCoreApplication::translate("UserFolders", folder.kind);
+                lines.append(one ? QObject::tr("This is your %1 folder.").arg(kind)
+                                 : QObject::tr("%1 is your %2 folder.").arg(shown, kind));
+            } else if (!folder.kind && folder.path.startsWith(target.identity + '/')) {
+                lines.append(one ? QObject::tr("This folder holds your home folder.")
+                                 : QObject::tr("%1 holds your home folder.").arg(shown));
+            }
+        }
+    }
+    return lines;
+}
+
+// The box's informative text, never read as markup: QMessageBox gives only its main text a format.
+void setInformativeText(QMessageBox &box, const QString &text)
+{
+    box.setInformativeText(text);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+}
+
+// Yes stays disabled for a few seconds, counting down on its face.
+void holdBack(QAbstractButton *yes)
+{
+    const QString text = yes->text();
+    yes->setEnabled(false);
+    auto *timer = new QTimer(yes);
+    auto left = std::make_shared<int>(yesDelaySeconds);
+    auto show = [yes, text, left] { yes->setText(text + QStringLiteral(" (%1)").arg(QLocale().toString(*left))); };
+    show();
+    QObject::connect(timer, &QTimer::timeout, yes, [yes, text, left, timer, show] {
+        if (--*left > 0) {
+            show();
+            return;
+        }
+        timer->stop();
+        yes->setText(text);
+        yes->setEnabled(true);
+    });
+    // Counted from when the box is up: the first tick once its event loop runs.
+    QTimer::singleShot(0, timer, [timer] { timer->start(1000); });
+}
+
+// The question. Yes gives what was counted of the removal in `findings`; `complete` is false
+// there when Yes came first.
+bool confirmRemoval(const QList<Target> &targets, TreeSurvey::Findings *findings)
 {
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"), QString(), QMessageBox::Yes | QMessageBox::No);
     // A file name must never be read as markup.
     box.setTextFormat(Qt::PlainText);
+    QString head;
     if (targets.size() == 1) {
         const Target &target = targets.first();
         const QString kind = target.folder ? QObject::tr("folder") : QObject::tr("file");
         const QString shown = shortened(target.path, box.font());
-        box.setText(QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(shown));
+        head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(shown);
         if (shown != displayPath(target.path))
             box.setDetailedText(displayPath(target.path));
     } else {
-        box.setText(QObject::tr("Are you sure you want to delete %n items?", nullptr, targets.size()));
+        head = QObject::tr("Are you sure you want to delete these %n items?", nullptr, targets.size()) + QLatin1Char('\n')
+               + namesText(targets, box.font());
         box.setDetailedText(displayPaths(pathsOf(targets)).join(QLatin1Char('\n')));
     }
-    QStringList lines = mountLines(targets);
+    const QStringList mounts = mountLines(targets);
+    QStringList lines = userFolderLines(targets) + mounts;
+    const bool careful = !lines.isEmpty();
     const QString warnings = storageWarnings(targets);
     if (!warnings.isEmpty())
         lines.append(warnings);
-    auto showLines = [&box](const QStringList &all) { box.setInformativeText(all.join(QLatin1Char('\n'))); };
+    setInformativeText(box, lines.join(QLatin1Char('\n')));
 
-    // What would stop the removal halfway is said before anything is touched; answered
-    // before the pass ends, the question is answered without it.
+    // How much goes, and what would stop the removal halfway, are counted while the question
+    // is up; answered before the count ends, the question is answered without them.
     TreeSurvey survey(pathsOf(targets));
-    QObject::connect(&survey, &QThread::finished, &box, [&] {
-        const TreeSurvey::Findings findings = survey.findings();
-        if (findings.complete)
-            showLines(lines + surveyLines(findings));
+    QString shownScope;
+    auto showScope = [&](const QString &scope) {
+        if (scope == shownScope)
+            return;
+        shownScope = scope;
+        box.setText(scope.isEmpty() ? head : head + QLatin1Char('\n') + scope);
+    };
+    QTimer counting;
+    QObject::connect(&counting, &QTimer::timeout, &box, [&] {
+        const TreeSurvey::Count count = survey.countSoFar();
+        showScope(count.files + count.folders == 0
+                      ? QObject::tr("Counting...")
+                      : QObject::tr("Counting... %1").arg(scopeText(count.files, count.folders, count.bytes)));
     });
+    QObject::connect(&survey, &QThread::finished, &box, [&] {
+        counting.stop();
+        const TreeSurvey::Findings found = survey.findings();
+        showScope(found.complete ? scopeText(found.files, found.folders, found.bytes) : QString());
+        if (found.complete)
+            setInformativeText(box, (lines + surveyLines(found)).join(QLatin1Char('\n')));
+    });
+    showScope(QObject::tr("Counting..."));
     survey.start();
-    showLines(lines + QStringList{QObject::tr("Counting...")});
+    counting.start(countingIntervalMs);
 
     // One stray Return or Space must not destroy anything.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    box.installEventFilter(new ImmediateKey(box.button(QMessageBox::Yes)));
-    return box.exec() == QMessageBox::Yes;
+    QAbstractButton *yes = box.button(QMessageBox::Yes);
+    box.installEventFilter(new ImmediateKey(yes));
+    if (careful)
+        holdBack(yes);
+    const bool confirmed = box.exec() == QMessageBox::Yes;
+    survey.cancel();
+    survey.wait();
+    *findings = survey.findings();
+    return confirmed;
 }
 
 void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format, const QString &more = QString(),
@@ -280,7 +412,7 @@ void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format,
 {
     QMessageBox box(icon, ShredDialog::tr("Secure remove"), text, QMessageBox::Ok);
     box.setTextFormat(format);
-    box.setInformativeText(more);
+    setInformativeText(box, more);
     box.setDetailedText(details);
     box.exec();
 }
@@ -336,11 +468,14 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         return 1;
     }
     const QList<Target> targets = targetsOf(cleaned);
-    if (!confirmRemoval(targets))
+    TreeSurvey::Findings counted;
+    if (!confirmRemoval(targets, &counted))
         return 0;
 
     try {
         auto dialog = std::make_unique<ShredDialog>(pathsOf(targets));
+        if (counted.complete)
+            dialog->setExpected(counted.files, counted.work);
         dialog->exec();
         // Waits for the worker: nothing is being removed once a box shows.
         ShredThread *worker = dialog->worker();
@@ -352,11 +487,13 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         const QString message = worker->errorString(shownPath);
         const int keptByOtherNames = worker->filesKeptByOtherNames();
         const QList<QByteArray> mountPoints = worker->mountPointsKept();
+        const qint64 files = worker->filesRemoved();
+        const QString overwritten = displaySize(worker->bytesRemoved());
         dialog.reset();
 
         switch (state) {
         case Ok: {
-            QStringList lines;
+            QStringList lines{ShredDialog::tr("%Ln file(s) removed, %1 overwritten.", nullptr, clamped(files)).arg(overwritten)};
             for (const QByteArray &path : mountPoints)
                 lines.append(ShredDialog::tr("%1 stays: a file system is mounted on it.").arg(displayPath(path)));
             if (keptByOtherNames != 0)
@@ -367,7 +504,9 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
             return 0;
         }
         case Failed:
-            showBox(QMessageBox::Information, message, Qt::RichText, QString(),
+            showBox(QMessageBox::Information, message, Qt::RichText,
+                    ShredDialog::tr("%Ln file(s) removed before the failure, %1 overwritten.", nullptr, clamped(files))
+                        .arg(overwritten),
                     shownPath == displayPath(failedPath) ? QString() : displayPath(failedPath));
             return 1;
         default:

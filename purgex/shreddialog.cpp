@@ -4,18 +4,34 @@
 #include "paths.h"
 #include "shredthread.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 constexpr int framesPerSecond = 10;
 // The worker notes every entry; the window shows the latest at most ten times a second.
 constexpr int progressIntervalMs = 100;
 constexpr int progressWidthInCharacters = 48;
+constexpr int timeLeftWidthInCharacters = 26;
+constexpr int barSteps = 1000;
+// The time left is guessed from this much of the run, and never moves by more than this
+// share of itself at once.
+constexpr qint64 estimateAfterMs = 3000;
+constexpr double estimateSwing = 0.25;
+
+int clamped(qint64 n)
+{
+    return int(qMin<qint64>(n, INT_MAX));
+}
 } // namespace
 
 ShredDialog::ShredDialog(const QList<QByteArray> &paths, QWidget *parent)
@@ -24,18 +40,44 @@ ShredDialog::ShredDialog(const QList<QByteArray> &paths, QWidget *parent)
     // The worker first: the first file does not wait for the window to be built and painted.
     m_worker = new ShredThread(paths, this);
     connect(m_worker, &QThread::finished, this, &ShredDialog::shredFinished);
+    m_clock.start();
     m_worker->start(QThread::InheritPriority);
 
     setWindowTitle(tr("Secure remove"));
-    auto *bar = new QProgressBar(this);
-    bar->setRange(0, 0); // a busy indicator: the length of a removal is not known
+    m_bar = new QProgressBar(this);
+    m_bar->setRange(0, 0); // a busy indicator until the length of the removal is known
+    m_bar->setAccessibleName(tr("Removal progress"));
+    m_bar->setAccessibleDescription(tr("How much of the selection has been overwritten and removed"));
+
+    // Names and times come and go in a fixed space, elided, so that the window keeps its size.
+    const QFontMetrics metrics = fontMetrics();
     m_progress = new QLabel(this);
     m_progress->setTextFormat(Qt::PlainText);
-    // Names come and go in a fixed space, elided, so that the window keeps its size.
-    m_progress->setFixedSize(fontMetrics().averageCharWidth() * progressWidthInCharacters, fontMetrics().height());
+    m_progress->setFixedSize(metrics.averageCharWidth() * progressWidthInCharacters, metrics.height());
+    m_progress->setAccessibleName(tr("Files removed"));
+    m_progress->setAccessibleDescription(tr("How many files are gone, and the name of the one at hand"));
+    m_timeLeft = new QLabel(this);
+    m_timeLeft->setTextFormat(Qt::PlainText);
+    m_timeLeft->setFixedSize(metrics.averageCharWidth() * timeLeftWidthInCharacters, metrics.height());
+    m_timeLeft->setAccessibleName(tr("Time left"));
+    m_timeLeft->setAccessibleDescription(tr("About how long the removal still takes"));
+
+    // The button is as wide as its longer text, which it shows once pressed.
+    m_cancel = new QPushButton(tr("Stopping after the current file..."), this);
+    const int buttonWidth = m_cancel->sizeHint().width();
+    m_cancel->setText(tr("Cancel"));
+    m_cancel->setFixedWidth(std::max(buttonWidth, m_cancel->sizeHint().width()));
+    m_cancel->setAccessibleDescription(tr("Stops after the current file: what is not removed by then stays"));
+    connect(m_cancel, &QPushButton::clicked, this, &ShredDialog::reject);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_timeLeft);
+    bottom->addStretch();
+    bottom->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(bar);
+    layout->addWidget(m_bar);
     layout->addWidget(m_progress);
+    layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_animation = new PacedAnimationDriver(framesPerSecond, this);
@@ -48,6 +90,18 @@ ShredDialog::~ShredDialog()
 {
     // After Escape the worker may still be finishing its current file.
     m_worker->wait();
+}
+
+void ShredDialog::setExpected(qint64 files, qint64 work)
+{
+    if (files <= 0 || work <= 0)
+        return;
+    m_expectedFiles = files;
+    m_expectedWork = work;
+    m_bar->setRange(0, barSteps);
+    m_bar->setValue(0);
+    m_shownOnce = false;
+    showProgress();
 }
 
 int ShredDialog::state() const
@@ -75,7 +129,9 @@ void ShredDialog::reject()
     m_worker->cancel();
     if (!m_stopping) {
         m_stopping = true;
-        m_progress->setText(tr("Stopping after the current file..."));
+        m_cancel->setText(tr("Stopping after the current file..."));
+        m_cancel->setEnabled(false);
+        m_timeLeft->clear();
     }
 }
 
@@ -97,17 +153,57 @@ void ShredDialog::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
 }
 
+QString ShredDialog::timeLeftText(qint64 secondsLeft)
+{
+    if (secondsLeft <= 0)
+        return QString();
+    if (secondsLeft < 60)
+        return tr("about %n second(s) left", nullptr, clamped((secondsLeft + 4) / 5 * 5));
+    if (secondsLeft < 90 * 60)
+        return tr("about %n minute(s) left", nullptr, clamped((secondsLeft + 30) / 60));
+    return tr("about %n hour(s) left", nullptr, clamped((secondsLeft + 1800) / 3600));
+}
+
 void ShredDialog::showProgress()
 {
     if (m_stopping)
         return;
     const ShredThread::Progress progress = m_worker->progress();
-    if (progress.name == m_shown.name && progress.filesRemoved == m_shown.filesRemoved)
+    if (m_expectedWork > 0)
+        showTimeLeft(progress);
+    if (m_shownOnce && progress.name == m_shown.name && progress.filesRemoved == m_shown.filesRemoved)
         return;
     m_shown = progress;
+    m_shownOnce = true;
     const QString name = displayPath(progress.name);
-    const QString text = tr("%n file(s) removed - %1", nullptr, int(qMin<qint64>(progress.filesRemoved, INT_MAX)));
+    QString text;
+    if (m_expectedWork > 0) {
+        m_bar->setValue(int(std::min<qint64>(barSteps, progress.work * barSteps / m_expectedWork)));
+        text = tr("%L1 of %Ln file(s) - %2", nullptr, clamped(m_expectedFiles)).arg(progress.filesRemoved);
+    } else {
+        text = tr("%n file(s) removed - %1", nullptr, clamped(progress.filesRemoved));
+    }
+    // What is left for the name: the text without its place holder.
+    const QString placeHolder = m_expectedWork > 0 ? QStringLiteral("%2") : QStringLiteral("%1");
     const QFontMetrics metrics = m_progress->fontMetrics();
-    const int room = m_progress->width() - metrics.horizontalAdvance(QString(text).remove(QStringLiteral("%1")));
+    const int room = m_progress->width() - metrics.horizontalAdvance(QString(text).remove(placeHolder));
     m_progress->setText(text.arg(metrics.elidedText(name, Qt::ElideMiddle, room)));
+}
+
+void ShredDialog::showTimeLeft(const ShredThread::Progress &progress)
+{
+    const qint64 elapsed = m_clock.elapsed();
+    const qint64 left = m_expectedWork - progress.work;
+    if (elapsed < estimateAfterMs || progress.work <= 0 || left <= 0) {
+        m_secondsLeft = 0;
+        m_timeLeft->clear();
+        return;
+    }
+    // The pace so far; the shown figure follows it within a bound, so that one slow or
+    // fast file does not throw it about.
+    double seconds = double(left) * double(elapsed) / double(progress.work) / 1000.0;
+    if (m_secondsLeft > 0)
+        seconds = std::clamp(seconds, m_secondsLeft * (1 - estimateSwing), m_secondsLeft * (1 + estimateSwing));
+    m_secondsLeft = seconds;
+    m_timeLeft->setText(timeLeftText(qint64(std::ceil(seconds))));
 }

@@ -6,10 +6,13 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 
 class PacedAnimationDriver;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 
 class ShredDialog : public QDialog
 {
@@ -18,6 +21,13 @@ class ShredDialog : public QDialog
 public:
     explicit ShredDialog(const QList<QByteArray> &paths, QWidget *parent = nullptr);
     ~ShredDialog() override;
+
+    // What the removal covers, when that was counted before it began: the bar then shows
+    // how far it has come and the window how long it may take. Without, a busy bar.
+    void setExpected(qint64 files, qint64 work);
+
+    // The estimate shown for `secondsLeft`, or an empty text.
+    static QString timeLeftText(qint64 secondsLeft);
 
     int state() const;
     QString errorString() const;
@@ -38,12 +48,21 @@ protected:
 
 private:
     void showProgress();
+    void showTimeLeft(const ShredThread::Progress &progress);
 
     ShredThread *m_worker;
+    QElapsedTimer m_clock; // since the worker started
+    QProgressBar *m_bar;
     QLabel *m_progress;
+    QLabel *m_timeLeft;
+    QPushButton *m_cancel;
+    qint64 m_expectedFiles = 0;
+    qint64 m_expectedWork = 0;
+    double m_secondsLeft = 0; // as last shown; 0: none
     PacedAnimationDriver *m_animation;
     bool m_animationInstalled = false;
     ShredThread::Progress m_shown;
+    bool m_shownOnce = false;
     bool m_stopping = false;
 };
 

@@ -108,7 +108,7 @@ void ShredThread::cancel()
 ShredThread::Progress ShredThread::progress() const
 {
     QMutexLocker lock(&m_mutex);
-    return {m_shownFilesRemoved, QByteArray(m_currentName, m_currentLength)};
+    return {m_shownFilesRemoved, m_shownWork, QByteArray(m_currentName, m_currentLength)};
 }
 
 int ShredThread::filesKeptByOtherNames() const
@@ -125,6 +125,9 @@ void ShredThread::run()
             break;
         removeTop(path);
     }
+    QMutexLocker lock(&m_mutex);
+    m_shownFilesRemoved = m_filesRemoved;
+    m_shownWork = m_work;
 }
 
 bool ShredThread::isOk() const
@@ -184,6 +187,7 @@ bool ShredThread::startEntry(const char *name)
     std::memcpy(m_currentName, name, length);
     m_currentLength = int(length);
     m_shownFilesRemoved = m_filesRemoved;
+    m_shownWork = m_work;
     return true;
 }
 
@@ -367,6 +371,8 @@ void ShredThread::shredFile(const char *name, const struct statx &status, bool k
     // Its last name: whatever other names it had are gone, and so is its data.
     m_keptByOtherNames.erase({deviceOf(opened), opened.stx_ino});
     ++m_filesRemoved;
+    m_bytesRemoved += qint64(opened.stx_size);
+    m_work += workOf(qint64(opened.stx_size));
 }
 
 void ShredThread::unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile)
@@ -378,6 +384,7 @@ void ShredThread::unlinkOnly(const char *name, dev_t device, ino_t inode, bool r
     if (regularFile)
         m_keptByOtherNames.insert({device, inode});
     ++m_filesRemoved;
+    m_work += workOf(0);
 }
 
 QByteArray ShredThread::pathOf(const char *name) const

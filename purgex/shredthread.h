@@ -28,11 +28,12 @@ class ShredThread : public QThread
     Q_OBJECT
 
 public:
-    // What the user sees of a running removal: how many files are gone, and the name of
-    // the entry at hand.
+    // What the user sees of a running removal: how many files are gone, how far it has
+    // come (workOf() each removed file), and the name of the entry at hand.
     struct Progress
     {
         qint64 filesRemoved = 0;
+        qint64 work = 0;
         QByteArray name;
     };
 
@@ -48,6 +49,9 @@ public:
     // Files that were only unlinked because they keep other names: their data is still
     // there. Read once the thread has ended.
     int filesKeptByOtherNames() const;
+    // Files removed, and the bytes overwritten in them. Read once the thread has ended.
+    qint64 filesRemoved() const { return m_filesRemoved; }
+    qint64 bytesRemoved() const { return m_bytesRemoved; }
     // Top paths that are mount points: their contents are gone, they themselves stay.
     // Read once the thread has ended.
     QList<QByteArray> mountPointsKept() const { return m_mountPointsKept; }
@@ -93,12 +97,15 @@ private:
     char m_currentName[256] = {};
     int m_currentLength = 0;
     qint64 m_shownFilesRemoved = 0;
+    qint64 m_shownWork = 0;
     mutable QMutex m_mutex;
 
     // Used by the worker's thread alone.
     QByteArray m_shred;
     std::vector<Folder> m_folders;
     qint64 m_filesRemoved = 0;
+    qint64 m_bytesRemoved = 0;
+    qint64 m_work = 0;
     std::set<std::pair<dev_t, ino_t>> m_keptByOtherNames;
     QList<QByteArray> m_mountPointsKept;
 };

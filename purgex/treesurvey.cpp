@@ -89,7 +89,7 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
             countFile(frame, name, status, mountPoint);
             continue;
         }
-        ++m_findings.folders;
+        m_foldersSoFar.storeRelaxed(++m_findings.folders);
         Frame entered;
         do
             entered.fd = ::openat(frame.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -119,13 +119,18 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
 
 void TreeSurvey::countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint)
 {
-    ++m_findings.files;
-    if (!S_ISREG(status.stx_mode))
+    m_filesSoFar.storeRelaxed(++m_findings.files);
+    // A file with other names is only unlinked, neither written nor grown, until its last
+    // name: the removal overwrites it there when all its names are in what it removes.
+    bool overwritten = S_ISREG(status.stx_mode) && (status.stx_nlink == 1 || mountPoint);
+    if (S_ISREG(status.stx_mode) && !overwritten)
+        overwritten = ++m_namesSeen[qMakePair(deviceOf(status), ino_t(status.stx_ino))] >= status.stx_nlink;
+    if (!overwritten) {
+        m_findings.work += workOf(0);
         return;
-    m_findings.bytes += qint64(status.stx_size);
-    // A file with other names is only unlinked: it is neither written nor does it grow.
-    if (status.stx_nlink > 1 && !mountPoint)
-        return;
+    }
+    m_findings.work += workOf(qint64(status.stx_size));
+    m_bytesSoFar.storeRelaxed(m_findings.bytes += qint64(status.stx_size));
     // The removal makes the user's own read-only files writable; another user's it can't.
     if (status.stx_uid != ::geteuid() && ::faccessat(folder.fd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         ++m_findings.unwritableFiles;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QHash>
+#include <QPair>
 #include <QThread>
 
 #include <vector>
@@ -29,7 +30,8 @@ public:
     {
         qint64 files = 0; // everything that is not a folder
         qint64 folders = 0;
-        qint64 bytes = 0;          // of the regular files
+        qint64 bytes = 0;          // that the removal overwrites
+        qint64 work = 0;           // the removal's length, as ShredThread::Progress::work counts it
         int unwritableFiles = 0;   // another user's, and not ours to write
         int lockedFolders = 0;     // whose entries we may not remove
         int otherFileSystems = 0;  // mounted inside the tree: the removal stops there
@@ -44,6 +46,17 @@ public:
     ~TreeSurvey() override;
 
     void cancel() { m_cancelled.storeRelaxed(1); }
+    // What has been counted so far, while the pass runs.
+    struct Count
+    {
+        qint64 files = 0;
+        qint64 folders = 0;
+        qint64 bytes = 0;
+    };
+    Count countSoFar() const
+    {
+        return {m_filesSoFar.loadRelaxed(), m_foldersSoFar.loadRelaxed(), m_bytesSoFar.loadRelaxed()};
+    }
     // Read once the thread has ended.
     Findings findings() const { return m_findings; }
 
@@ -61,10 +74,13 @@ private:
 
     const QList<QByteArray> m_paths;
     QAtomicInt m_cancelled;
+    QAtomicInteger<qint64> m_filesSoFar, m_foldersSoFar, m_bytesSoFar;
     Findings m_findings;
     // Used by the thread alone.
     std::vector<Frame> m_stack;
     QHash<dev_t, qint64> m_freeSpace;
+    // Names seen so far of the files that have several.
+    QHash<QPair<dev_t, ino_t>, nlink_t> m_namesSeen;
 };
 
 #endif // TREESURVEY_H

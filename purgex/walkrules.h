@@ -30,6 +30,13 @@ bool isMountRoot(const struct statx &entry, const struct statx &holder);
 // 0 when entries may be added to and removed from the open folder, else why not (errno).
 int modifyError(int folder);
 
+// How far a removed file moves a removal along: its bytes once its data is overwritten, else
+// one, so that a tree of empty files and links moves too.
+inline qint64 workOf(qint64 overwritten)
+{
+    return overwritten > 0 ? overwritten : 1;
+}
+
 // The path of `name` (or, without one, of the folder being walked) from the folders of a
 // walk: the first one's name is the path of the folder that holds the top path, each
 // other's its name in the one before.

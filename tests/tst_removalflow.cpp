@@ -28,15 +28,20 @@ struct SeenBox
     QString details;
     Qt::TextFormat format;
     bool noIsDefault;
+    QString yesHeldBack; // what Yes read while it was disabled; empty if it never was
+    QString yesText;     // what it read when the box was answered
 };
 
 // Answers every message box that comes up: the first with `firstAnswer` ("yes", "no",
-// "escape", "close", or a key: "return", "space", "y"), later ones with Ok.
+// "escape", "close", or a key: "return", "space", "y"), later ones with Ok. The question is
+// answered once its count has ended and Yes can be pressed, or, with `waitForCount` false,
+// at once.
 class BoxAnswerer : public QObject
 {
 public:
-    explicit BoxAnswerer(const QString &firstAnswer)
+    explicit BoxAnswerer(const QString &firstAnswer, bool waitForCount = true)
         : m_firstAnswer(firstAnswer)
+        , m_waitForCount(waitForCount)
     {
         connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::answer);
         m_timer.start(10);
@@ -51,8 +56,13 @@ private:
         if (!box || !box->isVisible() || box == m_last)
             return;
         // The question is read once it says all it will.
-        if (box->informativeText().contains(QLatin1String("Counting...")))
+        if (m_waitForCount && box->text().contains(QLatin1String("Counting...")))
             return;
+        QAbstractButton *yes = box->button(QMessageBox::Yes);
+        if (yes && !yes->isEnabled()) {
+            m_heldBack = yes->text();
+            return;
+        }
         // A key goes where a person's would: to the box's focused button, which the
         // window system gives it only once the box is the active window.
         QWidget *focus = QApplication::focusWidget();
@@ -61,7 +71,9 @@ private:
         m_last = box;
         seen.append({box->windowTitle(), box->text(), box->informativeText(), box->detailedText(), box->textFormat(),
                      box->button(QMessageBox::No)
-                                 && static_cast<QAbstractButton *>(box->defaultButton()) == box->button(QMessageBox::No)});
+                         && static_cast<QAbstractButton *>(box->defaultButton()) == box->button(QMessageBox::No),
+                     m_heldBack, yes ? yes->text() : QString()});
+        m_heldBack.clear();
         const QString answer = seen.size() == 1 ? m_firstAnswer : QStringLiteral("ok");
         const QMap<QString, Qt::Key> keys = {{QStringLiteral("escape"), Qt::Key_Escape},
                                              {QStringLiteral("return"), Qt::Key_Return},
@@ -81,6 +93,8 @@ private:
     }
 
     QString m_firstAnswer;
+    bool m_waitForCount;
+    QString m_heldBack;
     QTimer m_timer;
     QPointer<QMessageBox> m_last;
 };
@@ -167,8 +181,12 @@ void TestRemovalFlow::removal()
     QVERIFY(!answerer.seen.isEmpty());
     const SeenBox question = answerer.seen.first();
     QCOMPARE(question.title, QStringLiteral("Confirmation"));
-    QCOMPARE(question.text, QStringLiteral("Are you shure to delete %1 %2")
-                                .arg(folder ? QStringLiteral("folder") : QStringLiteral("file"), target));
+    // What goes, counted while the question is up.
+    QCOMPARE(question.text, QStringLiteral("Are you shure to delete %1 %2\n%3")
+                                .arg(folder ? QStringLiteral("folder") : QStringLiteral("file"), target,
+                                     folder ? QStringLiteral("1 file(s) in 1 folder(s), 4 bytes")
+                                            : QStringLiteral("1 file(s), 4 bytes")));
+    QVERIFY(question.yesHeldBack.isEmpty());
     QCOMPARE(question.format, Qt::PlainText);
     QVERIFY(question.noIsDefault);
     QVERIFY(question.details.isEmpty());
@@ -181,7 +199,9 @@ void TestRemovalFlow::removal()
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Secure remove"));
     QCOMPARE(answerer.seen.at(1).text, outcome.replace(QStringLiteral("%1"), dir.path()));
-    QCOMPARE(answerer.seen.at(1).informative, QString());
+    QCOMPARE(answerer.seen.at(1).informative, status == 0 ? QStringLiteral("1 file(s) removed, 4 bytes overwritten.")
+                                                           : QStringLiteral("0 file(s) removed before the failure, 0 bytes "
+                                                                            "overwritten."));
     if (status != 0)
         QCOMPARE(answerer.seen.at(1).format, Qt::RichText);
 }
@@ -237,7 +257,8 @@ void TestRemovalFlow::questionNamesWhatIsRemoved()
 
     QCOMPARE(status, 0);
     QVERIFY(!answerer.seen.isEmpty());
-    QCOMPARE(answerer.seen.first().text, QStringLiteral("Are you shure to delete ") + question.arg(dir));
+    QCOMPARE(answerer.seen.first().text.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Are you shure to delete ") + question.arg(dir));
     const QByteArray removed = QFile::encodeName(dir) + '/' + gone;
     QVERIFY2(::access(removed.constData(), F_OK) != 0 && errno == ENOENT, removed.constData());
     // Nothing beside it: the folder above, the link's target, the look-alike.
@@ -250,30 +271,48 @@ void TestRemovalFlow::questionNamesWhatIsRemoved()
 
 void TestRemovalFlow::severalPaths_data()
 {
-    QTest::addColumn<QStringList>("given"); // relative to the temporary folder, which holds d/{f,g} and a, b
+    QTest::addColumn<QStringList>("given"); // relative to the temporary folder, which holds d/{f,g}, a, b
+                                            // and any pNN given
     QTest::addColumn<QByteArray>("failOn");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("question"); // empty: no question
     QTest::addColumn<QString>("details");  // %1: the temporary folder
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("more"); // the outcome's informative text
 
     QTest::newRow("two files") << QStringList{"a", "b"} << QByteArray() << 0
-                               << "Are you sure you want to delete 2 items?" << "%1/a\n%1/b"
-                               << QStringList{"d", "d/f", "d/g"} << "Moving off successful";
+                               << "Are you sure you want to delete these 2 items?\na\nb\n2 file(s), 8 bytes"
+                               << "%1/a\n%1/b" << QStringList{"d", "d/f", "d/g"} << "Moving off successful"
+                               << "2 file(s) removed, 8 bytes overwritten.";
     // A folder covers what is inside it; each path once, in the order given.
     QTest::newRow("repeats and paths inside a given folder")
-        << QStringList{"d/f", "b", "d", "./d/", "b"} << QByteArray() << 0 << "Are you sure you want to delete 2 items?"
-        << "%1/b\n%1/d" << QStringList{"a"} << "Moving off successful";
-    QTest::newRow("the same path twice is one") << QStringList{"a", "a"} << QByteArray() << 0
-                                                << "Are you shure to delete file %1/a" << "" << QStringList{"b", "d", "d/f", "d/g"}
-                                                << "Moving off successful";
+        << QStringList{"d/f", "b", "d", "./d/", "b"} << QByteArray() << 0
+        << "Are you sure you want to delete these 2 items?\nb\nd\n3 file(s) in 1 folder(s), 12 bytes" << "%1/b\n%1/d"
+        << QStringList{"a"} << "Moving off successful" << "3 file(s) removed, 12 bytes overwritten.";
+    QTest::newRow("the same path twice is one")
+        << QStringList{"a", "a"} << QByteArray() << 0 << "Are you shure to delete file %1/a\n1 file(s), 4 bytes" << ""
+        << QStringList{"b", "d", "d/f", "d/g"} << "Moving off successful" << "1 file(s) removed, 4 bytes overwritten.";
     QTest::newRow("a failure in the first leaves the second")
-        << QStringList{"d", "a"} << QByteArray("/d/f") << 1 << "Are you sure you want to delete 2 items?" << "%1/d\n%1/a"
-        << QStringList{"a", "b", "d", "d/f", "d/g"} << "Can't remove file %1/d/f";
+        << QStringList{"d", "a"} << QByteArray("/d/g") << 1
+        << "Are you sure you want to delete these 2 items?\nd\na\n3 file(s) in 1 folder(s), 12 bytes" << "%1/d\n%1/a"
+        << QStringList{"a", "b", "d", "d/g"} << "Can't remove file %1/d/g"
+        << "1 file(s) removed before the failure, 4 bytes overwritten.";
+    // Five names, then how many more; all of them in the details.
+    QStringList twelve, twelveDetails;
+    for (int i = 1; i <= 12; ++i) {
+        twelve.append(QStringLiteral("p%1").arg(i, 2, 10, QLatin1Char('0')));
+        twelveDetails.append(QStringLiteral("%1/") + twelve.last());
+    }
+    QTest::newRow("twelve files") << twelve << QByteArray() << 0
+                                  << "Are you sure you want to delete these 12 items?\np01\np02\np03\np04\np05\nand 7 "
+                                     "more\n12 file(s), 48 bytes"
+                                  << twelveDetails.join(QLatin1Char('\n')) << QStringList{"a", "b", "d", "d/f", "d/g"}
+                                  << "Moving off successful" << "12 file(s) removed, 48 bytes overwritten.";
     QTest::newRow("one missing: nothing is touched")
         << QStringList{"a", "missing", "d/..", "nowhere/.."} << QByteArray() << 1 << "" << ""
-        << QStringList{"a", "b", "d", "d/f", "d/g"} << "Nothing was removed: 2 of the selected items do not exist.";
+        << QStringList{"a", "b", "d", "d/f", "d/g"} << "Nothing was removed: 2 of the selected items do not exist."
+        << "%1/missing\n%1/nowhere/..";
 }
 
 void TestRemovalFlow::severalPaths()
@@ -285,12 +324,17 @@ void TestRemovalFlow::severalPaths()
     QFETCH(QString, details);
     QFETCH(QStringList, left);
     QFETCH(QString, outcome);
+    QFETCH(QString, more);
 
     QTemporaryDir base;
     const QString dir = base.filePath(QStringLiteral("t"));
     QDir().mkpath(dir + QStringLiteral("/d"));
     for (const char *name : {"d/f", "d/g", "a", "b"})
         writeFile(dir + QLatin1Char('/') + QLatin1String(name));
+    for (const QString &name : given) {
+        if (name.startsWith(QLatin1Char('p')))
+            writeFile(dir + QLatin1Char('/') + name);
+    }
     ShredStub stub(base.filePath(QStringLiteral("log")));
     stub.set("SHRED_STUB_FAIL", failOn);
 
@@ -313,8 +357,7 @@ void TestRemovalFlow::severalPaths()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first().title, QStringLiteral("Secure remove"));
     QCOMPARE(seen.first().text, outcome.replace(QStringLiteral("%1"), dir));
-    if (question.isEmpty())
-        QCOMPARE(seen.first().informative, QStringList({dir + QStringLiteral("/missing"), dir + QStringLiteral("/nowhere/..")}).join(QLatin1Char('\n')));
+    QCOMPARE(seen.first().informative, more.replace(QStringLiteral("%1"), dir));
 }
 
 void TestRemovalFlow::missingPathPrintsHint()
@@ -370,7 +413,8 @@ void TestRemovalFlow::saysWhenContentsSurviveUnderOtherNames()
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
     QCOMPARE(answerer.seen.at(1).informative,
-             QStringLiteral("1 file(s) still have other names; their contents were not overwritten."));
+             QStringLiteral("2 file(s) removed, 4 bytes overwritten.\n"
+                            "1 file(s) still have other names; their contents were not overwritten."));
     QCOMPARE(readFile(dir.filePath(QStringLiteral("kept"))), QByteArray("still readable"));
 }
 
@@ -475,7 +519,11 @@ void TestRemovalFlow::keepsAMountPointAtTheTop()
              QStringLiteral("%1 is the top of a mounted file system (tmpfs): what it holds is removed, the mount point "
                             "itself stays.").arg(t));
     QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
-    QCOMPARE(answerer.seen.at(1).informative, QStringLiteral("%1 stays: a file system is mounted on it.").arg(t));
+    QCOMPARE(answerer.seen.at(1).informative, QStringLiteral("1 file(s) removed, 4 bytes overwritten.\n"
+                                                             "%1 stays: a file system is mounted on it.").arg(t));
+    // The top of a mount is named, and Yes waited before it could be pressed.
+    QCOMPARE(answerer.seen.first().yesHeldBack, QStringLiteral("&Yes (1)"));
+    QCOMPARE(answerer.seen.first().yesText, QStringLiteral("&Yes"));
 }
 
 void TestRemovalFlow::shortensLongPaths()

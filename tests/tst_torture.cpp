@@ -2,6 +2,7 @@
 // names, deep nesting, links leading out of the tree; and a folder it may not write.
 #include "shredthread.h"
 #include "testsupport.h"
+#include "treesurvey.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -38,6 +39,9 @@ private slots:
 
 private:
     static QList<int> childProcesses();
+    // What the survey counts for `path`, to hold against what the removal then did.
+    static TreeSurvey::Findings countOf(const QByteArray &path);
+    static void compareCount(const TreeSurvey::Findings &counted, const ShredThread &worker);
     // The command that runs shredrun as an ordinary user when the tests run as root;
     // skips when that is not possible. Sets the user's ids.
     static QStringList asOrdinaryUser(uid_t *uid, gid_t *gid);
@@ -87,13 +91,19 @@ void TestTorture::removesEverythingAndNothingElse()
     QVERIFY(makeSpecialEntries(t, base.path()));
     QCOMPARE(::symlink("loopB", tb + "/loopA"), 0);
     QCOMPARE(::symlink("loopA", tb + "/loopB"), 0);
+    // Two names of one file, both inside: overwritten at the second.
+    writeFile(t + QStringLiteral("/twin-a"), "twins");
+    QCOMPARE(::link(tb + "/twin-a", tb + "/.hiddendir/twin-b"), 0);
     QVERIFY(treeEntries(t).size() >= names.size() + 4 + 60 + 8);
 
+    // The count before the question tells what the removal then does.
+    const TreeSurvey::Findings counted = countOf(tb);
     ShredThread worker({tb});
     worker.start();
     QVERIFY(worker.wait(300000));
     QCOMPARE(worker.state(), int(Ok));
     QVERIFY2(worker.errorString().isNull(), qPrintable(worker.errorString()));
+    compareCount(counted, worker);
 
     QVERIFY(!QFileInfo::exists(t));
     QCOMPARE(treeEntries(base.path()), QStringList({"outside", "outside/dir", "outside/dir/kept", "outside/file",
@@ -101,6 +111,22 @@ void TestTorture::removesEverythingAndNothingElse()
     for (auto it = outside.cbegin(); it != outside.cend(); ++it)
         QCOMPARE(readFile(base.filePath(it.key())), it.value());
     QCOMPARE(childProcesses(), QList<int>());
+}
+
+TreeSurvey::Findings TestTorture::countOf(const QByteArray &path)
+{
+    TreeSurvey survey({path});
+    survey.start();
+    survey.wait();
+    return survey.findings();
+}
+
+void TestTorture::compareCount(const TreeSurvey::Findings &counted, const ShredThread &worker)
+{
+    QVERIFY(counted.complete);
+    QCOMPARE(counted.files, worker.filesRemoved());
+    QCOMPARE(counted.bytes, worker.bytesRemoved());
+    QCOMPARE(counted.work, worker.progress().work);
 }
 
 QStringList TestTorture::asOrdinaryUser(uid_t *uid, gid_t *gid)
@@ -359,11 +385,13 @@ void TestTorture::emptiesAMountPointAtTheTop()
     MountGuard guard;
     guard.target = tb;
 
+    const TreeSurvey::Findings counted = countOf(tb);
     ShredThread worker({tb});
     worker.start();
     QVERIFY(worker.wait(60000));
     QCOMPARE(worker.errorString(), QString());
     QCOMPARE(worker.state(), int(Ok));
+    compareCount(counted, worker);
     QCOMPARE(worker.mountPointsKept(), QList<QByteArray>{tb});
     QVERIFY(QFileInfo::exists(t));
     if (kind == QLatin1String("bind-file")) {
