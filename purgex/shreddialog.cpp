@@ -157,7 +157,7 @@ QString ShredDialog::timeLeftText(qint64 secondsLeft)
 {
     if (secondsLeft <= 0)
         return QString();
-    if (secondsLeft < 60)
+    if (secondsLeft < 55)
         return tr("about %n second(s) left", nullptr, clamped((secondsLeft + 4) / 5 * 5));
     if (secondsLeft < 90 * 60)
         return tr("about %n minute(s) left", nullptr, clamped((secondsLeft + 30) / 60));
@@ -169,8 +169,10 @@ void ShredDialog::showProgress()
     if (m_stopping)
         return;
     const ShredThread::Progress progress = m_worker->progress();
-    if (m_expectedWork > 0)
-        showTimeLeft(progress);
+    if (m_expectedWork > 0) {
+        m_secondsLeft = estimateSecondsLeft(m_secondsLeft, progress.work, m_expectedWork, m_clock.elapsed());
+        m_timeLeft->setText(timeLeftText(qint64(std::ceil(m_secondsLeft))));
+    }
     if (m_shownOnce && progress.name == m_shown.name && progress.filesRemoved == m_shown.filesRemoved)
         return;
     m_shown = progress;
@@ -190,20 +192,14 @@ void ShredDialog::showProgress()
     m_progress->setText(text.arg(metrics.elidedText(name, Qt::ElideMiddle, room)));
 }
 
-void ShredDialog::showTimeLeft(const ShredThread::Progress &progress)
+double ShredDialog::estimateSecondsLeft(double previous, qint64 done, qint64 total, qint64 elapsedMs)
 {
-    const qint64 elapsed = m_clock.elapsed();
-    const qint64 left = m_expectedWork - progress.work;
-    if (elapsed < estimateAfterMs || progress.work <= 0 || left <= 0) {
-        m_secondsLeft = 0;
-        m_timeLeft->clear();
-        return;
-    }
-    // The pace so far; the shown figure follows it within a bound, so that one slow or
-    // fast file does not throw it about.
-    double seconds = double(left) * double(elapsed) / double(progress.work) / 1000.0;
-    if (m_secondsLeft > 0)
-        seconds = std::clamp(seconds, m_secondsLeft * (1 - estimateSwing), m_secondsLeft * (1 + estimateSwing));
-    m_secondsLeft = seconds;
-    m_timeLeft->setText(timeLeftText(qint64(std::ceil(seconds))));
+    if (elapsedMs < estimateAfterMs || done <= 0 || done >= total)
+        return 0;
+    // The pace so far; the shown figure follows it within a bound, so that one slow or fast
+    // file does not throw it about.
+    const double seconds = double(total - done) * double(elapsedMs) / double(done) / 1000.0;
+    if (previous <= 0)
+        return seconds;
+    return std::clamp(seconds, previous * (1 - estimateSwing), previous * (1 + estimateSwing));
 }

@@ -28,6 +28,9 @@ public:
 
     // The estimate shown for `secondsLeft`, or an empty text.
     static QString timeLeftText(qint64 secondsLeft);
+    // The seconds left after `elapsedMs` with `done` of `total` work done, following the
+    // estimate shown last (`previous`, 0 for none) within a bound; 0 when there is none.
+    static double estimateSecondsLeft(double previous, qint64 done, qint64 total, qint64 elapsedMs);
 
     int state() const;
     QString errorString() const;
@@ -48,7 +51,6 @@ protected:
 
 private:
     void showProgress();
-    void showTimeLeft(const ShredThread::Progress &progress);
 
     ShredThread *m_worker;
     QElapsedTimer m_clock; // since the worker started

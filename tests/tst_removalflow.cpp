@@ -1,5 +1,6 @@
 // Whole removals in-process: the question, the progress dialog and the outcome box.
 #include "removalflow.h"
+#include "shreddialog.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -129,6 +131,9 @@ private slots:
     void namesWhatWouldStopTheRemoval();
     void keepsAMountPointAtTheTop();
     void shortensLongPaths();
+    void holdsBackYesForTheUsersOwnFolders_data();
+    void holdsBackYesForTheUsersOwnFolders();
+    void yesBeforeTheCountEnds();
 };
 
 void TestRemovalFlow::removal_data()
@@ -547,6 +552,104 @@ void TestRemovalFlow::shortensLongPaths()
     QVERIFY(failure.text.contains(QChar(0x2026)));
     QVERIFY2(failure.text.size() < 400, qPrintable(failure.text));
     QCOMPARE(failure.details, deepest + QStringLiteral("/leaf"));
+}
+
+void TestRemovalFlow::holdsBackYesForTheUsersOwnFolders_data()
+{
+    // The temporary folder holds home/{Desktop,Bilder,Music,plain,.config/user-dirs.dirs} and
+    // a link to home; Pictures are in Bilder, and Music is set to the home folder itself.
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("line"); // the question's informative text; %1: the temporary folder
+    QTest::addColumn<bool>("heldBack");
+    QTest::addColumn<QString>("gone"); // what must be gone afterwards
+
+    QTest::newRow("the home folder") << QStringList{"home"} << "no" << "This is your home folder." << true << "";
+    QTest::newRow("a folder that holds it") << QStringList{""} << "no" << "This folder holds your home folder." << true
+                                            << "";
+    QTest::newRow("a user folder under another name")
+        << QStringList{"home/Bilder"} << "yes" << "This is your Pictures folder." << true << "home/Bilder";
+    // Only the link goes.
+    QTest::newRow("a link to the home folder") << QStringList{"link"} << "yes" << "" << false << "link";
+    QTest::newRow("a folder named like one that is not set") << QStringList{"home/Music"} << "yes" << "" << false
+                                                             << "home/Music";
+    QTest::newRow("the desktop among two") << QStringList{"home/plain", "home/Desktop"} << "no"
+                                           << "%1/home/Desktop is your Desktop folder." << true << "";
+}
+
+void TestRemovalFlow::holdsBackYesForTheUsersOwnFolders()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QString, answer);
+    QFETCH(QString, line);
+    QFETCH(bool, heldBack);
+    QFETCH(QString, gone);
+
+    QTemporaryDir base;
+    const QString dir = QDir(base.path()).canonicalPath();
+    ShredStub stub(dir + QStringLiteral("/log"));
+    const QString home = dir + QStringLiteral("/home");
+    for (const char *folder : {"Desktop", "Bilder", "Music", "plain", ".config"})
+        QDir().mkpath(home + QLatin1Char('/') + QLatin1String(folder));
+    writeFile(home + QStringLiteral("/Bilder/photo.jpg"));
+    writeFile(home + QStringLiteral("/.config/user-dirs.dirs"), "# from xdg-user-dirs-update\n"
+                                                                "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
+                                                                "XDG_MUSIC_DIR=\"$HOME/\"\n");
+    QCOMPARE(::symlink("home", QFile::encodeName(dir + QStringLiteral("/link")).constData()), 0);
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    qunsetenv("XDG_CONFIG_HOME");
+
+    QStringList paths;
+    for (const QString &name : given)
+        paths.append(dir + QLatin1Char('/') + name);
+    BoxAnswerer answerer(answer);
+    const int status = runRemoval(encoded(paths), QStringLiteral("hint"));
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    QCOMPARE(status, 0);
+    QVERIFY(!answerer.seen.isEmpty());
+    const SeenBox question = answerer.seen.first();
+    QCOMPARE(question.informative, line.arg(dir));
+    // Held back with a countdown, then given back as it was; No stays the default.
+    QCOMPARE(question.yesHeldBack.startsWith(QStringLiteral("&Yes (")), heldBack);
+    QCOMPARE(question.yesText, QStringLiteral("&Yes"));
+    QVERIFY(question.noIsDefault);
+    if (!gone.isEmpty())
+        QVERIFY(!QFileInfo::exists(dir + QLatin1Char('/') + gone) && !QFileInfo(dir + QLatin1Char('/') + gone).isSymLink());
+    for (const char *kept : {"home/Desktop", "home/plain", "home/.config/user-dirs.dirs"})
+        QVERIFY2(QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(kept)), kept);
+}
+
+void TestRemovalFlow::yesBeforeTheCountEnds()
+{
+    // Links are counted one by one but cost the removal almost nothing: a count that takes
+    // a while, answered at once.
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QByteArray t = QFile::encodeName(dir.filePath(QStringLiteral("t")));
+    QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("t"))));
+    for (int i = 0; i < 300000; ++i)
+        QCOMPARE(::symlink("x", (t + "/l" + QByteArray::number(i)).constData()), 0);
+
+    int barMaximum = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<ShredDialog *>(QApplication::activeModalWidget()))
+            barMaximum = dialog->findChild<QProgressBar *>()->maximum();
+    });
+    watch.start(5);
+    BoxAnswerer answerer(QStringLiteral("yes"), false);
+    QCOMPARE(runRemoval({t}, QStringLiteral("hint")), 0);
+
+    QVERIFY(!answerer.seen.isEmpty());
+    QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("\nCounting...")), qPrintable(answerer.seen.first().text));
+    // The count was dropped: the bar can only say that the removal runs.
+    QCOMPARE(barMaximum, 0);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("t"))));
+    QCOMPARE(answerer.seen.value(1).text, QStringLiteral("Moving off successful"));
 }
 
 QTEST_MAIN(TestRemovalFlow)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -26,11 +27,17 @@ private slots:
     void cleanup();
     void closesByItselfWhenDone();
     void closeRequestCancelsAndStaysOpen();
-    void escapeStaysUpUntilTheWorkerStops();
+    void stopsAfterTheCurrentFile_data();
+    void stopsAfterTheCurrentFile();
     void closeAndEscapeAfterFinishKeepOutcome();
     void showsProgressInAFixedSpace();
     void pacesTheBusyBar();
     void showsProgressAtMostTenTimesASecond();
+    void showsHowFarItHasCome();
+    void estimatesTheTimeLeft_data();
+    void estimatesTheTimeLeft();
+    void saysTheTimeLeft_data();
+    void saysTheTimeLeft();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -112,27 +119,56 @@ void TestShredDialog::closeRequestCancelsAndStaysOpen()
     QVERIFY(QFileInfo::exists(path(QStringLiteral("t/b"))));
 }
 
-void TestShredDialog::escapeStaysUpUntilTheWorkerStops()
+void TestShredDialog::stopsAfterTheCurrentFile_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Cancel clicked") << "click";
+    // The button has the focus: Space and Return press it.
+    QTest::newRow("Cancel by Space") << "space";
+    QTest::newRow("Cancel by Return") << "return";
+}
+
+void TestShredDialog::stopsAfterTheCurrentFile()
+{
+    QFETCH(QString, how);
     makeTwoFiles();
     m_stub->set("SHRED_STUB_SLEEP", "1");
     m_stub->set("SHRED_STUB_DONE", "1");
     ShredDialog dialog(tree());
-    auto *line = dialog.findChild<QLabel *>();
-    bool visibleAfterEscape = false;
-    QString lineAfterEscape;
-    bool doneAfterEscape = true;
+    auto *cancel = dialog.findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    const QSize size = dialog.sizeHint();
+    bool visibleAfter = false;
+    bool doneAfter = true;
+    QString buttonAfter;
+    bool enabledAfter = true;
+    QSize sizeAfter;
     whenShredStarts([&] {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        visibleAfterEscape = dialog.isVisible();
-        doneAfterEscape = m_stub->finishedLast();
-        QTimer::singleShot(300, &dialog, [&] { lineAfterEscape = line->text(); });
+        if (how == QLatin1String("escape")) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else if (how == QLatin1String("click")) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        } else {
+            QCOMPARE(dialog.focusWidget(), cancel);
+            QTest::keyClick(dialog.focusWidget(), how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+        }
+        visibleAfter = dialog.isVisible();
+        doneAfter = m_stub->finishedLast();
+        QTimer::singleShot(300, &dialog, [&] {
+            buttonAfter = cancel->text();
+            enabledAfter = cancel->isEnabled();
+            sizeAfter = dialog.sizeHint();
+        });
     });
 
     dialog.exec();
-    QVERIFY(visibleAfterEscape);
-    QVERIFY(!doneAfterEscape);
-    QCOMPARE(lineAfterEscape, QStringLiteral("Stopping after the current file..."));
+    QVERIFY(visibleAfter);
+    QVERIFY(!doneAfter);
+    QCOMPARE(buttonAfter, QStringLiteral("Stopping after the current file..."));
+    QVERIFY(!enabledAfter);
+    QCOMPARE(sizeAfter, size);
     // The window went only once the run at hand had ended.
     QVERIFY(m_stub->finishedLast());
     QVERIFY(dialog.findChild<ShredThread *>()->isFinished());
@@ -260,6 +296,91 @@ void TestShredDialog::showsProgressAtMostTenTimesASecond()
     QCOMPARE(dialog.state(), int(Ok));
     QVERIFY(changes >= 1);
     QVERIFY2(changes <= elapsed / 100 + 2, qPrintable(QStringLiteral("%1 changes in %2 ms").arg(changes).arg(elapsed)));
+}
+
+void TestShredDialog::showsHowFarItHasCome()
+{
+    // Counted beforehand: 3 files of 100 bytes, one of 700, and the empty folder's worth of
+    // nothing. The bar moves by bytes, the line by files.
+    QDir(m_dir->path()).mkdir(QStringLiteral("t"));
+    for (const char *name : {"a", "b", "c"})
+        writeFile(path(QStringLiteral("t/") + QLatin1String(name)), QByteArray(100, 'x'));
+    writeFile(path(QStringLiteral("t/d")), QByteArray(700, 'x'));
+    m_stub->set("SHRED_STUB_SLEEP", "0.3");
+    ShredDialog dialog(tree());
+    dialog.setExpected(4, 1000);
+    auto *bar = dialog.findChild<QProgressBar *>();
+    auto *line = dialog.findChild<QLabel *>();
+    QCOMPARE(bar->maximum(), 1000);
+
+    QStringList lines;
+    QList<int> values;
+    QList<QSize> sizes;
+    auto *poll = new QTimer(&dialog);
+    connect(poll, &QTimer::timeout, this, [&] {
+        if (lines.isEmpty() || lines.last() != line->text())
+            lines.append(line->text());
+        if (!values.contains(bar->value()))
+            values.append(bar->value());
+        if (!sizes.contains(dialog.size()))
+            sizes.append(dialog.size());
+    });
+    poll->start(20);
+    dialog.exec();
+    QCOMPARE(dialog.state(), int(Ok));
+
+    QCOMPARE(lines.mid(lines.indexOf(QStringLiteral("0 of 4 file(s) - a"))),
+             QStringList({"0 of 4 file(s) - a", "1 of 4 file(s) - b", "2 of 4 file(s) - c", "3 of 4 file(s) - d"}));
+    QCOMPARE(values, QList<int>({0, 100, 200, 300}));
+    QCOMPARE(sizes.size(), 1);
+}
+
+void TestShredDialog::estimatesTheTimeLeft_data()
+{
+    QTest::addColumn<double>("previous");
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("too early to tell") << 0.0 << qint64(500) << qint64(1000) << qint64(2999) << 0.0;
+    QTest::newRow("nothing done yet") << 0.0 << qint64(0) << qint64(1000) << qint64(9000) << 0.0;
+    QTest::newRow("all done") << 8.0 << qint64(1000) << qint64(1000) << qint64(9000) << 0.0;
+    QTest::newRow("more done than counted") << 8.0 << qint64(1200) << qint64(1000) << qint64(9000) << 0.0;
+    QTest::newRow("the first estimate: the pace so far") << 0.0 << qint64(500) << qint64(1000) << qint64(4000) << 4.0;
+    QTest::newRow("following it") << 4.0 << qint64(500) << qint64(1000) << qint64(4400) << 4.4;
+    QTest::newRow("a slow file does not throw it up") << 4.0 << qint64(100) << qint64(1000) << qint64(4000) << 5.0;
+    QTest::newRow("a fast file does not throw it down") << 40.0 << qint64(900) << qint64(1000) << qint64(4000) << 30.0;
+}
+
+void TestShredDialog::estimatesTheTimeLeft()
+{
+    QFETCH(double, previous);
+    QFETCH(qint64, done);
+    QFETCH(qint64, total);
+    QFETCH(qint64, elapsedMs);
+    QFETCH(double, expected);
+    QCOMPARE(ShredDialog::estimateSecondsLeft(previous, done, total, elapsedMs), expected);
+}
+
+void TestShredDialog::saysTheTimeLeft_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << qint64(0) << "";
+    QTest::newRow("a few seconds") << qint64(3) << "about 5 second(s) left";
+    QTest::newRow("under a minute") << qint64(54) << "about 55 second(s) left";
+    QTest::newRow("a minute") << qint64(55) << "about 1 minute(s) left";
+    QTest::newRow("two and a half minutes") << qint64(150) << "about 3 minute(s) left";
+    QTest::newRow("just under ninety minutes") << qint64(5399) << "about 90 minute(s) left";
+    QTest::newRow("ninety minutes") << qint64(5400) << "about 2 hour(s) left";
+}
+
+void TestShredDialog::saysTheTimeLeft()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(ShredDialog::timeLeftText(seconds), text);
 }
 
 QTEST_MAIN(TestShredDialog)
