@@ -56,13 +56,6 @@
         <translation>Auf einem Netzwerk- oder FUSE-Dateisystem (%1) entscheidet der Server, was erhalten bleibt: Überschreiben kann nicht garantieren, dass die alten Inhalte verschwunden sind.</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n items?</source>
-        <translation>
-            <numerusform>Möchten Sie %n Element wirklich löschen?</numerusform>
-            <numerusform>Möchten Sie %n Elemente wirklich löschen?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
             <numerusform>Nichts wurde gelöscht: %n der ausgewählten Elemente existiert nicht.</numerusform>
@@ -158,6 +151,73 @@
         <source>Counting...</source>
         <translation>Wird gezählt …</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s), %1</source>
+        <translation>
+            <numerusform>%Ln Datei, %1</numerusform>
+            <numerusform>%Ln Dateien, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2, %3</source>
+        <translation>%1 in %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln Datei</numerusform>
+            <numerusform>%Ln Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln Ordner</numerusform>
+            <numerusform>%Ln Ordnern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This is your home folder.</source>
+        <translation>Dies ist Ihr persönlicher Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is your home folder.</source>
+        <translation>%1 ist Ihr persönlicher Ordner.</translation>
+    </message>
+    <message>
+        <source>This is your %1 folder.</source>
+        <translation>Dies ist Ihr Ordner „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 is your %2 folder.</source>
+        <translation>%1 ist Ihr Ordner „%2“.</translation>
+    </message>
+    <message>
+        <source>This folder holds your home folder.</source>
+        <translation>Dieser Ordner enthält Ihren persönlichen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 holds your home folder.</source>
+        <translation>%1 enthält Ihren persönlichen Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %n items?</source>
+        <translation>
+            <numerusform>Möchten Sie dieses %n Element wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie diese %n Elemente wirklich löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Wird gezählt … %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -191,6 +251,80 @@
         <source>Stopping after the current file...</source>
         <translation>Anhalten nach der aktuellen Datei …</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>%Ln Datei gelöscht, %1 überschrieben.</numerusform>
+            <numerusform>%Ln Dateien gelöscht, %1 überschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed before the failure, %1 overwritten.</source>
+        <translation>
+            <numerusform>%Ln Datei vor dem Fehler gelöscht, %1 überschrieben.</numerusform>
+            <numerusform>%Ln Dateien vor dem Fehler gelöscht, %1 überschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removal progress</source>
+        <translation>Fortschritt des Löschens</translation>
+    </message>
+    <message>
+        <source>How much of the selection has been overwritten and removed</source>
+        <translation>Wie viel von der Auswahl überschrieben und gelöscht ist</translation>
+    </message>
+    <message>
+        <source>Files removed</source>
+        <translation>Gelöschte Dateien</translation>
+    </message>
+    <message>
+        <source>How many files are gone, and the name of the one at hand</source>
+        <translation>Wie viele Dateien gelöscht sind, und der Name der aktuellen</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>About how long the removal still takes</source>
+        <translation>Wie lange das Löschen ungefähr noch dauert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops after the current file: what is not removed by then stays</source>
+        <translation>Hält nach der aktuellen Datei an: was bis dahin nicht gelöscht ist, bleibt</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Sekunde</numerusform>
+            <numerusform>noch etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Minute</numerusform>
+            <numerusform>noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>noch etwa %n Stunde</numerusform>
+            <numerusform>noch etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln file(s) - %2</source>
+        <translation>
+            <numerusform>%L1 von %Ln Datei - %2</numerusform>
+            <numerusform>%L1 von %Ln Dateien - %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -213,6 +347,41 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; shred kann nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Öffentlich</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
     </message>
 </context>
 </TS>

@@ -56,13 +56,6 @@
         <translation>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n items?</source>
-        <translation>
-            <numerusform>Are you sure you want to delete %n item?</numerusform>
-            <numerusform>Are you sure you want to delete %n items?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
             <numerusform>Nothing was removed: %n of the selected items does not exist.</numerusform>
@@ -158,6 +151,73 @@
         <source>Counting...</source>
         <translation>Counting...</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s), %1</source>
+        <translation>
+            <numerusform>%Ln file, %1</numerusform>
+            <numerusform>%Ln files, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2, %3</source>
+        <translation>%1 in %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln folder</numerusform>
+            <numerusform>%Ln folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This is your home folder.</source>
+        <translation>This is your home folder.</translation>
+    </message>
+    <message>
+        <source>%1 is your home folder.</source>
+        <translation>%1 is your home folder.</translation>
+    </message>
+    <message>
+        <source>This is your %1 folder.</source>
+        <translation>This is your %1 folder.</translation>
+    </message>
+    <message>
+        <source>%1 is your %2 folder.</source>
+        <translation>%1 is your %2 folder.</translation>
+    </message>
+    <message>
+        <source>This folder holds your home folder.</source>
+        <translation>This folder holds your home folder.</translation>
+    </message>
+    <message>
+        <source>%1 holds your home folder.</source>
+        <translation>%1 holds your home folder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %n items?</source>
+        <translation>
+            <numerusform>Are you sure you want to delete this %n item?</numerusform>
+            <numerusform>Are you sure you want to delete these %n items?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Counting... %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -191,6 +251,80 @@
         <source>Stopping after the current file...</source>
         <translation>Stopping after the current file...</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>%Ln file removed, %1 overwritten.</numerusform>
+            <numerusform>%Ln files removed, %1 overwritten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed before the failure, %1 overwritten.</source>
+        <translation>
+            <numerusform>%Ln file removed before the failure, %1 overwritten.</numerusform>
+            <numerusform>%Ln files removed before the failure, %1 overwritten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removal progress</source>
+        <translation>Removal progress</translation>
+    </message>
+    <message>
+        <source>How much of the selection has been overwritten and removed</source>
+        <translation>How much of the selection has been overwritten and removed</translation>
+    </message>
+    <message>
+        <source>Files removed</source>
+        <translation>Files removed</translation>
+    </message>
+    <message>
+        <source>How many files are gone, and the name of the one at hand</source>
+        <translation>How many files are gone, and the name of the one at hand</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>About how long the removal still takes</source>
+        <translation>About how long the removal still takes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stops after the current file: what is not removed by then stays</source>
+        <translation>Stops after the current file: what is not removed by then stays</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>about %n second left</numerusform>
+            <numerusform>about %n seconds left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>about %n minute left</numerusform>
+            <numerusform>about %n minutes left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>about %n hour left</numerusform>
+            <numerusform>about %n hours left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln file(s) - %2</source>
+        <translation>
+            <numerusform>%L1 of %Ln file - %2</numerusform>
+            <numerusform>%L1 of %Ln files - %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -213,6 +347,41 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; shred cannot be started</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
     </message>
 </context>
 </TS>

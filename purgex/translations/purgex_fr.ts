@@ -56,13 +56,6 @@
         <translation>Sur un système de fichiers réseau ou FUSE (%1), le serveur décide de ce qui est conservé : l’écrasement ne peut pas garantir que l’ancien contenu a disparu.</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n items?</source>
-        <translation>
-            <numerusform>Voulez-vous vraiment supprimer %n élément ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer %n éléments ?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
             <numerusform>Rien n’a été supprimé : %n des éléments sélectionnés n’existe pas.</numerusform>
@@ -158,6 +151,73 @@
         <source>Counting...</source>
         <translation>Décompte…</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s), %1</source>
+        <translation>
+            <numerusform>%Ln fichier, %1</numerusform>
+            <numerusform>%Ln fichiers, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2, %3</source>
+        <translation>%1 dans %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fichier</numerusform>
+            <numerusform>%Ln fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln dossier</numerusform>
+            <numerusform>%Ln dossiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This is your home folder.</source>
+        <translation>C’est votre dossier personnel.</translation>
+    </message>
+    <message>
+        <source>%1 is your home folder.</source>
+        <translation>%1 est votre dossier personnel.</translation>
+    </message>
+    <message>
+        <source>This is your %1 folder.</source>
+        <translation>C’est votre dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 is your %2 folder.</source>
+        <translation>%1 est votre dossier « %2 ».</translation>
+    </message>
+    <message>
+        <source>This folder holds your home folder.</source>
+        <translation>Ce dossier contient votre dossier personnel.</translation>
+    </message>
+    <message>
+        <source>%1 holds your home folder.</source>
+        <translation>%1 contient votre dossier personnel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %n items?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer cet élément (%n) ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer ces %n éléments ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Décompte… %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -191,6 +251,80 @@
         <source>Stopping after the current file...</source>
         <translation>Arrêt après le fichier en cours…</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>%Ln fichier supprimé, %1 écrasés.</numerusform>
+            <numerusform>%Ln fichiers supprimés, %1 écrasés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed before the failure, %1 overwritten.</source>
+        <translation>
+            <numerusform>%Ln fichier supprimé avant l’échec, %1 écrasés.</numerusform>
+            <numerusform>%Ln fichiers supprimés avant l’échec, %1 écrasés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removal progress</source>
+        <translation>Progression de la suppression</translation>
+    </message>
+    <message>
+        <source>How much of the selection has been overwritten and removed</source>
+        <translation>Quelle part de la sélection a été écrasée et supprimée</translation>
+    </message>
+    <message>
+        <source>Files removed</source>
+        <translation>Fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>How many files are gone, and the name of the one at hand</source>
+        <translation>Combien de fichiers sont supprimés, et le nom de celui en cours</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>About how long the removal still takes</source>
+        <translation>Durée approximative restante de la suppression</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stops after the current file: what is not removed by then stays</source>
+        <translation>S’arrête après le fichier en cours : ce qui n’est pas supprimé d’ici là reste</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>environ %n seconde restante</numerusform>
+            <numerusform>environ %n secondes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>environ %n minute restante</numerusform>
+            <numerusform>environ %n minutes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>environ %n heure restante</numerusform>
+            <numerusform>environ %n heures restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln file(s) - %2</source>
+        <translation>
+            <numerusform>%L1 sur %Ln fichier - %2</numerusform>
+            <numerusform>%L1 sur %Ln fichiers - %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -213,6 +347,41 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; shred ne peut pas être lancé</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
     </message>
 </context>
 </TS>

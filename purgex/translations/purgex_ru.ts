@@ -56,14 +56,6 @@
         <translation>В сетевой файловой системе или FUSE (%1) сервер решает, что сохранить: перезапись не гарантирует, что прежнее содержимое исчезло.</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n items?</source>
-        <translation>
-            <numerusform>Вы действительно хотите удалить %n объект?</numerusform>
-            <numerusform>Вы действительно хотите удалить %n объекта?</numerusform>
-            <numerusform>Вы действительно хотите удалить %n объектов?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
             <numerusform>Ничего не удалено: %n из выбранных объектов не существует.</numerusform>
@@ -163,6 +155,78 @@
         <source>Counting...</source>
         <translation>Подсчёт…</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s), %1</source>
+        <translation>
+            <numerusform>%Ln файл, %1</numerusform>
+            <numerusform>%Ln файла, %1</numerusform>
+            <numerusform>%Ln файлов, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2, %3</source>
+        <translation>%1 в %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln файл</numerusform>
+            <numerusform>%Ln файла</numerusform>
+            <numerusform>%Ln файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln папке</numerusform>
+            <numerusform>%Ln папках</numerusform>
+            <numerusform>%Ln папках</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This is your home folder.</source>
+        <translation>Это ваша домашняя папка.</translation>
+    </message>
+    <message>
+        <source>%1 is your home folder.</source>
+        <translation>%1 — ваша домашняя папка.</translation>
+    </message>
+    <message>
+        <source>This is your %1 folder.</source>
+        <translation>Это ваша папка «%1».</translation>
+    </message>
+    <message>
+        <source>%1 is your %2 folder.</source>
+        <translation>%1 — ваша папка «%2».</translation>
+    </message>
+    <message>
+        <source>This folder holds your home folder.</source>
+        <translation>Эта папка содержит вашу домашнюю папку.</translation>
+    </message>
+    <message>
+        <source>%1 holds your home folder.</source>
+        <translation>%1 содержит вашу домашнюю папку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %n items?</source>
+        <translation>
+            <numerusform>Вы действительно хотите удалить этот %n элемент?</numerusform>
+            <numerusform>Вы действительно хотите удалить эти %n элемента?</numerusform>
+            <numerusform>Вы действительно хотите удалить эти %n элементов?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Подсчёт… %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -198,6 +262,86 @@
         <source>Stopping after the current file...</source>
         <translation>Остановка после текущего файла…</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>Удалён %Ln файл, перезаписано %1.</numerusform>
+            <numerusform>Удалено %Ln файла, перезаписано %1.</numerusform>
+            <numerusform>Удалено %Ln файлов, перезаписано %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed before the failure, %1 overwritten.</source>
+        <translation>
+            <numerusform>До сбоя удалён %Ln файл, перезаписано %1.</numerusform>
+            <numerusform>До сбоя удалено %Ln файла, перезаписано %1.</numerusform>
+            <numerusform>До сбоя удалено %Ln файлов, перезаписано %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removal progress</source>
+        <translation>Ход удаления</translation>
+    </message>
+    <message>
+        <source>How much of the selection has been overwritten and removed</source>
+        <translation>Какая часть выбранного перезаписана и удалена</translation>
+    </message>
+    <message>
+        <source>Files removed</source>
+        <translation>Удалённые файлы</translation>
+    </message>
+    <message>
+        <source>How many files are gone, and the name of the one at hand</source>
+        <translation>Сколько файлов удалено, и имя текущего</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Осталось времени</translation>
+    </message>
+    <message>
+        <source>About how long the removal still takes</source>
+        <translation>Примерно сколько ещё продлится удаление</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stops after the current file: what is not removed by then stays</source>
+        <translation>Останавливается после текущего файла: то, что к тому времени не удалено, остаётся</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>осталось около %n секунды</numerusform>
+            <numerusform>осталось около %n секунд</numerusform>
+            <numerusform>осталось около %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>осталось около %n минуты</numerusform>
+            <numerusform>осталось около %n минут</numerusform>
+            <numerusform>осталось около %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>осталось около %n часа</numerusform>
+            <numerusform>осталось около %n часов</numerusform>
+            <numerusform>осталось около %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln file(s) - %2</source>
+        <translation>
+            <numerusform>%L1 из %Ln файла - %2</numerusform>
+            <numerusform>%L1 из %Ln файлов - %2</numerusform>
+            <numerusform>%L1 из %Ln файлов - %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -220,6 +364,41 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; не удаётся запустить shred</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Общедоступные</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Видео</translation>
     </message>
 </context>
 </TS>

@@ -56,14 +56,6 @@
         <translation>У мережевій файловій системі або FUSE (%1) сервер вирішує, що зберегти: перезапис не гарантує, що попередній вміст зник.</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n items?</source>
-        <translation>
-            <numerusform>Ви справді бажаєте вилучити %n об’єкт?</numerusform>
-            <numerusform>Ви справді бажаєте вилучити %n об’єкти?</numerusform>
-            <numerusform>Ви справді бажаєте вилучити %n об’єктів?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
             <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існує.</numerusform>
@@ -163,6 +155,78 @@
         <source>Counting...</source>
         <translation>Підрахунок…</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s), %1</source>
+        <translation>
+            <numerusform>%Ln файл, %1</numerusform>
+            <numerusform>%Ln файли, %1</numerusform>
+            <numerusform>%Ln файлів, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2, %3</source>
+        <translation>%1 у %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln файл</numerusform>
+            <numerusform>%Ln файли</numerusform>
+            <numerusform>%Ln файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln теці</numerusform>
+            <numerusform>%Ln теках</numerusform>
+            <numerusform>%Ln теках</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This is your home folder.</source>
+        <translation>Це ваша домашня тека.</translation>
+    </message>
+    <message>
+        <source>%1 is your home folder.</source>
+        <translation>%1 — ваша домашня тека.</translation>
+    </message>
+    <message>
+        <source>This is your %1 folder.</source>
+        <translation>Це ваша тека «%1».</translation>
+    </message>
+    <message>
+        <source>%1 is your %2 folder.</source>
+        <translation>%1 — ваша тека «%2».</translation>
+    </message>
+    <message>
+        <source>This folder holds your home folder.</source>
+        <translation>Ця тека містить вашу домашню теку.</translation>
+    </message>
+    <message>
+        <source>%1 holds your home folder.</source>
+        <translation>%1 містить вашу домашню теку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %n items?</source>
+        <translation>
+            <numerusform>Ви справді хочете вилучити цей %n елемент?</numerusform>
+            <numerusform>Ви справді хочете вилучити ці %n елементи?</numerusform>
+            <numerusform>Ви справді хочете вилучити ці %n елементів?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Підрахунок… %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -198,6 +262,86 @@
         <source>Stopping after the current file...</source>
         <translation>Зупинка після поточного файлу…</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>Вилучено %Ln файл, перезаписано %1.</numerusform>
+            <numerusform>Вилучено %Ln файли, перезаписано %1.</numerusform>
+            <numerusform>Вилучено %Ln файлів, перезаписано %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) removed before the failure, %1 overwritten.</source>
+        <translation>
+            <numerusform>До збою вилучено %Ln файл, перезаписано %1.</numerusform>
+            <numerusform>До збою вилучено %Ln файли, перезаписано %1.</numerusform>
+            <numerusform>До збою вилучено %Ln файлів, перезаписано %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removal progress</source>
+        <translation>Перебіг вилучення</translation>
+    </message>
+    <message>
+        <source>How much of the selection has been overwritten and removed</source>
+        <translation>Яку частину вибраного перезаписано й вилучено</translation>
+    </message>
+    <message>
+        <source>Files removed</source>
+        <translation>Вилучені файли</translation>
+    </message>
+    <message>
+        <source>How many files are gone, and the name of the one at hand</source>
+        <translation>Скільки файлів вилучено, і назва поточного</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Залишилося часу</translation>
+    </message>
+    <message>
+        <source>About how long the removal still takes</source>
+        <translation>Приблизно скільки ще триватиме вилучення</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Stops after the current file: what is not removed by then stays</source>
+        <translation>Зупиняється після поточного файлу: те, що на той час не вилучено, залишається</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n second(s) left</source>
+        <translation>
+            <numerusform>залишилося близько %n секунди</numerusform>
+            <numerusform>залишилося близько %n секунд</numerusform>
+            <numerusform>залишилося близько %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n minute(s) left</source>
+        <translation>
+            <numerusform>залишилося близько %n хвилини</numerusform>
+            <numerusform>залишилося близько %n хвилин</numerusform>
+            <numerusform>залишилося близько %n хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hour(s) left</source>
+        <translation>
+            <numerusform>залишилося близько %n години</numerusform>
+            <numerusform>залишилося близько %n годин</numerusform>
+            <numerusform>залишилося близько %n годин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln file(s) - %2</source>
+        <translation>
+            <numerusform>%L1 з %Ln файлу - %2</numerusform>
+            <numerusform>%L1 з %Ln файлів - %2</numerusform>
+            <numerusform>%L1 з %Ln файлів - %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -220,6 +364,41 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; не вдається запустити shred</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Стільниця</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Документи</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музика</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Зображення</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Загальнодоступне</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблони</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Відео</translation>
     </message>
 </context>
 </TS>

@@ -61,23 +61,30 @@ check "failure: status after the failure box" 1 "$STATUS"
 check "failure: file kept" one "$(cat "$tree/a")"
 unset SHRED_STUB_FAIL
 
-# Escape during a slow run: the run completes, nothing after it, no box, status 1.
-export SHRED_STUB_SLEEP=2 SHRED_STUB_DONE=1
-rm -f "$SCRATCH/log"
-make_tree "$tree"
-"$PURGEX" "$tree" & pid=$!
-answer Confirmation y
-for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
-answer "Secure remove" Escape
-sleep 0.5
-# The window stays until the run at hand has ended, and says why.
-check "escape while running: window still up" yes \
-    "$([ -n "$(xdotool search --onlyvisible --name '^Secure remove$' 2> /dev/null)" ] && echo yes || echo no)"
-check "escape while running: shred still running" 0 "$(grep -c '^done' "$SCRATCH/log")"
-wait_exit $pid 20
-check "escape while running: status, no box" 1 "$STATUS"
-check "escape while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
-check "escape while running: rest untouched" two "$(cat "$tree/sub/B")"
+# Stopped during a slow run, by Escape, by the Cancel button's key (it has the focus) or by a
+# click on it: the run completes, nothing after it, no box, status 1.
+export SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1
+for how in Escape space click; do
+    rm -f "$SCRATCH/log"
+    make_tree "$tree"
+    "$PURGEX" "$tree" & pid=$!
+    answer Confirmation y
+    for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+    if [ "$how" = click ]; then
+        click_word Cancel "$(wait_window "Secure remove")" || echo "no Cancel read in the window"
+    else
+        answer "Secure remove" "$how"
+    fi
+    sleep 0.5
+    # The window stays until the run at hand has ended, and says why.
+    check "$how while running: window still up" yes \
+        "$([ -n "$(xdotool search --onlyvisible --name '^Secure remove$' 2> /dev/null)" ] && echo yes || echo no)"
+    check "$how while running: shred still running" 0 "$(grep -c '^done' "$SCRATCH/log")"
+    wait_exit $pid 20
+    check "$how while running: status, no box" 1 "$STATUS"
+    check "$how while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
+    check "$how while running: rest untouched" two "$(cat "$tree/sub/B")"
+done
 unset SHRED_STUB_SLEEP SHRED_STUB_DONE
 
 # Two paths: one question for both; Yes removes both with the real shred.
@@ -86,10 +93,14 @@ second=$SCRATCH/second
 make_tree "$tree"; make_tree "$second"
 "$PURGEX" "$tree" "$second" & pid=$!
 if command -v tesseract > /dev/null; then
-    # The question counts them and, in its details, names both: the folders' names, as the
-    # random part of the path above them reads less reliably.
+    # The question counts them, names them and says what they hold, and, in its details,
+    # gives both paths: the folders' names, as the random part of the path above them reads
+    # less reliably.
     wait_window Confirmation > /dev/null
-    check "two paths: the question counts them" 1 "$(screen_shows 'delete 2 items\?' | grep -c 'delete 2 items?')"
+    shown=$(screen_shows '8 file.* in 8 folder')
+    check "two paths: the question counts them" 1 "$(grep -c 'delete these 2 items?' <<< "$shown")"
+    check "two paths: the question names them" "tree second" "$(grep -xE 'tree|second' <<< "$shown" | paste -sd ' ')"
+    check "two paths: what they hold" 1 "$(grep -cE '^8 file.* in 8 folder.*, 38 bytes' <<< "$shown")"
     for _ in 1 2 3; do click_word Details && break; sleep 0.5; done
     shown=$(screen_shows '/second$')
     check "two paths: the details name both" "tree second" \
@@ -117,35 +128,51 @@ check "two paths, first fails: second untouched" "one two three four" \
     "$(cat "$second/a" "$second/sub/B" "$second/sub/deeper/c" "$second/.hidden/d" | paste -sd ' ')"
 unset SHRED_STUB_FAIL
 
-# The progress line names what is being removed, and moves on. Read off screenshots.
+# The progress window says how far the removal has come, names the file at hand, moves on,
+# and, after a few seconds, says how long it may take. Read off screenshots.
 if command -v tesseract > /dev/null && command -v import > /dev/null; then
     shots=${SHOTS:-$SCRATCH/shots}
     mkdir -p "$shots"
     export SHRED_STUB_SLEEP=1.5
     rm -rf "$tree" && mkdir -p "$tree"
-    for name in alpha beta gamma; do echo x > "$tree/$name.jpg"; done
+    for name in alpha beta gamma delta epsilon zeta; do echo x > "$tree/$name.jpg"; done
     "$PURGEX" "$tree" & pid=$!
+    # Answered once counted: the window then knows the total.
+    screen_shows '6 file.* in 1 folder' > /dev/null
     answer Confirmation y
     id=$(wait_window "Secure remove")
     sleep 0.7
     import -window "$id" "$shots/progress-1.png"
     sleep 1.5
     import -window "$id" "$shots/progress-2.png"
-    first=$(read_image "$shots/progress-1.png" | grep removed)
-    second_line=$(read_image "$shots/progress-2.png" | grep removed)
-    # "N file(s) removed - NAME.jpg": each file takes 1.5 s, the shots are 1.5 s apart.
-    line='^([0-9]+) file.* removed - (alpha|beta|gamma)\.jpg'
-    check "progress line: a count and a name" yes "$(grep -qE "$line" <<< "$first" && echo yes || echo "[$first]")"
-    count() { sed -nE "s/$line.*/\1 \2/p" <<< "$1" | head -n 1; }
+    sleep 2.5
+    import -window "$id" "$shots/progress-3.png"
+    first=$(read_image "$shots/progress-1.png" --psm 11)
+    second_line=$(read_image "$shots/progress-2.png" --psm 11)
+    third=$(read_image "$shots/progress-3.png" --psm 11)
+    # "N of 6 file(s) - NAME.jpg": each file takes 1.5 s, the shots are 1.5 s apart.
+    line='^([0-9]+) of 6 file.* - (alpha|beta|gamma|delta|epsilon|zeta)\.jpg'
+    check "progress: a count of the total and a name" yes "$(grep -qE "$line" <<< "$first" && echo yes || echo "[$first]")"
+    count() { grep -E "$line" <<< "$1" | sed -nE "s/$line.*/\1 \2/p" | head -n 1; }
     read -r first_count first_name <<< "$(count "$first")"
     read -r second_count second_name <<< "$(count "$second_line")"
-    check "progress line: moves on" yes \
+    check "progress: moves on" yes \
         "$([ "${second_count:--1}" -gt "${first_count:-99}" ] && [ "$second_name" != "$first_name" ] && echo yes || echo "[$first] [$second_line]")"
+    # The bar is filled as far as the files removed go (all of a size here), and the time
+    # left has come up.
+    read -r third_count _ <<< "$(count "$third")"
+    share=$(bar_share "$shots/progress-3.png")
+    check "progress: the bar says how far" yes \
+        "$([ "${third_count:-0}" -gt 0 ] && [ $((share - third_count * 100 / 6)) -le 10 ] && [ $((third_count * 100 / 6 - share)) -le 10 ] && echo yes || echo "[$third] $share%")"
+    check "progress: the bar was empty at first" 0 "$(bar_share "$shots/progress-1.png")"
+    check "progress: the time left" yes "$(grep -qE 'about [0-9]+ second.* left' <<< "$third" && echo yes || echo "[$third]")"
+    # The outcome box has the progress window's title: it is answered once the work is done.
+    for _ in $(seq 100); do [ -e "$tree" ] || break; sleep 0.1; done
     outcome_box $pid
-    check "progress line: status" 0 "$STATUS"
+    check "progress: status" 0 "$STATUS"
     unset SHRED_STUB_SLEEP
 else
-    echo "SKIP: progress line: tesseract or ImageMagick's import is missing"
+    echo "SKIP: progress: tesseract or ImageMagick's import is missing"
 fi
 
 finish

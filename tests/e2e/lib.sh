@@ -135,14 +135,32 @@ screen_shows() {
     printf '%s\n' "$shown"
 }
 
-# click_word WORD: clicks the first place on the screen where a word that begins with WORD is read.
+# click_word WORD [WINDOW]: clicks the first place on the screen, or in the window with that
+# id, where a word that begins with WORD is read (as sparse text: a button's label on its own
+# is found too).
 click_word() {
+    local X=0 Y=0 WIDTH HEIGHT place
     import -window root "$SCRATCH/screen.png" || return 1
-    local place
-    place=$(read_image "$SCRATCH/screen.png" tsv |
-        awk -F'\t' -v word="$1" 'index($12, word) == 1 { print int(($7 + $9 / 2) / 3), int(($8 + $10 / 2) / 3); exit }')
+    if [ -n "${2:-}" ]; then
+        # The window with a margin: a label at its very edge is not read.
+        eval "$(xdotool getwindowgeometry --shell "$2")"
+        X=$((X - 40)) Y=$((Y - 40))
+        convert "$SCRATCH/screen.png" -crop "$((WIDTH + 80))x$((HEIGHT + 80))+$X+$Y" +repage "$SCRATCH/screen.png" || return 1
+    fi
+    place=$(read_image "$SCRATCH/screen.png" --psm 11 tsv |
+        awk -F'\t' -v word="$1" -v x="$X" -v y="$Y" \
+            'index($12, word) == 1 { print x + int(($7 + $9 / 2) / 3), y + int(($8 + $10 / 2) / 3); exit }')
     [ -n "$place" ] || return 1
     xdotool mousemove $place click 1
+}
+
+# bar_share FILE: how much of a window's picture the widest run of highlight blue in its top
+# third covers, in percent: a progress bar's fill.
+bar_share() {
+    convert "$1" -crop 100%x30%+0+0 +repage -depth 8 txt:- |
+        sed -nE 's/^([0-9]+),([0-9]+): \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3 \4 \5/p' |
+        awk '{ if ($5 > $3 + 80) blue[$2]++; if ($1 + 1 > width) width = $1 + 1 }
+             END { most = 0; for (y in blue) if (blue[y] > most) most = blue[y]; print int(most * 100 / width) }'
 }
 
 # wait_exit PID SECONDS: waits for the child, sets STATUS to its exit status
