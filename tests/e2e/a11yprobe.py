@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+"""Reads the progress window of a running purgex over the accessibility bus, as a screen
+reader would, then presses its Cancel button there. Prints one line per widget:
+ROLE|NAME|DESCRIPTION, and, after the press, "pressed|NAME|sensitive or insensitive".
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_all(node, wanted, found, depth=0):
+    if depth > 20 or node is None:
+        return found
+    try:
+        if wanted(node):
+            found.append(node)
+        count = node.childCount
+    except Exception:
+        return found
+    for i in range(min(count, 50)):
+        try:
+            find_all(node.getChildAtIndex(i), wanted, found, depth + 1)
+        except Exception:
+            pass
+    return found
+
+
+def window():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None:
+            continue
+        found = find_all(application, lambda n: n.getRoleName() == "dialog" and n.name == "Secure remove", [])
+        if found:
+            return found[0]
+    return None
+
+
+def main():
+    end = time.time() + 30
+    dialog = window()
+    while dialog is None and time.time() < end:
+        time.sleep(0.3)
+        dialog = window()
+    if dialog is None:
+        sys.exit("gave up waiting for the progress window on the accessibility bus")
+    print("window|%s|" % dialog.name)
+    widgets = find_all(dialog, lambda n: n.getRoleName() in ("progress bar", "label", "push button"), [])
+    for widget in widgets:
+        print("%s|%s|%s" % (widget.getRoleName(), widget.name, widget.description))
+    buttons = [w for w in widgets if w.getRoleName() == "push button"]
+    if not buttons:
+        sys.exit("no button")
+    button = buttons[0]
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+    time.sleep(0.5)
+    sensitive = button.getState().contains(pyatspi.STATE_SENSITIVE)
+    print("pressed|%s|%s" % (button.name, "sensitive" if sensitive else "insensitive"))
+
+
+main()

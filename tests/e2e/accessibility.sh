@@ -1,0 +1,69 @@
+#!/bin/bash
+# The progress window as a screen reader meets it: the real purgex under Xvfb with the
+# accessibility bus up, its bar, lines and button read by name and description, and the
+# button pressed over the bus. Skipped (77) when what reads the bus is missing.
+PURGEX=$1
+. "$(dirname "$0")/lib.sh"
+PROBE="$(cd "$(dirname "$0")" && pwd)/a11yprobe.py"
+export LC_ALL=C.UTF-8
+[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: the accessibility bus is missing (at-spi2-core)"; exit 77; }
+/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || { echo "SKIP: pyatspi is missing (python3-pyatspi)"; exit 77; }
+for tool in dbus-run-session dbus-send xprop; do
+    command -v $tool > /dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+start_xvfb
+
+tree=$SCRATCH/tree
+mkdir -p "$tree/sub"
+echo one > "$tree/a"
+echo two > "$tree/sub/b"
+export PATH="$STUBS:$PATH" SHRED_STUB_LOG="$SCRATCH/log" SHRED_STUB_SLEEP=4 SHRED_STUB_DONE=1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+inside() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
+    sleep 1
+    /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
+    sleep 1
+    # A desktop session names the accessibility bus on the root window as well; Qt 5 connects
+    # to it from there at once, while the session bus's answer comes too late for it to
+    # register (the bridge tries once).
+    local address
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+    xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$(echo $address)"
+    "$PURGEX" "$tree" &
+    local pid=$!
+    answer Confirmation y
+    /usr/bin/python3 "$PROBE" > "$SCRATCH/probe.out" 2> "$SCRATCH/probe.err"
+    wait_exit "$pid" 30
+    echo "$STATUS" > "$SCRATCH/status"
+    kill %2 %1 2> /dev/null
+    wait
+}
+export -f inside answer wait_window wait_exit
+export PURGEX PROBE SCRATCH tree
+
+dbus-run-session -- bash -c inside > "$SCRATCH/session.log" 2>&1 &
+SESSION_PID=$!
+wait_exit "$SESSION_PID" 120
+SESSION_PID=
+
+read_probe() { grep "^$1|" "$SCRATCH/probe.out" | cut -d'|' -f2- | sort | paste -sd ';'; }
+check "the window has a title" "Secure remove|" "$(read_probe window)"
+check "the bar: name and description" \
+    "Removal progress|How much of the selection has been overwritten and removed" "$(read_probe 'progress bar')"
+check "the lines: names and descriptions" \
+    "Files removed|How many files are gone, and the name of the one at hand;Time left|About how long the removal still takes" \
+    "$(read_probe label)"
+check "the button: name and description" \
+    "Cancel|Stops after the current file: what is not removed by then stays" "$(read_probe 'push button')"
+check "pressed over the bus: it says so and can't be pressed again" \
+    "Stopping after the current file...|insensitive" "$(read_probe pressed)"
+check "the removal stopped after the file at hand: status" 1 "$(cat "$SCRATCH/status" 2> /dev/null)"
+check "one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
+check "the rest untouched" two "$(cat "$tree/sub/b")"
+if [ "$FAILED" -ne 0 ]; then
+    echo "--- probe"; cat "$SCRATCH/probe.out" "$SCRATCH/probe.err"
+    echo "--- session"; tail -n 20 "$SCRATCH/session.log"
+fi
+finish
