@@ -4,9 +4,13 @@
 // question until the tree is gone. With --memory, measures the worker's peak memory per
 // folder entry.
 //
-//   bench_removal [--gui] [--files N] [--size BYTES] [--folders N] [--depth N] [--levels N]
-//                 [--rounds N] [--disk] [DIR]
+//   bench_removal [--gui [--compare PURGEX] [--think MS]] [--files N] [--size BYTES] [--folders N]
+//                 [--depth N] [--levels N] [--rounds N] [--disk] [DIR]
+//   bench_removal --question [--entries N] [--compare PURGEX] [--rounds N] [DIR]
 //   bench_removal --memory [--entries N] [DIR]
+// --compare times another build of purgex beside this one (the one before a change, say);
+// --think is how long the question is read before it is answered (1000 ms); --question
+// times the start until the question shows, on a folder of --entries entries.
 #include "shredthread.h"
 
 #include <QCoreApplication>
@@ -15,6 +19,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -173,18 +178,19 @@ void focusWindow(const QString &title)
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 }
 
-// The real program as a user runs it: the question answered with Y, timed until the tree is
-// gone; then the outcome box answered, and the program's end awaited.
-std::function<bool(const QString &)> guiRemove(double *answered)
+// The real program as a user runs it: the question read for `thinkMs` and answered with Y,
+// timed until the tree is gone; then the outcome box answered, and the program's end awaited.
+std::function<bool(const QString &)> guiRemove(double *answered, const QString &binary, int thinkMs)
 {
-    return [answered](const QString &root) {
+    return [answered, binary, thinkMs](const QString &root) {
         const QString base = QFileInfo(root).path();
         const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
         ::inotify_add_watch(watch, QFile::encodeName(base).constData(), IN_DELETE);
         QProcess purgex;
         purgex.setProcessChannelMode(QProcess::ForwardedChannels);
-        purgex.start(QStringLiteral(PURGEX_BINARY), {root});
+        purgex.start(binary, {root});
         focusWindow(QStringLiteral("Confirmation"));
+        QThread::msleep(thinkMs);
         QElapsedTimer timer;
         timer.start();
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("y")});
@@ -196,6 +202,35 @@ std::function<bool(const QString &)> guiRemove(double *answered)
         purgex.waitForFinished(60000);
         return gone && purgex.exitCode() == 0;
     };
+}
+
+// How long the program takes from its start until its question is on the screen, as the X
+// server tells (the first window mapped, seen by xev without polling); the question is then
+// answered No.
+double questionDelay(const QString &binary, const QString &root)
+{
+    QProcess events;
+    events.start(QStringLiteral("xev"), {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure")});
+    events.waitForStarted();
+    QThread::msleep(200); // until it listens
+    events.readAllStandardOutput();
+    QProcess purgex;
+    purgex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    purgex.start(binary, {root});
+    QByteArray seen;
+    while (!seen.contains("MapNotify") && timer.elapsed() < 60000) {
+        events.waitForReadyRead(100);
+        seen += events.readAllStandardOutput();
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    events.kill();
+    events.waitForFinished();
+    focusWindow(QStringLiteral("Confirmation"));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    purgex.waitForFinished(60000);
+    return seconds;
 }
 
 // An Xvfb of our own for --gui: started, and DISPLAY set, for as long as it lives.
@@ -224,25 +259,45 @@ private:
     QProcess m_server;
 };
 
-int timing(const QString &base, const TreeShape &shape, int rounds, bool gui)
+struct GuiOptions
+{
+    bool gui = false;
+    QString compare; // another build of purgex, timed beside this one
+    int thinkMs = 1000;
+};
+
+int timing(const QString &base, const TreeShape &shape, int rounds, const GuiOptions &options)
 {
     struct Contender
     {
-        const char *name;
+        std::string name;
         std::function<bool(const QString &)> remove;
         std::vector<double> seconds;
+        double answered = 0; // for the whole program: from the answer until the tree is gone
     };
-    double answered = 0;
-    std::vector<Contender> contenders = {{gui ? "purgex (answer to gone)" : "worker (ShredThread)",
-                                          gui ? guiRemove(&answered) : workerRemove, {}},
-                                         {"baseline (find -exec shred)", pipelineRemove, {}},
-                                         {"floor (posix_spawn per file)", floorRemove, {}}};
+    std::vector<Contender> contenders;
+    if (options.gui) {
+        contenders.push_back({"purgex (answer to gone)", {}, {}});
+        if (!options.compare.isEmpty())
+            contenders.push_back({"other purgex (answer to gone)", {}, {}});
+    } else {
+        contenders.push_back({"worker (ShredThread)", workerRemove, {}});
+    }
+    contenders.push_back({"baseline (find -exec shred)", pipelineRemove, {}});
+    contenders.push_back({"floor (posix_spawn per file)", floorRemove, {}});
+    if (options.gui) {
+        contenders[0].remove = guiRemove(&contenders[0].answered, QStringLiteral(PURGEX_BINARY), options.thinkMs);
+        if (!options.compare.isEmpty())
+            contenders[1].remove = guiRemove(&contenders[1].answered, options.compare, options.thinkMs);
+    }
     if (shape.levels > 0)
         std::printf("tree: %d levels, one file of %d bytes in each, under %s; %d rounds\n", shape.levels, shape.size,
                     qPrintable(base), rounds);
     else
         std::printf("tree: %d files of %d bytes in %d folders, %d levels, under %s; %d rounds\n", shape.files,
                     shape.size, shape.folders, shape.depth, qPrintable(base), rounds);
+    if (!options.compare.isEmpty())
+        std::printf("other purgex: %s\n", qPrintable(options.compare));
     // Each round starts with another contender, so that none always runs first after the
     // tree is built.
     for (int round = 0; round < rounds; ++round) {
@@ -254,20 +309,56 @@ int timing(const QString &base, const TreeShape &shape, int rounds, bool gui)
             QElapsedTimer timer;
             timer.start();
             const bool ok = contender.remove(root);
-            contender.seconds.push_back(&contender == &contenders.front() && gui ? answered : timer.nsecsElapsed() / 1e9);
+            const double seconds = timer.nsecsElapsed() / 1e9;
+            contender.seconds.push_back(contender.answered > 0 ? contender.answered : seconds);
+            contender.answered = 0;
             if (!ok || QFileInfo::exists(root)) {
-                std::fprintf(stderr, "%s did not remove the tree\n", contender.name);
+                std::fprintf(stderr, "%s did not remove the tree\n", contender.name.c_str());
                 return 1;
             }
         }
     }
-    for (const Contender &contender : contenders)
-        std::printf("%-30s median %8.3f s  (%.2f ms per file)\n", contender.name, median(contender.seconds),
-                    median(contender.seconds) * 1000 / shape.fileCount());
+    for (const Contender &contender : contenders) {
+        std::printf("%-30s median %8.3f s  (%.2f ms per file)  rounds:", contender.name.c_str(),
+                    median(contender.seconds), median(contender.seconds) * 1000 / shape.fileCount());
+        for (double seconds : contender.seconds)
+            std::printf(" %.3f", seconds);
+        std::printf("\n");
+    }
     const double ours = median(contenders[0].seconds);
-    const char *name = gui ? "purgex" : "worker";
-    std::printf("%s / baseline: %.2f   (target <= %.2f)\n", name, ours / median(contenders[1].seconds), gui ? 0.80 : 1.00);
-    std::printf("%s / floor:    %.2f   (target <= 0.95)\n", name, ours / median(contenders[2].seconds));
+    const char *name = options.gui ? "purgex" : "worker";
+    const size_t baseline = contenders.size() - 2;
+    if (!options.compare.isEmpty())
+        std::printf("%s / other purgex: %.3f   (target <= 1.02)\n", name, ours / median(contenders[1].seconds));
+    std::printf("%s / baseline: %.2f   (target <= %.2f)\n", name, ours / median(contenders[baseline].seconds),
+                options.gui ? 0.80 : 1.00);
+    std::printf("%s / floor:    %.2f   (target <= 0.95)\n", name, ours / median(contenders[baseline + 1].seconds));
+    return 0;
+}
+
+// The time from start to question on a flat folder of `entries` empty files, for this build
+// and, when given, another; each round after a fresh build of the folder.
+int questionTiming(const QString &base, int entries, int rounds, const QString &compare)
+{
+    const QString root = base + QStringLiteral("/flat");
+    std::printf("question: a folder of %d entries under %s; %d rounds\n", entries, qPrintable(base), rounds);
+    QStringList binaries{QStringLiteral(PURGEX_BINARY)};
+    if (!compare.isEmpty())
+        binaries.append(compare);
+    std::vector<std::vector<double>> seconds(binaries.size());
+    QDir().mkpath(root);
+    for (int i = 0; i < entries; ++i)
+        QFile(root + QStringLiteral("/entry-%1").arg(i, 6, 10, QLatin1Char('0'))).open(QIODevice::WriteOnly);
+    ::sync();
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < binaries.size(); ++i)
+            seconds[size_t(i)].push_back(questionDelay(binaries.at(i), root));
+    }
+    for (int i = 0; i < binaries.size(); ++i) {
+        const std::vector<double> &taken = seconds[size_t(i)];
+        std::printf("%-60s median %6.0f ms, slowest %6.0f ms   (target <= 200 ms)\n", qPrintable(binaries.at(i)),
+                    median(taken) * 1000, *std::max_element(taken.begin(), taken.end()) * 1000);
+    }
     return 0;
 }
 
@@ -330,7 +421,8 @@ int main(int argc, char *argv[])
     int entries = 100000;
     bool disk = false;
     bool measureMemory = false;
-    bool gui = false;
+    GuiOptions gui;
+    bool question = false;
     QString base;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
@@ -350,7 +442,13 @@ int main(int argc, char *argv[])
         else if (arg == QLatin1String("--levels"))
             shape.levels = number();
         else if (arg == QLatin1String("--gui"))
-            gui = true;
+            gui.gui = true;
+        else if (arg == QLatin1String("--compare"))
+            gui.compare = args.isEmpty() ? QString() : QFileInfo(args.takeFirst()).absoluteFilePath();
+        else if (arg == QLatin1String("--think"))
+            gui.thinkMs = number();
+        else if (arg == QLatin1String("--question"))
+            question = true;
         else if (arg == QLatin1String("--disk"))
             disk = true;
         else if (arg == QLatin1String("--memory"))
@@ -376,12 +474,14 @@ int main(int argc, char *argv[])
     if (measureMemory)
         return memory(app.applicationFilePath(), dir.path(), entries);
     std::unique_ptr<Display> display;
-    if (gui) {
+    if (gui.gui || question) {
         display = std::make_unique<Display>();
         if (!display->isValid()) {
             std::fprintf(stderr, "cannot start Xvfb\n");
             return 1;
         }
     }
+    if (question)
+        return questionTiming(dir.path(), entries, rounds, gui.compare);
     return timing(dir.path(), shape, rounds, gui);
 }
