@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,7 +33,15 @@ struct SeenBox
     bool noIsDefault;
     QString yesHeldBack; // what Yes read while it was disabled; empty if it never was
     QString yesText;     // what it read when the box was answered
+    Qt::TextFormat informativeFormat;
 };
+
+// How the box's informative line is read: as text, or as markup when it looks like markup.
+Qt::TextFormat informativeFormat(const QMessageBox *box)
+{
+    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    return label ? label->textFormat() : Qt::AutoText;
+}
 
 // Answers every message box that comes up: the first with `firstAnswer` ("yes", "no",
 // "escape", "close", or a key: "return", "space", "y"), later ones with Ok. The question is
@@ -74,7 +83,7 @@ private:
         seen.append({box->windowTitle(), box->text(), box->informativeText(), box->detailedText(), box->textFormat(),
                      box->button(QMessageBox::No)
                          && static_cast<QAbstractButton *>(box->defaultButton()) == box->button(QMessageBox::No),
-                     m_heldBack, yes ? yes->text() : QString()});
+                     m_heldBack, yes ? yes->text() : QString(), informativeFormat(box)});
         m_heldBack.clear();
         const QString answer = seen.size() == 1 ? m_firstAnswer : QStringLiteral("ok");
         const QMap<QString, Qt::Key> keys = {{QStringLiteral("escape"), Qt::Key_Escape},
@@ -506,7 +515,8 @@ void TestRemovalFlow::keepsAMountPointAtTheTop()
         QSKIP("mounting needs root");
     QTemporaryDir dir;
     ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString t = dir.filePath(QStringLiteral("t"));
+    // Its name, in both boxes' informative lines, is shown as it reads.
+    const QString t = dir.filePath(QStringLiteral("<i>t"));
     QDir().mkdir(t);
     if (::mount("tmpfs", QFile::encodeName(t).constData(), "tmpfs", 0, "size=1m") != 0)
         QSKIP("this machine does not let us mount");
@@ -529,6 +539,8 @@ void TestRemovalFlow::keepsAMountPointAtTheTop()
     // The top of a mount is named, and Yes waited before it could be pressed.
     QCOMPARE(answerer.seen.first().yesHeldBack, QStringLiteral("&Yes (1)"));
     QCOMPARE(answerer.seen.first().yesText, QStringLiteral("&Yes"));
+    QCOMPARE(answerer.seen.first().informativeFormat, Qt::PlainText);
+    QCOMPARE(answerer.seen.at(1).informativeFormat, Qt::PlainText);
 }
 
 void TestRemovalFlow::shortensLongPaths()
