@@ -88,6 +88,9 @@ int main(int argc, char *argv[])
             return runConfigure(languageCode);
         if (argument == QLatin1String("--unconfigure"))
             return runConfigure(languageCode, MenuAction::Unconfigure);
+        // From the GNOME Files script, when what was selected is not on this computer.
+        if (argument == QLatin1String("--remote-selection"))
+            return refuseRemoteSelection(hasScreen());
         if (argument == QLatin1String("--help") || argument == QLatin1String("--h")
             || argument == QLatin1String("-h")) {
             printLine(usageText());

@@ -1,5 +1,6 @@
 #include "menuconfig.h"
 
+#include "languagesetup.h"
 #include "programrunner.h"
 #include "removalflow.h"
 #include "thunaractions.h"
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstring>
@@ -44,10 +47,17 @@ const char *const failedText = QT_TRANSLATE_NOOP("QObject", "%1 could not be cha
 // How long a run waits for another one to finish.
 constexpr int lockWaitMs = 5000;
 
-// The label the entries show: the Russian one comes from the catalogue, as the script's does.
-QString menuLabel(const QString &languageCode)
+// The label in the user's language, from the catalogue installed for it.
+QString localLabel()
 {
-    return languageCode == QLatin1String("ru") ? QObject::tr("Secure remove") : QStringLiteral("Secure remove");
+    return QObject::tr("Secure remove");
+}
+
+// Whether a catalogue's file name gives a language code that may stand in a key ("de", "pt_BR").
+bool isLanguageCode(const QString &code)
+{
+    static const QRegularExpression valid(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    return valid.match(code).hasMatch();
 }
 
 // The user's configuration folder; a relative XDG_CONFIG_HOME is ignored, as the XDG
@@ -173,11 +183,32 @@ int updateThunar(MenuAction action, const QString &label)
 
 } // namespace
 
-QString configureCommand(const QString &languageCode, const QString &script, MenuAction action)
+QString menuLabels(const QString &cataloguePattern)
+{
+    const QFileInfo pattern(cataloguePattern);
+    const QString before = pattern.fileName().section(QStringLiteral("%1"), 0, 0);
+    const QString after = pattern.fileName().section(QStringLiteral("%1"), 1);
+    const QDir folder = pattern.absoluteDir();
+    QStringList lines;
+    for (const QString &file : folder.entryList({before + QLatin1Char('*') + after}, QDir::Files, QDir::Name)) {
+        const QString code = file.mid(before.size(), file.size() - before.size() - after.size());
+        QTranslator catalogue;
+        if (!isLanguageCode(code) || !catalogue.load(folder.filePath(file)))
+            continue;
+        const QString label = catalogue.translate("QObject", "Secure remove");
+        if (!label.isEmpty() && label != QLatin1String("Secure remove"))
+            lines.append(code + QLatin1Char('=') + label);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString configureCommand(const QString &languageCode, const QString &script, MenuAction action, const QString &labels)
 {
     QString command = QLatin1String(commandAndLabel);
     if (languageCode == QLatin1String("ru"))
         command += assignment("LabelRu", QObject::tr("Secure remove"));
+    command += assignment("LabelLocal", localLabel());
+    command += assignment("Labels", labels);
     command += action == MenuAction::Configure ? QStringLiteral("Action=configure ") : QStringLiteral("Action=unconfigure ");
     command += assignment("Added", QObject::tr(addedText));
     command += assignment("AddedRestart", QObject::tr(addedRestartText));
@@ -187,9 +218,9 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     return command + script;
 }
 
-QString generateCommand(const QString &russianLabel, const QString &folder, const QString &script)
+QString generateCommand(const QString &labels, const QString &folder, const QString &script)
 {
-    return QLatin1String(commandAndLabel) + assignment("LabelRu", russianLabel) + QStringLiteral("Action=generate ")
+    return QLatin1String(commandAndLabel) + assignment("Labels", labels) + QStringLiteral("Action=generate ")
            + assignment("Target", folder) + script;
 }
 
@@ -208,10 +239,11 @@ int runConfigure(const QString &languageCode, MenuAction action, const QString &
         printError(error);
         return 1;
     }
-    const QString command = configureCommand(languageCode, QString::fromUtf8(script.readAll()), action);
+    const QString command = configureCommand(languageCode, QString::fromUtf8(script.readAll()), action,
+                                             menuLabels(applicationCataloguePattern));
     // Whatever the script and its tools say reaches our own output.
     int status = runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)}) == 0 ? 0 : 1;
-    status |= updateThunar(action, menuLabel(languageCode));
+    status |= updateThunar(action, localLabel());
     ::close(lock);
     return status;
 }

@@ -7,14 +7,18 @@
 
 enum class MenuAction { Configure, Unconfigure };
 
+// The menu label in every language with a catalogue named by `cataloguePattern` (%1 the
+// language code) whose label is not the English one: one "code=label" line each.
+QString menuLabels(const QString &cataloguePattern);
+
 // The text handed to `sh -c`: the variables the script reads, then the script itself.
-// The Russian label is added only for the language code "ru".
+// The Russian label is added only for the language code "ru"; `labels` are menuLabels().
 QString configureCommand(const QString &languageCode, const QString &script,
-                         MenuAction action = MenuAction::Configure);
+                         MenuAction action = MenuAction::Configure, const QString &labels = QString());
 
 // The text that makes the script write the menu entries that file managers read for every
-// user into `folder`, with the Russian label given.
-QString generateCommand(const QString &russianLabel, const QString &folder, const QString &script);
+// user into `folder`, with the labels given (menuLabels()).
+QString generateCommand(const QString &labels, const QString &folder, const QString &script);
 
 // Runs the script through the shell, then puts our action into Thunar's action file or takes
 // it out, one run of the user's at a time. Returns 1 when HOME is not set, the script cannot

@@ -175,8 +175,13 @@ protected:
             return false;
         const auto *press = static_cast<QKeyEvent *>(event);
         const QKeySequence shortcut = m_button->shortcut();
-        if (shortcut.isEmpty() || press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)
-            || press->key() != int(shortcut[0] & ~Qt::KeyboardModifierMask))
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const int key = shortcut.isEmpty() ? 0 : int(shortcut[0].key());
+#else
+        const int key = shortcut.isEmpty() ? 0 : int(shortcut[0] & ~Qt::KeyboardModifierMask);
+#endif
+        if (key == 0 || press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)
+            || press->key() != key)
             return false;
         m_button->click();
         return true;
@@ -436,6 +441,16 @@ QString usageText()
            + QObject::tr("   or: purgex FILE") + lineFeed
            + QObject::tr("--help       display this help and exit") + lineFeed
            + QObject::tr("--configure  configure menu of file manager") + lineFeed;
+}
+
+int refuseRemoteSelection(bool canAsk)
+{
+    const QString text = QObject::tr("Only files on this computer can be removed securely.");
+    if (canAsk)
+        showBox(QMessageBox::Warning, text, Qt::PlainText);
+    else
+        printError(text);
+    return 1;
 }
 
 int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool canAsk)

@@ -18,4 +18,8 @@ QString usageText();
 // to ask on, nothing is removed. Returns the exit status.
 int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool canAsk = true);
 
+// Says that only local files can be removed: in a box, or without a display on standard
+// error. Returns the exit status, 1.
+int refuseRemoteSelection(bool canAsk);
+
 #endif // REMOVALFLOW_H

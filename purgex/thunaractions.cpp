@@ -1,5 +1,6 @@
 #include "thunaractions.h"
 
+#include <QStringView>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -110,7 +111,7 @@ ThunarEdit editThunarActions(const QString &document, bool put, const ThunarEntr
                 actionStart = -1;
             } else if (depth == 1 && put && !placed) {
                 placed = true;
-                if (tagEnd == rootEnd && document.midRef(tagEnd - 2, 2) == QLatin1String("/>")) {
+                if (tagEnd == rootEnd && QStringView(document).mid(tagEnd - 2, 2) == QLatin1String("/>")) {
                     // <actions/>: opened and closed in one tag.
                     splices.push_back({tagEnd - 2, tagEnd, QStringLiteral(">") + entry.element + QStringLiteral("</actions>")});
                 } else {
@@ -132,11 +133,11 @@ ThunarEdit editThunarActions(const QString &document, bool put, const ThunarEntr
     std::sort(splices.begin(), splices.end(), [](const Splice &a, const Splice &b) { return a.start < b.start; });
     int at = 0;
     for (const Splice &splice : splices) {
-        edit.document += document.midRef(at, splice.start - at);
+        edit.document.append(document.constData() + at, splice.start - at);
         edit.document += splice.text;
         at = splice.end;
     }
-    edit.document += document.midRef(at);
+    edit.document.append(document.constData() + at, document.size() - at);
     edit.result = put ? ThunarEdit::Added : ThunarEdit::Removed;
     return edit;
 }

@@ -16,6 +16,9 @@ if dpkg-query -W -f='${Status}' harbinox 2> /dev/null | grep -q "ok installed" |
     exit 1
 fi
 files=$(dpkg-deb -c "$DEB" | awk '{ print $6 }' | sed 's|^\./|/|' | grep -v '/$')
+# Native windows in a Wayland session come with Qt's Wayland plugin, of the Qt it was built with.
+check "recommends the Wayland platform plugin" yes \
+    "$(dpkg-deb -f "$DEB" Recommends Depends | grep -qE '^Recommends: (qtwayland5|qt6-wayland)$' && echo yes || dpkg-deb -f "$DEB" Recommends)"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$DEB" > "$SCRATCH/apt.log" 2>&1
 check "apt installs the package" 0 "$?"
@@ -31,21 +34,27 @@ check "elfprobe on a shared library" 1 "$?"
 check "elfprobe on a text file" 0 "$?"
 
 # The system-wide menu entries: where the file managers read them, each running purgex with
-# every selected item, with the Russian label; never an application launcher.
+# every selected item, with the label in every language shipped; for local files only; never
+# an application launcher.
 service=/usr/share/kio/servicemenus/purgex.desktop
 nemo=/usr/share/nemo/actions/purgex.nemo_action
 action=/usr/share/file-manager/actions/purgex.desktop
 for entry in "$service" "$nemo" "$action"; do
     check "$entry: runs purgex with the selection" "Exec=$PURGEX %F" "$(grep '^Exec=' "$entry")"
     check "$entry: labels" "Name=Secure remove
-Name[ru]=Безопасное удаление" "$(grep '^Name' "$entry")"
+Name[de]=Sicher löschen
+Name[es]=Borrado seguro
+Name[fr]=Suppression sécurisée
+Name[ru]=Безопасное удаление
+Name[uk]=Безпечне вилучення" "$(grep '^Name' "$entry")"
 done
-check "$service: a service menu for files and folders" "Type=Service MimeType=all/all; Actions=purgex;" \
-    "$(grep -E '^(Type|MimeType|Actions)=' "$service" | paste -sd ' ')"
+check "$service: a service menu for local files and folders" \
+    "Type=Service MimeType=all/all; X-KDE-Protocols=file Actions=purgex;" \
+    "$(grep -E '^(Type|MimeType|X-KDE-Protocols|Actions)=' "$service" | paste -sd ' ')"
 check "$nemo: for any selection" "Selection=notnone Extensions=any;" \
     "$(grep -E '^(Selection|Extensions)=' "$nemo" | paste -sd ' ')"
-check "$action: an action for every type" "Type=Action Profiles=purgex; MimeTypes=all/all;" \
-    "$(grep -E '^(Type|Profiles|MimeTypes)=' "$action" | paste -sd ' ')"
+check "$action: an action for every type of local file" "Type=Action Profiles=purgex; MimeTypes=all/all; Schemes=file;" \
+    "$(grep -E '^(Type|Profiles|MimeTypes|Schemes)=' "$action" | paste -sd ' ')"
 # desktop-file-validate knows application launchers only: the errors it has for these name
 # lines that service menus and file-manager actions are made of, and nothing else.
 problems=$(desktop-file-validate "$service" "$action" 2>&1 |

@@ -23,6 +23,7 @@ private slots:
     void startsTheShellOnlyWhenItCan_data();
     void startsTheShellOnlyWhenItCan();
     void generateCommandText();
+    void labelsFromEveryCatalogue();
 };
 
 void TestMenuConfig::commandText_data()
@@ -34,13 +35,16 @@ void TestMenuConfig::commandText_data()
     const QString messages = QStringLiteral("Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' "
                                             "Present='%1 is already in %2' Removed='%1 removed from %2' "
                                             "Failed='%1 could not be changed in %2' ");
+    const QString labels = QStringLiteral("LabelLocal='Secure remove' Labels='de=Sicher l\u00f6schen' ");
     QTest::newRow("ru") << "ru" << false
-                        << "Command=purgex LabelEn=\"Secure remove\" LabelRu='Secure remove' Action=configure " + messages;
-    QTest::newRow("en") << "en" << false << "Command=purgex LabelEn=\"Secure remove\" Action=configure " + messages;
-    QTest::newRow("de") << "de" << false << "Command=purgex LabelEn=\"Secure remove\" Action=configure " + messages;
-    QTest::newRow("RU is not ru") << "RU" << false << "Command=purgex LabelEn=\"Secure remove\" Action=configure " + messages;
+                        << "Command=purgex LabelEn=\"Secure remove\" LabelRu='Secure remove' " + labels + "Action=configure "
+                               + messages;
+    QTest::newRow("en") << "en" << false << "Command=purgex LabelEn=\"Secure remove\" " + labels + "Action=configure " + messages;
+    QTest::newRow("de") << "de" << false << "Command=purgex LabelEn=\"Secure remove\" " + labels + "Action=configure " + messages;
+    QTest::newRow("RU is not ru") << "RU" << false
+                                  << "Command=purgex LabelEn=\"Secure remove\" " + labels + "Action=configure " + messages;
     QTest::newRow("en, unconfigure") << "en" << true
-                                     << "Command=purgex LabelEn=\"Secure remove\" Action=unconfigure " + messages;
+                                     << "Command=purgex LabelEn=\"Secure remove\" " + labels + "Action=unconfigure " + messages;
 }
 
 void TestMenuConfig::commandText()
@@ -50,8 +54,9 @@ void TestMenuConfig::commandText()
     QFETCH(QString, prefix);
     const QString script = QStringLiteral("#! /bin/sh\necho\n");
     const MenuAction action = unconfigure ? MenuAction::Unconfigure : MenuAction::Configure;
-    QCOMPARE(configureCommand(code, script, action), prefix + script);
-    QCOMPARE(configureCommand(code, QString(), action), prefix);
+    const QString labels = QString::fromUtf8("de=Sicher l\xc3\xb6schen");
+    QCOMPARE(configureCommand(code, script, action, labels), prefix + script);
+    QCOMPARE(configureCommand(code, QString(), action, labels), prefix);
 }
 
 void TestMenuConfig::russianLabelReachesShellLiterally()
@@ -118,15 +123,34 @@ void TestMenuConfig::startsTheShellOnlyWhenItCan()
 
 void TestMenuConfig::generateCommandText()
 {
-    // The label and the folder are quoted as single words, whatever they hold.
-    const QString script = QStringLiteral("#! /bin/sh\nprintf '%s|%s' \"$LabelRu\" \"$Target\"\n");
+    // The labels and the folder are quoted as single words, whatever they hold.
+    const QString script = QStringLiteral("#! /bin/sh\nprintf '%s|%s' \"$Labels\" \"$Target\"\n");
     const QString command = generateCommand(QStringLiteral("it's $(id)"), QStringLiteral("/tmp/a b'c"), script);
-    QVERIFY(command.startsWith(QStringLiteral("Command=purgex LabelEn=\"Secure remove\" LabelRu='it'\\''s $(id)' "
+    QVERIFY(command.startsWith(QStringLiteral("Command=purgex LabelEn=\"Secure remove\" Labels='it'\\''s $(id)' "
                                               "Action=generate Target='/tmp/a b'\\''c' #! /bin/sh\n")));
     QProcess shell;
     shell.start(QStringLiteral("dash"), {QStringLiteral("-c"), command});
     QVERIFY(shell.waitForFinished());
     QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), QStringLiteral("it's $(id)|/tmp/a b'c"));
+}
+
+void TestMenuConfig::labelsFromEveryCatalogue()
+{
+    // The shipped catalogues: every language whose label is not the English one, by code.
+    QCOMPARE(menuLabels(QStringLiteral(QM_DIR "/purgex_%1.qm")),
+             QString::fromUtf8("de=Sicher l\xc3\xb6schen\nes=Borrado seguro\nfr=Suppression s\xc3\xa9" "curis\xc3\xa9" "e\n"
+                               "ru=\xd0\x91\xd0\xb5\xd0\xb7\xd0\xbe\xd0\xbf\xd0\xb0\xd1\x81\xd0\xbd\xd0\xbe\xd0\xb5 "
+                               "\xd1\x83\xd0\xb4\xd0\xb0\xd0\xbb\xd0\xb5\xd0\xbd\xd0\xb8\xd0\xb5\n"
+                               "uk=\xd0\x91\xd0\xb5\xd0\xb7\xd0\xbf\xd0\xb5\xd1\x87\xd0\xbd\xd0\xb5 "
+                               "\xd0\xb2\xd0\xb8\xd0\xbb\xd1\x83\xd1\x87\xd0\xb5\xd0\xbd\xd0\xbd\xd1\x8f"));
+    // A file whose name gives no language code is not read: its name would land in a key.
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(TEST_QM_DIR "/nastylabel_ru.qm"), dir.filePath(QStringLiteral("purgex_ru.qm"))));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_QM_DIR "/nastylabel_ru.qm"), dir.filePath(QStringLiteral("purgex_x]=y.qm"))));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_QM_DIR "/nastylabel_ru.qm"), dir.filePath(QStringLiteral("other_de.qm"))));
+    const QString labels = menuLabels(dir.filePath(QStringLiteral("purgex_%1.qm")));
+    QVERIFY2(labels.startsWith(QStringLiteral("ru=")) && !labels.contains(QLatin1Char('\n')), qPrintable(labels));
+    QCOMPARE(menuLabels(dir.filePath(QStringLiteral("none_%1.qm"))), QString());
 }
 
 QTEST_GUILESS_MAIN(TestMenuConfig)

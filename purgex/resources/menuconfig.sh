@@ -2,15 +2,16 @@
 # Adds the "Secure remove" entry to the context menus of the current user's file managers
 # (Action=configure), takes it out again (Action=unconfigure), or writes the system-wide menu
 # files into the folder $Target (Action=generate). The program sets the variables Command,
-# LabelEn, LabelRu, Action, Target and the message templates Added, AddedRestart, Present,
-# Removed and Failed. Thunar's action file is the program's own business. POSIX sh only: the
+# LabelEn, LabelRu, Labels (a "code=label" line for each language whose label is not LabelEn),
+# LabelLocal (the label in the user's language), Action, Target and the message templates
+# Added, AddedRestart, Present, Removed and Failed. Thunar's action file is the program's own business. POSIX sh only: the
 # script runs under dash too.
 
 if [ -z "$LabelEn$Command" ]; then
     exit 1
 fi
 
-Label=$LabelEn
+Label=${LabelLocal:-$LabelEn}
 if [ ! -z "$LabelRu" ]; then
     Label=$LabelRu
 fi
@@ -48,10 +49,14 @@ have() {
     command -v "$1" >/dev/null 2>&1
 }
 
-# The Name and Name[ru] lines of the menu files.
+# The Name lines of the menu files: English, and each language's own.
 desktopNames() {
     printf '%s\n' "Name=$(desktopEscape "$LabelEn")"
-    if [ ! -z "$LabelRu" ]; then
+    if [ ! -z "$Labels" ]; then
+        printf '%s\n' "$Labels" | while IFS= read -r line; do
+            printf '%s\n' "Name[${line%%=*}]=$(desktopEscape "${line#*=}")"
+        done
+    elif [ ! -z "$LabelRu" ]; then
         printf '%s\n' "Name[ru]=$(desktopEscape "$LabelRu")"
     fi
 }
@@ -142,13 +147,15 @@ dropEntry() {
     fi
 }
 
-# A KIO service menu (Dolphin, Konqueror; KDE Frameworks 5.85 and later).
+# A KIO service menu (Dolphin, Konqueror; KDE Frameworks 5.85 and later). Only for local files:
+# for any other item KIO would hand over a temporary copy, and the original would stay.
 serviceMenu() {
     echo "[Desktop Entry]"
     echo "Type=Service"
     echo "$entryMark"
     echo "TryExec=$programPath"
     echo "MimeType=all/all;"
+    echo "X-KDE-Protocols=file"
     echo "Actions=$Command;"
     echo ""
     echo "[Desktop Action $Command]"
@@ -163,6 +170,7 @@ kde4ServiceMenu() {
     echo "[Desktop Entry]"
     echo "Type=Service"
     echo "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all"
+    echo "X-KDE-Protocols=file"
     echo "$entryMark"
     echo "TryExec=$programPath"
     echo "Actions=$Command;"
@@ -191,7 +199,8 @@ nemoAction() {
     echo "Dependencies=$programPath;"
 }
 
-# The file managers' shared action format (Caja with caja-actions, PCManFM-Qt, PCManFM).
+# The file managers' shared action format (Caja with caja-actions, PCManFM-Qt, PCManFM), for
+# local files only.
 fileManagerAction() {
     echo "[Desktop Entry]"
     echo "Type=Action"
@@ -204,10 +213,12 @@ fileManagerAction() {
     echo "[X-Action-Profile $Command]"
     echo "Exec=$programPath %F"
     echo "MimeTypes=all/all;"
+    echo "Schemes=file;"
 }
 
 # The Nautilus script: names come relative to the open folder, purgex gets absolute paths.
-# It ends quietly once purgex is gone.
+# It ends quietly once purgex is gone. For items that are not local GNOME Files gives neither
+# paths nor names, only their URIs: purgex then says that it can't remove them.
 nautilusScript() {
     cat <<'SCRIPT'
 #!/bin/sh
@@ -229,6 +240,9 @@ else
         esac
         shift
     done
+fi
+if [ -z "$paths$*" ] && [ -n "$NAUTILUS_SCRIPT_SELECTED_URIS" ]; then
+    set -- --remote-selection
 fi
 SCRIPT
     printf '%s\n' "exec $programPath \"\$@\""

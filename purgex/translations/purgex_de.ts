@@ -218,6 +218,10 @@
         <source>Counting... %1</source>
         <translation>Wird gezählt … %1</translation>
     </message>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Nur Dateien auf diesem Computer können sicher gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -218,6 +218,10 @@
         <source>Counting... %1</source>
         <translation>Counting... %1</translation>
     </message>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Only files on this computer can be removed securely.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -218,6 +218,10 @@
         <source>Counting... %1</source>
         <translation>Contando... %1</translation>
     </message>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Solo se pueden borrar de forma segura los archivos de este equipo.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -218,6 +218,10 @@
         <source>Counting... %1</source>
         <translation>Décompte… %1</translation>
     </message>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être supprimés de façon sécurisée.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -227,6 +227,10 @@
         <source>Counting... %1</source>
         <translation>Подсчёт… %1</translation>
     </message>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Безопасно удалить можно только файлы на этом компьютере.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

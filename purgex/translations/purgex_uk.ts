@@ -227,6 +227,10 @@
         <source>Counting... %1</source>
         <translation>Підрахунок… %1</translation>
     </message>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Безпечно вилучити можна лише файли на цьому комп’ютері.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -36,6 +36,10 @@ check "no display: removal says why, once, on stderr" \
     "No display to ask for confirmation on: nothing was removed." "$(cat "$SCRATCH/err")"
 check "no display: nothing on stdout" "" "$(cat "$SCRATCH/out")"
 check "no display: file kept" keep "$(cat "$SCRATCH/file")"
+# Items that are not on this computer, from the GNOME Files script.
+"$PURGEX" --remote-selection > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
+check "no display: items not on this computer refused" "1 Only files on this computer can be removed securely." \
+    "$? $(cat "$SCRATCH/out" "$SCRATCH/err")"
 # A display that is not there, or Wayland without its platform plugin: the same as none.
 for display in "DISPLAY=:97" "WAYLAND_DISPLAY=wayland-97"; do
     export "${display?}"

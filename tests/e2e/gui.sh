@@ -50,6 +50,15 @@ for key in n Escape Return space; do
     check "$key: tree untouched" "a .hidden sub" "$(cd "$tree" && echo a .hidden sub && [ -f sub/deeper/c ] || echo damaged)"
 done
 
+# Items that are not on this computer, from the GNOME Files script: one box that says so.
+"$PURGEX" --remote-selection & pid=$!
+if command -v tesseract > /dev/null; then
+    check "not local: the box says why" 1 \
+        "$(screen_shows 'Only files on this computer' | grep -c 'Only files on this computer can be removed securely.')"
+fi
+outcome_box $pid
+check "not local: status after the box" 1 "$STATUS"
+
 # A failing shred: the failure box, status 1, the file stays.
 export PATH="$STUBS:$PATH" SHRED_STUB_LOG="$SCRATCH/log" SHRED_STUB_FAIL=/a
 make_tree "$tree"

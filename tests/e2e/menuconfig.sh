@@ -52,6 +52,9 @@ configure() {
     if [ -n "${3:-}" ]; then
         prefix="${prefix}LabelRu='$(printf '%s' "$3" | sed "s/'/'\\\\''/g")' "
     fi
+    # The user's language and every catalogue's label, as purgex passes them.
+    [ -z "${LABEL_LOCAL:-}" ] || prefix="${prefix}LabelLocal='$LABEL_LOCAL' "
+    [ -z "${LABELS:-}" ] || prefix="${prefix}Labels='$LABELS' "
     prefix="${prefix}Action=$action $MESSAGES"
     (cd "$HOME_DIR.cwd" && env -i HOME="$HOME_DIR" PATH="$bin:$TOOLS" TMPDIR="$SCRATCH" XDG_CONFIG_DIRS="$SCRATCH/xdg" \
         ${KDE4_SERVICES+KDE4_SERVICES="$KDE4_SERVICES"} ${XDG_DATA_HOME+XDG_DATA_HOME="$XDG_DATA_HOME"} "$DASH" -c "$prefix$(cat "$SCRIPT")") > "$SCRATCH/out" 2>&1
@@ -68,13 +71,13 @@ kde4_file() { cat "$HOME_DIR/.kde/share/kde4/services/ServiceMenus/purgex.deskto
 names() { [ -n "$1" ] && printf '%s\n' "Name=Secure remove" "Name[ru]=$1" || printf '%s\n' "Name=Secure remove"; }
 kde4_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Service" "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all" \
-        "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" "Actions=purgex;" "[Desktop Action purgex]"
+        "X-KDE-Protocols=file" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" "Actions=purgex;" "[Desktop Action purgex]"
     names "$1"
     printf '%s\n' "Icon=purgex" "Exec=$PROGRAM %u"
 }
 service_menu_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Service" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" "MimeType=all/all;" \
-        "Actions=purgex;" "" "[Desktop Action purgex]"
+        "X-KDE-Protocols=file" "Actions=purgex;" "" "[Desktop Action purgex]"
     names "$1"
     printf '%s\n' "Icon=edit-delete" "Exec=$PROGRAM %F"
 }
@@ -86,7 +89,8 @@ nemo_expected() {
 action_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
     names "$1"
-    printf '%s\n' "Icon=edit-delete" "Profiles=purgex;" "" "[X-Action-Profile purgex]" "Exec=$PROGRAM %F" "MimeTypes=all/all;"
+    printf '%s\n' "Icon=edit-delete" "Profiles=purgex;" "" "[X-Action-Profile purgex]" "Exec=$PROGRAM %F" "MimeTypes=all/all;" \
+        "Schemes=file;"
 }
 
 # Early exit: no command, no label.
@@ -150,6 +154,11 @@ feed]" "$(cd "$SCRATCH/folder" && NAUTILUS_SCRIPT_SELECTED_FILE_PATHS="/x/line
 feed
 " "$DASH" "$SCRATCH/nautilus-script" "line
 feed")"
+# Items that are not local come as URIs alone: purgex is to say that it can't take them.
+check "nautilus script: items that are not local" "[--remote-selection]" \
+    "$(cd / && NAUTILUS_SCRIPT_SELECTED_URIS="sftp://host/a
+" "$DASH" "$SCRATCH/nautilus-script")"
+check "nautilus script: nothing selected at all" "[]" "$(cd / && "$DASH" "$SCRATCH/nautilus-script")"
 
 # Nautilus with Nautilus-Actions too: one action, loaded from a private temporary file.
 fresh_home
@@ -242,6 +251,17 @@ check "russian: service menu" "$(service_menu_expected "$russian")" "$(cat "$(da
 check "russian: nemo action" "$(nemo_expected "$russian")" "$(cat "$(data nemo/actions/purgex.nemo_action)")"
 check "russian: shared action" "$(action_expected "$russian")" "$(cat "$(data file-manager/actions/purgex.desktop)")"
 check "russian: nautilus script named by the label" "$russian" "$(ls "$(data nautilus/scripts)")"
+
+# Every language's label in the menu files, the user's own in the script's name.
+fresh_home
+LABEL_LOCAL="Sicher löschen" LABELS="de=Sicher löschen
+uk=Безпечне вилучення" configure "dolphin nautilus nemo caja"
+for file in kio/servicemenus/purgex.desktop nemo/actions/purgex.nemo_action file-manager/actions/purgex.desktop; do
+    check "labels: every language in $file" "Name=Secure remove
+Name[de]=Sicher löschen
+Name[uk]=Безпечне вилучення" "$(grep '^Name' "$(data "$file")")"
+done
+check "labels: the script named in the user's language" "Sicher löschen" "$(ls "$(data nautilus/scripts)")"
 # Back to English: the script under the Russian name goes, one under the English name comes.
 configure "nautilus"
 check "label changed: one script, under the new name" "Secure remove" "$(ls "$(data nautilus/scripts)")"
@@ -296,11 +316,20 @@ fresh_home
 HOME="$HOME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --configure > "$SCRATCH/out" 2>&1
 check "purgex --configure: status" 0 "$?"
 check "purgex --configure: two arguments" 2 "$(cat "$SCRATCH/sh-args")"
-check "purgex --configure: command" "Command=purgex LabelEn=\"Secure remove\" Action=configure $MESSAGES$(cat "$SCRIPT")" \
-    "$(cat "$SCRATCH/sh-command")"
+# The labels of every language come from the catalogues installed on this machine, if any:
+# they are read, not compared.
+recorded() {
+    local command
+    command=$(cat "$SCRATCH/sh-command")
+    printf '%s' "${command%%Labels=\'*}Labels='...' Action=${command#*\' Action=}"
+}
+check "purgex --configure: command" \
+    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=configure $MESSAGES$(cat "$SCRIPT")" \
+    "$(recorded)"
 HOME="$HOME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --unconfigure > "$SCRATCH/out" 2>&1
-check "purgex --unconfigure: command" "Command=purgex LabelEn=\"Secure remove\" Action=unconfigure $MESSAGES$(cat "$SCRIPT")" \
-    "$(cat "$SCRATCH/sh-command")"
+check "purgex --unconfigure: command" \
+    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=unconfigure $MESSAGES$(cat "$SCRIPT")" \
+    "$(recorded)"
 rm -f "$SCRATCH/sh-args"
 for home in "" unset; do
     if [ "$home" = unset ]; then
