@@ -3,8 +3,10 @@
 # manager started on a folder of two files, both selected, "Secure remove" chosen from the
 # context menu. One purgex must start with both absolute paths and ask; answered No, both
 # files stay. Skipped (77) when the file manager or what drives it is missing.
+# dolphin-archive: the two files inside a tar archive that Dolphin shows as a folder; the
+# menu must not offer the entry, and no purgex starts.
 #   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, nemo, caja, nautilus,
-#                                       dolphin or pcmanfm-qt)
+#                                       dolphin, dolphin-archive or pcmanfm-qt)
 PURGEX=$1
 BUILD=$2
 NAME=$3
@@ -21,6 +23,7 @@ unset LC_ALL LC_MESSAGES LANGUAGE
 label="Secure remove"
 question=Confirmation
 arguments=()
+archive=false
 case $NAME in
     thunar) program=thunar drive=(thunar "directory pane" "$label") ;;
     thunar-ru)
@@ -32,6 +35,10 @@ case $NAME in
     caja) program=caja arguments=(--no-desktop) drive=(caja "layered pane" "$label" "Caja-Actions actions") ;;
     nautilus) program=nautilus drive=(nautilus "table:GtkGridView" "$label" Scripts) ;;
     dolphin) program=dolphin drive=(--ocr dolphin "$label") ;;
+    dolphin-archive)
+        program=dolphin archive=true
+        drive=(--ocr-absent dolphin "$label" Properties "$SCRATCH/menu.png")
+        ;;
     pcmanfm-qt) program=pcmanfm-qt drive=(--ocr pcmanfm-qt "$label") ;;
     *) echo "unknown file manager $NAME"; exit 2 ;;
 esac
@@ -57,6 +64,12 @@ folder="$HOME/scratch"
 mkdir -p "$folder"
 echo one > "$folder/one.txt"
 echo two > "$folder/two words.txt"
+shown=$folder
+if $archive; then
+    tar -C "$folder" -cf "$folder/archive.tar" one.txt "two words.txt"
+    rm "$folder/one.txt" "$folder/two words.txt"
+    shown="tar:$folder/archive.tar/"
+fi
 /opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
 check "--configure: status" 0 "$?"
 start_xvfb
@@ -69,9 +82,17 @@ inside() {
     sleep 1
     /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
     sleep 1
-    "$program" "${arguments[@]}" "$folder" > "$SCRATCH/filemanager.log" 2>&1 &
+    "$program" "${arguments[@]}" "$shown" > "$SCRATCH/filemanager.log" 2>&1 &
     /usr/bin/python3 "$DRIVER" "${drive[@]}" > "$SCRATCH/driver.log" 2>&1
     echo "$?" > "$SCRATCH/driver.status"
+    if $archive; then
+        # Nothing was chosen: any purgex would have started by now.
+        sleep 2
+        pgrep -f '^/opt/harbinox/bin/purgex' > "$SCRATCH/purgex.pids"
+        kill %3 %2 %1 2> /dev/null
+        wait
+        return
+    fi
     for _ in $(seq 100); do
         pgrep -f '^/opt/harbinox/bin/purgex ' > /dev/null && break
         sleep 0.2
@@ -92,7 +113,7 @@ inside() {
     wait
 }
 export -f inside answer wait_window
-export program folder DRIVER SCRATCH question
+export program folder shown archive DRIVER SCRATCH question
 
 dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
     > "$SCRATCH/session.log" 2>&1 &
@@ -100,6 +121,20 @@ SESSION_PID=$!
 wait_exit "$SESSION_PID" 180
 SESSION_PID=
 
+if $archive; then
+    check "the menu came up, without the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
+    check "no purgex started" "" "$(cat "$SCRATCH/purgex.pids" 2> /dev/null)"
+    check "the archive kept" "one.txt
+two words.txt" "$(tar -tf "$folder/archive.tar" | sort)"
+    # The menu as it was read, for a reviewer.
+    mkdir -p "$BUILD/tests/screenshots" && cp "$SCRATCH/menu.png" "$BUILD/tests/screenshots/dolphin-archive-menu.png" 2> /dev/null
+    if [ "$FAILED" -ne 0 ]; then
+        echo "--- driver"; cat "$SCRATCH/driver.log"
+        echo "--- file manager (last lines)"; tail -n 20 "$SCRATCH/filemanager.log"
+    fi
+    finish
+    exit
+fi
 check "driver found and chose the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
 check "one purgex started" 1 "$(wc -l < "$SCRATCH/purgex.pids" 2> /dev/null)"
 check "with both files, as absolute paths" "$folder/one.txt

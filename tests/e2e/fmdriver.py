@@ -6,6 +6,7 @@ ones, whose popup menus are not on it, from a screenshot read by tesseract (--oc
 
     fmdriver.py APPLICATION VIEW_ROLE[:NAME] LABEL [SUBMENU]
     fmdriver.py --ocr WINDOW_CLASS LABEL
+    fmdriver.py --ocr-absent WINDOW_CLASS LABEL ANCHOR SCREENSHOT   (the menu must not have LABEL)
 """
 import subprocess
 import sys
@@ -101,7 +102,7 @@ def drive_over_accessibility(application, view, label, submenus):
     wait(the_entry, 10).queryAction().doAction(0)
 
 
-def drive_by_screenshot(window_class, label):
+def open_menu_by_screenshot(window_class):
     def the_window():
         """the file manager's window"""
         ids = xdotool("search", "--onlyvisible", "--class", window_class).split()
@@ -112,31 +113,65 @@ def drive_by_screenshot(window_class, label):
     x, y = int(geometry["X"]), int(geometry["Y"])
     width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
     select_all_and_open_menu(x + width * 3 // 4, y + height * 3 // 5)
+
+
+def screen_lines(folder):
+    """The words on the screen, as tesseract's rows (twice the size: menu text is small)."""
+    subprocess.run(["import", "-window", "root", folder + "/screen.png"], check=True)
+    subprocess.run(["/usr/bin/convert", folder + "/screen.png", "-resize", "200%", folder + "/big.png"], check=True)
+    table = subprocess.run(["tesseract", folder + "/big.png", "-", "tsv"], capture_output=True,
+                           text=True).stdout.splitlines()
+    rows = [row.split("\t") for row in table[1:]]
+    return [row for row in rows if len(row) == 12 and row[11].strip()]
+
+
+def find_words(rows, label):
+    """The rows that read `label` on one line, or None."""
     words = label.split()
+    for i in range(len(rows) - len(words) + 1):
+        line = rows[i:i + len(words)]
+        if [row[11] for row in line] == words and len({tuple(row[2:5]) for row in line}) == 1:
+            return line
+    return None
+
+
+def drive_by_screenshot(window_class, label):
+    open_menu_by_screenshot(window_class)
     with tempfile.TemporaryDirectory() as folder:
         for _ in range(10):
             time.sleep(1)
-            subprocess.run(["import", "-window", "root", folder + "/screen.png"], check=True)
-            # Read at twice the size: menu text is small.
-            subprocess.run(["/usr/bin/convert", folder + "/screen.png", "-resize", "200%", folder + "/big.png"], check=True)
-            table = subprocess.run(["tesseract", folder + "/big.png", "-", "tsv"], capture_output=True,
-                                   text=True).stdout.splitlines()
-            rows = [row.split("\t") for row in table[1:]]
-            rows = [row for row in rows if len(row) == 12 and row[11].strip()]
-            for i in range(len(rows) - len(words) + 1):
-                line = rows[i:i + len(words)]
-                if [row[11] for row in line] == words and len({tuple(row[2:5]) for row in line}) == 1:
-                    left, top = int(line[0][6]), int(line[0][7])
-                    right = int(line[-1][6]) + int(line[-1][8])
-                    bottom = top + int(line[0][9])
-                    xdotool("mousemove", str((left + right) // 4), str((top + bottom) // 4))
-                    xdotool("click", "1")
-                    return
+            line = find_words(screen_lines(folder), label)
+            if line:
+                left, top = int(line[0][6]), int(line[0][7])
+                right = int(line[-1][6]) + int(line[-1][8])
+                bottom = top + int(line[0][9])
+                xdotool("mousemove", str((left + right) // 4), str((top + bottom) // 4))
+                xdotool("click", "1")
+                return
     sys.exit("no menu entry reads %r" % label)
+
+
+def check_absent_by_screenshot(window_class, label, anchor, shot):
+    """Opens the menu and reads it once `anchor`, an entry it always has, shows: exits 0 when
+    no entry reads `label`. The last screenshot is kept as `shot`."""
+    open_menu_by_screenshot(window_class)
+    with tempfile.TemporaryDirectory() as folder:
+        for _ in range(10):
+            time.sleep(1)
+            rows = screen_lines(folder)
+            subprocess.run(["cp", folder + "/screen.png", shot])
+            if find_words(rows, anchor):
+                if find_words(rows, label):
+                    sys.exit("the menu has %r" % label)
+                print("the menu has %r and no %r" % (anchor, label))
+                return
+    sys.exit("no menu with %r came up" % anchor)
 
 
 if __name__ == "__main__":
     if sys.argv[1] == "--ocr":
         drive_by_screenshot(sys.argv[2], sys.argv[3])
+    elif sys.argv[1] == "--ocr-absent":
+        check_absent_by_screenshot(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
     else:
         drive_over_accessibility(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:])
