@@ -70,7 +70,15 @@ if $archive; then
     rm "$folder/one.txt" "$folder/two words.txt"
     shown="tar:$folder/archive.tar/"
 fi
-/opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
+# As people do, the file manager (and so purgex) runs as an ordinary user: when the tests run
+# as root, as nobody, in a home and a runtime folder of its own.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    command -v setpriv > /dev/null && id nobody > /dev/null 2>&1 || skip "no user 'nobody' or no setpriv to run as one"
+    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    chown -R nobody "$SCRATCH"
+fi
+"${as_user[@]}" /opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
 check "--configure: status" 0 "$?"
 start_xvfb
 unset QT_QPA_PLATFORM
@@ -102,6 +110,7 @@ inside() {
     pgrep -f '^/opt/harbinox/bin/purgex ' > "$SCRATCH/purgex.pids"
     pid=$(head -n 1 "$SCRATCH/purgex.pids")
     [ -n "$pid" ] && tr '\0' '\n' < "/proc/$pid/cmdline" > "$SCRATCH/purgex.cmdline"
+    [ -n "$pid" ] && stat -c %U "/proc/$pid" > "$SCRATCH/purgex.user"
     # Escape is No in every language.
     if answer "$question" Escape; then echo asked > "$SCRATCH/question"; fi
     for _ in $(seq 100); do
@@ -115,7 +124,7 @@ inside() {
 export -f inside answer wait_window
 export program folder shown archive DRIVER SCRATCH question
 
-dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
+"${as_user[@]}" dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
     > "$SCRATCH/session.log" 2>&1 &
 SESSION_PID=$!
 wait_exit "$SESSION_PID" 180
@@ -140,6 +149,7 @@ check "one purgex started" 1 "$(wc -l < "$SCRATCH/purgex.pids" 2> /dev/null)"
 check "with both files, as absolute paths" "$folder/one.txt
 $folder/two words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | sort)"
 check "it asked" asked "$(cat "$SCRATCH/question" 2> /dev/null)"
+check "as the ordinary user" "$([ "$(id -u)" -eq 0 ] && echo nobody || id -un)" "$(cat "$SCRATCH/purgex.user" 2> /dev/null)"
 check "answered No, it ended" "" "$(cat "$SCRATCH/purgex.after" 2> /dev/null)"
 check "both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | paste -sd ' ')"
 if [ "$FAILED" -ne 0 ]; then

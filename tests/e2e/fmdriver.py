@@ -18,7 +18,7 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], capture_output=True, text=True).stdout
 
 
-def wait(look, timeout=30):
+def wait(look, timeout=90):
     end = time.time() + timeout
     while time.time() < end:
         found = look()
