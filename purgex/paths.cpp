@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -136,6 +137,11 @@ QString displayPath(const QByteArray &path)
             c = QChar(0xfffd);
     }
     return shown;
+}
+
+int pluralCount(qint64 count)
+{
+    return int(qMin<qint64>(count, INT_MAX));
 }
 
 QString displaySize(qint64 bytes)

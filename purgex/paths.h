@@ -35,4 +35,7 @@ QString displayPath(const QByteArray &path);
 // A size in the locale's format ("2.3 GB").
 QString displaySize(qint64 bytes);
 
+// A count as a translated plural takes it: tr()'s number is an int.
+int pluralCount(qint64 count);
+
 #endif // PATHS_H

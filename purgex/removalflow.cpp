@@ -22,7 +22,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -253,19 +252,15 @@ QStringList surveyLines(const TreeSurvey::Findings &findings)
     return lines;
 }
 
-int clamped(qint64 n)
-{
-    return int(qMin<qint64>(n, INT_MAX));
-}
 
 // How much a removal covers: "1,204 files in 37 folders, 2.3 GB".
 QString scopeText(qint64 files, qint64 folders, qint64 bytes)
 {
     const QString size = displaySize(bytes);
     if (folders == 0)
-        return QObject::tr("%Ln file(s), %1", nullptr, clamped(files)).arg(size);
+        return QObject::tr("%Ln file(s), %1", nullptr, pluralCount(files)).arg(size);
     return QObject::tr("%1 in %2, %3")
-        .arg(QObject::tr("%Ln file(s)", nullptr, clamped(files)), QObject::tr("%Ln folder(s)", nullptr, clamped(folders)),
+        .arg(QObject::tr("%Ln file(s)", nullptr, pluralCount(files)), QObject::tr("%Ln folder(s)", nullptr, pluralCount(folders)),
              size);
 }
 
@@ -508,7 +503,7 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
 
         switch (state) {
         case Ok: {
-            QStringList lines{ShredDialog::tr("%Ln file(s) removed, %1 overwritten.", nullptr, clamped(files)).arg(overwritten)};
+            QStringList lines{ShredDialog::tr("%Ln file(s) removed, %1 overwritten.", nullptr, pluralCount(files)).arg(overwritten)};
             for (const QByteArray &path : mountPoints)
                 lines.append(ShredDialog::tr("%1 stays: a file system is mounted on it.").arg(displayPath(path)));
             if (keptByOtherNames != 0)
@@ -520,7 +515,7 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         }
         case Failed:
             showBox(QMessageBox::Information, message, Qt::RichText,
-                    ShredDialog::tr("%Ln file(s) removed before the failure, %1 overwritten.", nullptr, clamped(files))
+                    ShredDialog::tr("%Ln file(s) removed before the failure, %1 overwritten.", nullptr, pluralCount(files))
                         .arg(overwritten),
                     shownPath == displayPath(failedPath) ? QString() : displayPath(failedPath));
             return 1;

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -27,11 +26,6 @@ constexpr int barSteps = 1000;
 // share of itself at once.
 constexpr qint64 estimateAfterMs = 3000;
 constexpr double estimateSwing = 0.25;
-
-int clamped(qint64 n)
-{
-    return int(qMin<qint64>(n, INT_MAX));
-}
 } // namespace
 
 ShredDialog::ShredDialog(const QList<QByteArray> &paths, QWidget *parent)
@@ -158,10 +152,10 @@ QString ShredDialog::timeLeftText(qint64 secondsLeft)
     if (secondsLeft <= 0)
         return QString();
     if (secondsLeft < 55)
-        return tr("about %n second(s) left", nullptr, clamped((secondsLeft + 4) / 5 * 5));
+        return tr("about %n second(s) left", nullptr, pluralCount((secondsLeft + 4) / 5 * 5));
     if (secondsLeft < 90 * 60)
-        return tr("about %n minute(s) left", nullptr, clamped((secondsLeft + 30) / 60));
-    return tr("about %n hour(s) left", nullptr, clamped((secondsLeft + 1800) / 3600));
+        return tr("about %n minute(s) left", nullptr, pluralCount((secondsLeft + 30) / 60));
+    return tr("about %n hour(s) left", nullptr, pluralCount((secondsLeft + 1800) / 3600));
 }
 
 void ShredDialog::showProgress()
@@ -181,9 +175,9 @@ void ShredDialog::showProgress()
     QString text;
     if (m_expectedWork > 0) {
         m_bar->setValue(int(std::min<qint64>(barSteps, progress.work * barSteps / m_expectedWork)));
-        text = tr("%L1 of %Ln file(s) - %2", nullptr, clamped(m_expectedFiles)).arg(progress.filesRemoved);
+        text = tr("%L1 of %Ln file(s) - %2", nullptr, pluralCount(m_expectedFiles)).arg(progress.filesRemoved);
     } else {
-        text = tr("%n file(s) removed - %1", nullptr, clamped(progress.filesRemoved));
+        text = tr("%n file(s) removed - %1", nullptr, pluralCount(progress.filesRemoved));
     }
     // What is left for the name: the text without its place holder.
     const QString placeHolder = m_expectedWork > 0 ? QStringLiteral("%2") : QStringLiteral("%1");
