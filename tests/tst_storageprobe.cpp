@@ -4,11 +4,14 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 class TestStorageProbe : public QObject
@@ -71,22 +74,22 @@ void TestStorageProbe::probesTmpfs()
 
 void TestStorageProbe::probesTheRootFileSystem()
 {
-    // The drive's flag as lsblk reads it, where the root file system is on a block device.
-    QProcess findmnt;
-    findmnt.start(QStringLiteral("findmnt"), {QStringLiteral("-no"), QStringLiteral("SOURCE"), QStringLiteral("/")});
-    findmnt.waitForFinished();
-    const QString source = QString::fromLocal8Bit(findmnt.readAllStandardOutput()).trimmed();
+    // The drive's flag as lsblk reads it, for the block device that holds the root (found by
+    // its device number: the root need not be a mount point of its own, in a chroot say).
+    struct stat root;
+    QCOMPARE(::stat("/", &root), 0);
     const StorageFacts facts = probeStorage("/");
-    struct statfs fileSystem;
-    QCOMPARE(::statfs("/", &fileSystem), 0);
     QVERIFY(!facts.fileSystem.isEmpty());
-    if (!source.startsWith(QLatin1String("/dev/")) || source.startsWith(QLatin1String("/dev/mapper"))
-        || source.startsWith(QLatin1String("/dev/loop"))) {
+    const QString device = QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(root.st_dev)).arg(minor(root.st_dev)))
+                               .canonicalFilePath();
+    const QString name = QFileInfo(device).fileName();
+    // No block device (overlay, a network file system), or a loop device's file: not known.
+    if (name.isEmpty() || name.startsWith(QLatin1String("loop"))) {
         QCOMPARE(facts.rotational, -1);
         return;
     }
     QProcess lsblk;
-    lsblk.start(QStringLiteral("lsblk"), {QStringLiteral("-sno"), QStringLiteral("ROTA"), source});
+    lsblk.start(QStringLiteral("lsblk"), {QStringLiteral("-sno"), QStringLiteral("ROTA"), QStringLiteral("/dev/") + name});
     lsblk.waitForFinished();
     const QStringList flags = QString::fromLocal8Bit(lsblk.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
     // The device itself first, then what lies beneath it; the disk decides.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the progress window of a running purgex over the accessibility bus, as a screen
 reader would, then presses its Cancel button there. Prints one line per widget:
-ROLE|NAME|DESCRIPTION, and, after the press, "pressed|NAME|sensitive or insensitive".
+ROLE|NAME|DESCRIPTION (the role as "progress bar", "label" or "button"), and, after the press, "pressed|NAME|sensitive or insensitive".
 """
 import sys
 import time
@@ -45,10 +45,15 @@ def main():
     if dialog is None:
         sys.exit("gave up waiting for the progress window on the accessibility bus")
     print("window|%s|" % dialog.name)
-    widgets = find_all(dialog, lambda n: n.getRoleName() in ("progress bar", "label", "push button"), [])
+    # AT-SPI 2.46 calls a button "push button", later ones "button".
+    def role(node):
+        name = node.getRoleName()
+        return "button" if name == "push button" else name
+
+    widgets = find_all(dialog, lambda n: role(n) in ("progress bar", "label", "button"), [])
     for widget in widgets:
-        print("%s|%s|%s" % (widget.getRoleName(), widget.name, widget.description))
-    buttons = [w for w in widgets if w.getRoleName() == "push button"]
+        print("%s|%s|%s" % (role(widget), widget.name, widget.description))
+    buttons = [w for w in widgets if role(w) == "button"]
     if not buttons:
         sys.exit("no button")
     button = buttons[0]

@@ -56,7 +56,7 @@ check "the lines: names and descriptions" \
     "Files removed|How many files are gone, and the name of the one at hand;Time left|About how long the removal still takes" \
     "$(read_probe label)"
 check "the button: name and description" \
-    "Cancel|Stops after the current file: what is not removed by then stays" "$(read_probe 'push button')"
+    "Cancel|Stops after the current file: what is not removed by then stays" "$(read_probe button)"
 check "pressed over the bus: it says so and can't be pressed again" \
     "Stopping after the current file...|insensitive" "$(read_probe pressed)"
 check "the removal stopped after the file at hand: status" 1 "$(cat "$SCRATCH/status" 2> /dev/null)"
