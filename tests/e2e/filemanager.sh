@@ -33,7 +33,8 @@ case $NAME in
         ;;
     nemo) program=nemo arguments=(--no-desktop) drive=(nemo "layered pane" "$label") ;;
     caja) program=caja arguments=(--no-desktop) drive=(caja "layered pane" "$label" "Caja-Actions actions") ;;
-    nautilus) program=nautilus drive=(nautilus "table:GtkGridView" "$label" Scripts) ;;
+    # GNOME Files 43 names its view after the widget, 48 as what it is.
+    nautilus) program=nautilus drive=(nautilus "table:GtkGridView|Content View" "$label" Scripts) ;;
     dolphin) program=dolphin drive=(--ocr dolphin "$label") ;;
     dolphin-archive)
         program=dolphin archive=true

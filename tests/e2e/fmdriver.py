@@ -4,7 +4,7 @@ opens the context menu with the Menu key and activates the entry with the given 
 opening the given submenu first. GTK file managers are read over the accessibility bus; Qt
 ones, whose popup menus are not on it, from a screenshot read by tesseract (--ocr).
 
-    fmdriver.py APPLICATION VIEW_ROLE[:NAME] LABEL [SUBMENU]
+    fmdriver.py APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL [SUBMENU]
     fmdriver.py --ocr WINDOW_CLASS LABEL
     fmdriver.py --ocr-absent WINDOW_CLASS LABEL ANCHOR SCREENSHOT   (the menu must not have LABEL)
 """
@@ -69,21 +69,40 @@ def drive_over_accessibility(application, view, label, submenus):
         return next((a for a in applications() if application in (a.name or "").lower()), None)
 
     app = wait(the_application)
-    role, _, name = view.partition(":")
+    role, _, names = view.partition(":")
 
     def the_view():
         """the view of the folder"""
-        return find(app, lambda n: n.getRoleName() == role and (not name or n.name == name))
+        return find(app, lambda n: n.getRoleName() == role and (not names or n.name in names.split("|")))
 
     extents = wait(the_view).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     select_all_and_open_menu(extents.x + extents.width - 20, extents.y + extents.height - 20)
     opened = time.time()
 
+    def reads(node, text):
+        # GTK 4.18 leaves its menu items unnamed: they are labelled by a label whose text,
+        # not name, is what shows.
+        if node.name == text:
+            return True
+        if node.name:
+            return False
+        try:
+            for relation in node.getRelationSet():
+                if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+                    continue
+                for i in range(relation.getNTargets()):
+                    target = relation.getTarget(i)
+                    if target.name == text or target.queryText().getText(0, -1) == text:
+                        return True
+        except Exception:
+            pass
+        return False
+
     def menu_entry(text, roles):
         # GTK 4 does not mark the entries of its popover as showing: after a while, any will do.
         showing = time.time() - opened < 4
         for a in applications():
-            found = find(a, lambda n: n.getRoleName() in roles and n.name == text
+            found = find(a, lambda n: n.getRoleName() in roles and reads(n, text)
                          and (not showing or n.getState().contains(pyatspi.STATE_SHOWING)))
             if found is not None:
                 return found
@@ -115,12 +134,15 @@ def open_menu_by_screenshot(window_class):
     select_all_and_open_menu(x + width * 3 // 4, y + height * 3 // 5)
 
 
-def screen_lines(folder):
-    """The words on the screen, as tesseract's rows (twice the size: menu text is small)."""
+def screen_lines(folder, sparse=False):
+    """The words on the screen, as tesseract's rows (larger: menu text is small); as sparse
+    text, at three times the size, every word is found however the lines are laid out (icons
+    beside them)."""
     subprocess.run(["import", "-window", "root", folder + "/screen.png"], check=True)
-    subprocess.run(["/usr/bin/convert", folder + "/screen.png", "-resize", "200%", folder + "/big.png"], check=True)
-    table = subprocess.run(["tesseract", folder + "/big.png", "-", "tsv"], capture_output=True,
-                           text=True).stdout.splitlines()
+    subprocess.run(["/usr/bin/convert", folder + "/screen.png", "-resize", "300%" if sparse else "200%",
+                    folder + "/big.png"], check=True)
+    table = subprocess.run(["tesseract", folder + "/big.png", "-", *(["--psm", "11"] if sparse else []), "tsv"],
+                           capture_output=True, text=True).stdout.splitlines()
     rows = [row.split("\t") for row in table[1:]]
     return [row for row in rows if len(row) == 12 and row[11].strip()]
 
@@ -158,10 +180,10 @@ def check_absent_by_screenshot(window_class, label, anchor, shot):
     with tempfile.TemporaryDirectory() as folder:
         for _ in range(10):
             time.sleep(1)
-            rows = screen_lines(folder)
+            rows = screen_lines(folder, sparse=True)
             subprocess.run(["cp", folder + "/screen.png", shot])
             if find_words(rows, anchor):
-                if find_words(rows, label):
+                if any(row[11] == label.split()[0] for row in rows) and find_words(rows, label):
                     sys.exit("the menu has %r" % label)
                 print("the menu has %r and no %r" % (anchor, label))
                 return
