@@ -1,11 +1,11 @@
 #include "testsupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -152,13 +152,44 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+namespace {
+// Adds the entries of the folder `relative` (below the open folder `root`) to `result`, then
+// those of its folders; links are not followed. Names stay bytes until they are listed.
+void collectEntries(int root, const QByteArray &relative, QStringList *result)
+{
+    const int fd = ::openat(root, relative.isEmpty() ? "." : relative.constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR *folder = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!folder) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    QList<QByteArray> folders;
+    while (const dirent *entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = relative.isEmpty() ? name : relative + '/' + name;
+        result->append(QFile::decodeName(path));
+        struct stat status;
+        if (::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode))
+            folders.append(path);
+    }
+    ::closedir(folder);
+    for (const QByteArray &path : folders)
+        collectEntries(root, path, result);
+}
+} // namespace
+
 QStringList treeEntries(const QString &root)
 {
     QStringList result;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        result.append(it.next().mid(root.size() + 1));
+    const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        collectEntries(fd, QByteArray(), &result);
+        ::close(fd);
+    }
     result.sort();
     return result;
 }
