@@ -4,13 +4,13 @@
 #include "programrunner.h"
 #include "removalflow.h"
 #include "thunaractions.h"
+#include "userfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTranslator>
 
 #include <cerrno>
@@ -73,31 +73,48 @@ QString lockFailure(const QString &why)
     return QObject::tr("The menus of the file managers were left as they are: %1").arg(why);
 }
 
+// A folder that is the user's alone: a real folder (no link is followed to it), theirs, that
+// no one else may enter. Its descriptor, or -1.
+int openPrivateFolder(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status;
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 // Serialises the runs of one user: a lock file that only that user can create and open, in
-// the runtime folder when it is theirs alone, else in their configuration folder. Returns
-// the held descriptor, or -1 with `error` set.
+// the runtime folder when it is theirs alone, else in a folder of the program's own in their
+// configuration folder. Returns the held descriptor, or -1 with `error` set.
 int takeLock(QString *error)
 {
-    const uid_t user = ::geteuid();
-    QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
-    struct stat status;
-    const bool privateRuntime = folder.startsWith('/') && ::lstat(folder.constData(), &status) == 0
-                                && S_ISDIR(status.st_mode) && status.st_uid == user && (status.st_mode & 0777) == 0700;
-    if (!privateRuntime) {
-        folder = QFile::encodeName(configHome()) + "/harbinox";
-        QDir().mkpath(QFile::decodeName(folder));
-        ::chmod(folder.constData(), 0700);
-        if (::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != user
-            || (status.st_mode & 077) != 0) {
-            *error = lockFailure(QObject::tr("%1 is not a folder of yours alone").arg(QFile::decodeName(folder)));
+    QByteArray path = qgetenv("XDG_RUNTIME_DIR");
+    int folder = openPrivateFolder(path);
+    if (folder < 0) {
+        const QString config = configHome();
+        path = QFile::encodeName(config) + "/harbinox";
+        QDir().mkpath(config);
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+            *error = lockFailure(QFile::decodeName(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+            return -1;
+        }
+        folder = openPrivateFolder(path);
+        if (folder < 0) {
+            *error = lockFailure(QObject::tr("%1 is not a folder of yours alone").arg(QFile::decodeName(path)));
             return -1;
         }
     }
-    const QByteArray path = folder + "/purgex-menus.lock";
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != user) {
-        *error = lockFailure(QFile::decodeName(path) + QStringLiteral(": ")
-                             + QString::fromLocal8Bit(std::strerror(fd < 0 ? errno : EPERM)));
+    const char name[] = "purgex-menus.lock";
+    const int fd = ::openat(folder, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    const int openError = errno;
+    ::close(folder);
+    struct stat status;
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        *error = lockFailure(QFile::decodeName(path + '/' + name) + QStringLiteral(": ")
+                             + QString::fromLocal8Bit(std::strerror(fd < 0 ? openError : EPERM)));
         if (fd >= 0)
             ::close(fd);
         return -1;
@@ -115,15 +132,20 @@ int takeLock(QString *error)
 }
 
 // A new action file: Thunar's own default actions, so that the user keeps them, or none.
-QString newThunarDocument()
+QByteArray newThunarDocument()
 {
     const QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
     for (const QString &folder : dirs.split(QLatin1Char(':'))) {
         QFile system(folder + QStringLiteral("/Thunar/uca.xml"));
         if (folder.startsWith(QLatin1Char('/')) && system.open(QIODevice::ReadOnly))
-            return QString::fromUtf8(system.readAll());
+            return system.readAll();
     }
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n");
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n");
+}
+
+QString systemError(const QString &path, int error)
+{
+    return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Thunar's custom actions: our element put in or taken out of uca.xml, where a link points
@@ -134,22 +156,24 @@ int updateThunar(MenuAction action, const QString &label)
     if (put && findProgram(QByteArrayLiteral("thunar")).isEmpty())
         return 0;
     const QString thunar = QStringLiteral("Thunar");
-    const QString file = configHome() + QStringLiteral("/Thunar/uca.xml");
-    const QFileInfo info(file);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : file;
     auto failed = [&](const QString &why) {
         printLine(QObject::tr(failedText).arg(label, thunar));
         printError(why);
         return 1;
     };
+    const QByteArray file = QFile::encodeName(configHome() + QStringLiteral("/Thunar/uca.xml"));
+    const QByteArray target = followLinks(file);
+    if (target.isEmpty())
+        return failed(systemError(QFile::decodeName(file), errno));
+    const QString shown = QFile::decodeName(target);
 
-    const bool exists = QFileInfo::exists(target);
-    QString document;
+    QByteArray document;
+    QFile current(shown);
+    const bool exists = current.exists();
     if (exists) {
-        QFile current(target);
         if (!current.open(QIODevice::ReadOnly))
-            return failed(target + QStringLiteral(": ") + current.errorString());
-        document = QString::fromUtf8(current.readAll());
+            return failed(shown + QStringLiteral(": ") + current.errorString());
+        document = current.readAll();
     }
     if (document.trimmed().isEmpty()) {
         if (!put)
@@ -159,7 +183,9 @@ int updateThunar(MenuAction action, const QString &label)
     const ThunarEdit edit = editThunarActions(document, put, thunarEntry(label, QLatin1String(programPath)));
     switch (edit.result) {
     case ThunarEdit::Malformed:
-        return failed(QObject::tr("%1 is not well-formed (%2): it was left as it is.").arg(target, edit.error));
+        return failed(QObject::tr("%1 is not well-formed (%2): it was left as it is.").arg(shown, edit.error));
+    case ThunarEdit::Refused:
+        return failed(QObject::tr("%1 can't be edited safely (%2): it was left as it is.").arg(shown, edit.error));
     case ThunarEdit::Present:
         printLine(QObject::tr(presentText).arg(label, thunar));
         return 0;
@@ -169,14 +195,11 @@ int updateThunar(MenuAction action, const QString &label)
         break;
     }
     // A file the user made read-only stays as it is.
-    if (exists && !(QFile::permissions(target) & QFileDevice::WriteOwner))
-        return failed(QObject::tr("%1 is read-only: it was left as it is.").arg(target));
-    // Written beside the old file and renamed into place once it is whole and synced: on any
-    // failure the old file stays as it was.
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(edit.document.toUtf8()) < 0 || !out.commit())
-        return failed(target + QStringLiteral(": ") + out.errorString());
+    if (exists && !(current.permissions() & QFileDevice::WriteOwner))
+        return failed(QObject::tr("%1 is read-only: it was left as it is.").arg(shown));
+    QDir().mkpath(QFileInfo(shown).absolutePath());
+    if (!replaceFile(target, edit.document))
+        return failed(systemError(shown, errno));
     printLine(QObject::tr(put ? addedRestartText : removedText).arg(label, thunar));
     return 0;
 }

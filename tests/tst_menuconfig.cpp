@@ -1,5 +1,6 @@
 // The text that `purgex --configure` and `--unconfigure` hand to the shell, and their exit status.
 #include "menuconfig.h"
+#include "thunaractions.h"
 
 #include "testsupport.h"
 
@@ -9,6 +10,7 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class TestMenuConfig : public QObject
@@ -24,6 +26,8 @@ private slots:
     void startsTheShellOnlyWhenItCan();
     void generateCommandText();
     void labelsFromEveryCatalogue();
+    void thunarLabelInTheFilesEncoding_data();
+    void thunarLabelInTheFilesEncoding();
 };
 
 void TestMenuConfig::commandText_data()
@@ -151,6 +155,56 @@ void TestMenuConfig::labelsFromEveryCatalogue()
     const QString labels = menuLabels(dir.filePath(QStringLiteral("purgex_%1.qm")));
     QVERIFY2(labels.startsWith(QStringLiteral("ru=")) && !labels.contains(QLatin1Char('\n')), qPrintable(labels));
     QCOMPARE(menuLabels(dir.filePath(QStringLiteral("none_%1.qm"))), QString());
+}
+
+void TestMenuConfig::thunarLabelInTheFilesEncoding_data()
+{
+    QTest::addColumn<QByteArray>("declaration");
+    QTest::addColumn<QByteArray>("mine");    // a name of the user's in the file's encoding
+    QTest::addColumn<QString>("mineRead");   // and as it reads
+    QTest::addColumn<QByteArray>("written"); // how the label stands in the file
+
+    const QByteArray utf8 = "\xd0\x91\xd0\xb5\xd0\xb7 \xc3\xa9";
+    const QByteArray references = "&#1041;&#1077;&#1079; &#233;";
+    const QString cafe = QString::fromUtf8("caf\xc3\xa9");
+    QTest::newRow("UTF-8") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") << QByteArray("caf\xc3\xa9") << cafe
+                           << utf8;
+    QTest::newRow("no declaration") << QByteArray() << QByteArray("caf\xc3\xa9") << cafe << utf8;
+    QTest::newRow("ISO-8859-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") << QByteArray("caf\xe9")
+                                << cafe << references;
+    QTest::newRow("KOI8-R") << QByteArray("<?xml version='1.0' encoding='koi8-r'?>") << QByteArray("\xcb\xc1\xc6\xc5")
+                            << QString::fromUtf8("\xd0\xba\xd0\xb0\xd1\x84\xd0\xb5") << references;
+}
+
+void TestMenuConfig::thunarLabelInTheFilesEncoding()
+{
+    QFETCH(QByteArray, declaration);
+    QFETCH(QByteArray, mine);
+    QFETCH(QString, mineRead);
+    QFETCH(QByteArray, written);
+
+    // A label that no single-byte encoding holds whole, in a file with one of the user's names.
+    const QString label = QString::fromUtf8("\xd0\x91\xd0\xb5\xd0\xb7 \xc3\xa9");
+    const ThunarEntry entry = thunarEntry(label, QStringLiteral("/opt/harbinox/bin/purgex"));
+    const QByteArray before = declaration + "\n<actions>\n<action><name>" + mine + "</name></action>\n</actions>\n";
+    const ThunarEdit added = editThunarActions(before, true, entry);
+    QCOMPARE(added.result, ThunarEdit::Added);
+    QVERIFY2(added.document.contains("<name>" + written + "</name>"), added.document.constData());
+
+    // Read as Thunar reads it, by the declared encoding: the label, once.
+    QXmlStreamReader reader(added.document);
+    QStringList names;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("name"))
+            names.append(reader.readElementText());
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(names, QStringList({mineRead, label}));
+    // Found again as ours: a second run changes nothing, and taking it out gives back the file.
+    QCOMPARE(editThunarActions(added.document, true, entry).result, ThunarEdit::Present);
+    const ThunarEdit removed = editThunarActions(added.document, false, entry);
+    QCOMPARE(removed.result, ThunarEdit::Removed);
+    QCOMPARE(removed.document, before);
 }
 
 QTEST_GUILESS_MAIN(TestMenuConfig)

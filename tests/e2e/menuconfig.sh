@@ -380,12 +380,14 @@ check "relative XDG_DATA_HOME ignored" "present " \
 expected="$UCA_START
 $(printf "$ELEMENT" "Secure remove")"
 ucafile="$SCRATCH/uca-under-test"
-# thunar_run ACTION [VARIABLE=VALUE...]: purgex with only Thunar's stand-in on PATH.
+# thunar_run ACTION [VARIABLE=VALUE...]: purgex with only Thunar's stand-in on PATH; as the
+# user that $AS_USER (a setpriv command) makes, if set.
+AS_USER=
 thunar_run() {
     local action=$1
     shift
     mkdir -p "$HOME_DIR.tbin" && ln -sf "$DESKTOP_STUBS/filemanager" "$HOME_DIR.tbin/thunar"
-    (cd "$HOME_DIR.cwd" && env -i HOME="$HOME_DIR" PATH="$HOME_DIR.tbin:$TOOLS" XDG_CONFIG_DIRS="$SCRATCH/xdg" \
+    (cd "$HOME_DIR.cwd" && $AS_USER env -i HOME="$HOME_DIR" PATH="$HOME_DIR.tbin:$TOOLS" XDG_CONFIG_DIRS="$SCRATCH/xdg" \
         XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$@" "$PURGEX" "--$action") \
         > "$SCRATCH/out" 2> "$SCRATCH/err"
     STATUS=$?
@@ -430,6 +432,43 @@ thunar_case "</actions> twice: left alone" "<actions></actions><actions></action
     "<actions></actions><actions></actions>" "is not well-formed"
 thunar_case "CDATA and entities" "$(with "<action><name><![CDATA[a<b]]> &amp; c</name></action>")" 0 \
     "$(withOurs "<action><name><![CDATA[a<b]]> &amp; c</name></action>")"
+
+# Everything but our element stays byte for byte, in whatever encoding the file declares;
+# what can't be edited so is refused. uca_bytes NAME BYTES (printf's %b) STATUS: uca.xml
+# holds BYTES; --configure ends with STATUS; then, with 0, our element is in, the user's
+# action reads as before and --unconfigure gives back BYTES; with 1, nothing changed.
+uca_bytes() {
+    fresh_home
+    local file="$HOME_DIR/.config/Thunar/uca.xml" name="thunar, $1"
+    printf '%b' "$2" > "$file"
+    cp "$file" "$SCRATCH/uca-before"
+    local before_name
+    before_name=$(xml_value "$file" '//action[unique-id="1-1"]/name')
+    thunar_run configure
+    check "$name: status" "$3" "$STATUS"
+    if [ "$3" -eq 0 ]; then
+        check "$name: our element in, the user's as it was" "1 $before_name" \
+            "$(xml_value "$file" 'count(//action[unique-id="harbinox-purgex"])') $(xml_value "$file" '//action[unique-id="1-1"]/name')"
+        thunar_run unconfigure
+    else
+        check "$name: says why" 1 "$(grep -c "it was left as it is" "$SCRATCH/err")"
+    fi
+    check "$name: the file byte for byte as it was" same "$(cmp -s "$file" "$SCRATCH/uca-before" && echo same || echo changed)"
+}
+mine_accented='<action><icon></icon><name>R\xe9sum\xe9s \xe0 trier</name><unique-id>1-1</unique-id><command>x %f</command></action>'
+uca_bytes "ISO-8859-1" '<?xml version="1.0" encoding="ISO-8859-1"?>\n<actions>\n'"$mine_accented"'\n</actions>\n' 0
+uca_bytes "ISO-8859-1 in single quotes, CRLF" "<?xml version='1.0' encoding='iso-8859-1'?>\\r\\n<actions>\\r\\n$mine_accented\\r\\n</actions>" 0
+uca_bytes "UTF-8 with a byte-order mark" '\xef\xbb\xbf<?xml version="1.0" encoding="UTF-8"?>\n<actions>\n<action><name>R\xc3\xa9sum\xc3\xa9s</name><unique-id>1-1</unique-id></action>\n</actions>\n' 0
+uca_bytes "an entity of text" '<?xml version="1.0"?>\n<!DOCTYPE actions [<!ENTITY me "Mine">]>\n<actions>\n<action><name>&me;</name><unique-id>1-1</unique-id></action>\n</actions>\n' 0
+uca_bytes "UTF-16" "$(printf '<?xml version="1.0" encoding="UTF-16"?>\n<actions>\n<action><name>x</name><unique-id>1-1</unique-id></action>\n</actions>\n' |
+    iconv -f UTF-8 -t UTF-16 | od -An -v -tx1 | tr -s ' \n' '  ' | sed 's/ \([0-9a-f][0-9a-f]\)/\\x\1/g')" 1
+uca_bytes "an encoding not edited here" '<?xml version="1.0" encoding="Shift_JIS"?>\n<actions>\n</actions>\n' 1
+# An entity that holds markup stands where its reference is: nothing in it can be cut out.
+markup_entity='<?xml version="1.0"?>\n<!DOCTYPE actions [<!ENTITY ours "<action><name>x</name><unique-id>harbinox-purgex</unique-id></action>">]>\n<actions>\n<action><name>mine</name><unique-id>1-1</unique-id></action>\n&ours;\n</actions>\n'
+uca_bytes "an entity with markup" "$markup_entity" 1
+thunar_run unconfigure
+check "thunar, an entity with markup: --unconfigure refuses too" "1 same" \
+    "$STATUS $(cmp -s "$HOME_DIR/.config/Thunar/uca.xml" "$SCRATCH/uca-before" && echo same || echo changed)"
 fresh_home
 chmod 444 "$HOME_DIR/.config/Thunar/uca.xml"
 thunar_run configure
@@ -450,18 +489,51 @@ ln -s ../../dotfiles/uca.xml "$HOME_DIR/.config/Thunar/uca.xml"
 thunar_run configure
 check "thunar: link kept" "../../dotfiles/uca.xml" "$(readlink "$HOME_DIR/.config/Thunar/uca.xml")"
 check "thunar: edited where the link points" "$expected" "$(cat "$HOME_DIR/dotfiles/uca.xml")"
+# Links in a loop: a failure, and both stay links.
+fresh_home
+rm "$HOME_DIR/.config/Thunar/uca.xml"
+ln -s uca-2.xml "$HOME_DIR/.config/Thunar/uca.xml"
+ln -s uca.xml "$HOME_DIR/.config/Thunar/uca-2.xml"
+thunar_run configure
+check "thunar, links in a loop: said, status 1" "1 Secure remove could not be changed in Thunar" "$STATUS $(out)"
+check "thunar, links in a loop: both links kept" "uca-2.xml uca.xml" \
+    "$(readlink "$HOME_DIR/.config/Thunar/uca.xml") $(readlink "$HOME_DIR/.config/Thunar/uca-2.xml")"
 
-# A full disk: the old file stays whole.
-if [ "$(id -u)" -eq 0 ] && mkdir "$HOME_DIR/small" && mount -t tmpfs -o size=64k tmpfs "$HOME_DIR/small" 2> /dev/null; then
-    big=$(with "<action><name>$(head -c 20000 /dev/zero | tr '\0' x)</name></action>")
-    printf '%s' "$big" > "$HOME_DIR/small/uca.xml"
-    head -c 100000 /dev/zero > "$HOME_DIR/small/filler" 2> /dev/null
-    ln -sf ../../small/uca.xml "$HOME_DIR/.config/Thunar/uca.xml"
-    thunar_run configure
-    check "thunar, full disk: said, status 1" "1 Secure remove could not be changed in Thunar" "$STATUS $(out)"
-    check "thunar, full disk: old file whole" "$big" "$(cat "$HOME_DIR/small/uca.xml")"
-    check "thunar, full disk: nothing left beside it" "filler uca.xml" "$(ls "$HOME_DIR/small" | paste -sd ' ')"
-    umount "$HOME_DIR/small"
+# A full disk: the old file stays byte for byte, nothing is left beside it, and the Thunar line
+# says that it failed. The file is a real one's size, small enough for one write buffer; as
+# root (no reserve on tmpfs) and as an ordinary user, each on a small tmpfs of its own.
+many=$(for i in $(seq 40); do
+    printf '<action><icon>utilities-terminal</icon><name>Action %s</name><unique-id>1700000000-%s</unique-id><command>exo-open %%f</command><patterns>*</patterns><directories/></action>\n' "$i" "$i"
+done)
+if [ "$(id -u)" -eq 0 ]; then
+    for who in root nobody; do
+        fresh_home
+        full="$SCRATCH/full-$who"
+        mkdir "$full" && mount -t tmpfs -o size=200k,mode=755 tmpfs "$full" || { fail "full disk, as $who: no tmpfs"; continue; }
+        if [ "$who" = root ]; then
+            file="$full/uca.xml"
+            ln -sf "$file" "$HOME_DIR/.config/Thunar/uca.xml"
+        else
+            # The user's home on the tmpfs; the scratch folder only to pass through.
+            chmod 711 "$SCRATCH"
+            HOME_DIR="$full/home"
+            mkdir -p "$HOME_DIR/.config/Thunar" "$HOME_DIR.cwd"
+            file="$HOME_DIR/.config/Thunar/uca.xml"
+            AS_USER="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+        fi
+        with "$many" > "$file"
+        [ "$who" = root ] || chown -R nobody:nogroup "$full"
+        cp "$file" "$SCRATCH/uca-before"
+        head -c 1M /dev/zero > "$full/filler" 2> /dev/null
+        thunar_run configure
+        AS_USER=
+        check "thunar, full disk, as $who: said, status 1" "1 Secure remove could not be changed in Thunar" "$STATUS $(out)"
+        check "thunar, full disk, as $who: the old file byte for byte" same \
+            "$(cmp -s "$file" "$SCRATCH/uca-before" && echo same || echo changed)"
+        check "thunar, full disk, as $who: nothing left beside it" uca.xml "$(ls -A "$(dirname "$file")" | grep -v filler)"
+        umount "$full"
+        chmod 700 "$SCRATCH"
+    done
 else
     echo "SKIP: thunar, full disk: mounting a small tmpfs needs root"
 fi
@@ -495,6 +567,16 @@ check "runtime folder not private: the lock is in the configuration folder" "0 $
 thunar_run configure XDG_RUNTIME_DIR= XDG_CONFIG_HOME=relative
 check "no runtime folder, relative XDG_CONFIG_HOME ignored" "0 present" \
     "$STATUS $([ -e "$HOME_DIR/.config/harbinox/purgex-menus.lock" ] && echo present || echo absent)"
+# The lock's folder a link to a folder shared by all: nothing of it changed, a failure that
+# says why, whoever runs it.
+fresh_home
+mkdir -m 1777 "$SCRATCH/shared"
+ln -s "$SCRATCH/shared" "$HOME_DIR/.config/harbinox"
+thunar_run configure XDG_RUNTIME_DIR=
+check "lock folder a link to a shared folder: left as it was" "1777 1 $SYSTEM_UCA" \
+    "$(mode "$SCRATCH/shared") $STATUS $(uca)"
+check "lock folder a link to a shared folder: nothing made in it" "" "$(ls -A "$SCRATCH/shared")"
+check "lock folder a link to a shared folder: says why" 1 "$(grep -c "is not a folder of yours alone" "$SCRATCH/err")"
 
 # The real purgex with Russian language but no catalogue: the code alone adds the English label.
 fresh_home
