@@ -163,6 +163,14 @@ void ShredDialog::showProgress()
     if (m_stopping)
         return;
     const ShredThread::Progress progress = m_worker->progress();
+    if (m_expectedWork > 0 && (progress.filesRemoved > m_expectedFiles || progress.work > m_expectedWork)) {
+        // More than was counted: what came after the count has no total to be measured by.
+        m_expectedFiles = 0;
+        m_expectedWork = 0;
+        m_secondsLeft = 0;
+        m_timeLeft->clear();
+        m_bar->setRange(0, 0);
+    }
     if (m_expectedWork > 0) {
         m_secondsLeft = estimateSecondsLeft(m_secondsLeft, progress.work, m_expectedWork, m_clock.elapsed());
         m_timeLeft->setText(timeLeftText(qint64(std::ceil(m_secondsLeft))));

@@ -34,6 +34,7 @@ private slots:
     void pacesTheBusyBar();
     void showsProgressAtMostTenTimesASecond();
     void showsHowFarItHasCome();
+    void dropsATotalThatIsPassed();
     void estimatesTheTimeLeft_data();
     void estimatesTheTimeLeft();
     void saysTheTimeLeft_data();
@@ -333,6 +334,37 @@ void TestShredDialog::showsHowFarItHasCome()
              QStringList({"0 of 4 file(s) - a", "1 of 4 file(s) - b", "2 of 4 file(s) - c", "3 of 4 file(s) - d"}));
     QCOMPARE(values, QList<int>({0, 100, 200, 300}));
     QCOMPARE(sizes.size(), 1);
+}
+
+void TestShredDialog::dropsATotalThatIsPassed()
+{
+    // Three files counted, and three more come after the count.
+    QDir(m_dir->path()).mkdir(QStringLiteral("t"));
+    for (const char *name : {"a", "b", "c", "d", "e", "f"})
+        writeFile(path(QStringLiteral("t/") + QLatin1String(name)), QByteArray(100, 'x'));
+    m_stub->set("SHRED_STUB_SLEEP", "0.3");
+    ShredDialog dialog(tree());
+    dialog.setExpected(3, 300);
+    auto *bar = dialog.findChild<QProgressBar *>();
+    auto *line = dialog.findChild<QLabel *>();
+
+    QStringList lines;
+    QList<int> maximums;
+    auto *poll = new QTimer(&dialog);
+    connect(poll, &QTimer::timeout, this, [&] {
+        if (lines.isEmpty() || lines.last() != line->text())
+            lines.append(line->text());
+        if (maximums.isEmpty() || maximums.last() != bar->maximum())
+            maximums.append(bar->maximum());
+    });
+    poll->start(20);
+    dialog.exec();
+    QCOMPARE(dialog.state(), int(Ok));
+
+    // Once passed, the total is gone from the line and the bar can only say that it runs.
+    QCOMPARE(lines.mid(lines.indexOf(QStringLiteral("2 of 3 file(s) - c"))),
+             QStringList({"2 of 3 file(s) - c", "3 of 3 file(s) - d", "4 file(s) removed - e", "5 file(s) removed - f"}));
+    QCOMPARE(maximums, QList<int>({1000, 0}));
 }
 
 void TestShredDialog::estimatesTheTimeLeft_data()
