@@ -82,7 +82,7 @@ bool FolderListing::read(int folder)
             const auto *entry = reinterpret_cast<const dirent64 *>(buffer.get() + offset);
             offset += entry->d_reclen;
             if (!isDotOrDotDot(entry->d_name))
-                add(entry->d_name);
+                add(entry->d_name, entry->d_type);
         }
     }
     m_names.squeeze();
@@ -94,11 +94,12 @@ void FolderListing::assign(const QByteArray &name)
 {
     m_names.clear();
     m_order.clear();
-    add(name.constData());
+    add(name.constData(), DT_UNKNOWN);
 }
 
-void FolderListing::add(const char *name)
+void FolderListing::add(const char *name, unsigned char type)
 {
+    m_names.append(char(type));
     m_order.append(quint32(m_names.size()));
     m_names.append(name, int(std::strlen(name)) + 1);
 }

@@ -19,12 +19,15 @@ public:
 
     int size() const { return m_order.size(); }
     const char *at(int index) const { return m_names.constData() + m_order.at(index); }
+    // What the folder says the entry is (DT_DIR, DT_REG and the like; DT_UNKNOWN when it
+    // does not say): known without looking at the entry itself.
+    unsigned char typeAt(int index) const { return static_cast<unsigned char>(m_names.at(int(m_order.at(index)) - 1)); }
 
 private:
-    void add(const char *name);
+    void add(const char *name, unsigned char type);
     void sort();
 
-    QByteArray m_names;       // each name followed by a NUL
+    QByteArray m_names;       // each name with its type before it and a NUL after it
     QVector<quint32> m_order; // offsets into m_names, in visiting order
 };
 

@@ -33,7 +33,36 @@ QByteArray findProgram(const QByteArray &name)
 
 // One shred per file makes start-up cost the removal's bottleneck: posix_spawn starts a
 // program for less than half of what QProcess::execute takes, with the same result values.
-int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int output)
+namespace {
+
+// Copies what comes through `fd` to our standard error until it ends, and gives its last line.
+QByteArray passOnAndKeepLastLine(int fd)
+{
+    QByteArray tail;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        for (ssize_t written = 0; written < count;) {
+            const ssize_t step = ::write(STDERR_FILENO, buffer + written, size_t(count - written));
+            if (step < 0 && errno != EINTR)
+                break;
+            written += step < 0 ? 0 : step;
+        }
+        tail.append(buffer, int(count));
+        tail = tail.right(int(sizeof buffer));
+    }
+    const QList<QByteArray> lines = tail.trimmed().split('\n');
+    return lines.last().trimmed();
+}
+
+} // namespace
+
+int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int output, QByteArray *lastError,
+               StopSignals stopSignals)
 {
     const QByteArray program = findProgram(name);
     if (program.isEmpty())
@@ -47,23 +76,41 @@ int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int o
 
     // Nothing is ever written to its input. Descriptors that we inherited without
     // close-on-exec (from the file manager that started us) are none of its business.
+    // Short of descriptors, the program runs all the same, only its last word is not kept.
+    int errors[2] = {-1, -1};
+    const bool capture = lastError && ::pipe2(errors, O_CLOEXEC) == 0;
+    if (lastError)
+        lastError->clear();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (output >= 0)
         posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    if (capture)
+        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
+    // A mask is kept across exec: held signals wait until the program has ended.
+    sigset_t mask;
+    sigemptyset(&mask);
+    if (stopSignals == StopSignals::Held) {
+        for (const int stop : {SIGTERM, SIGHUP, SIGINT})
+            sigaddset(&mask, stop);
+    }
+    posix_spawnattr_setsigmask(&attributes, &mask);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
 
     pid_t pid;
     const int error = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    if (capture) {
+        ::close(errors[1]);
+        if (error == 0)
+            *lastError = passOnAndKeepLastLine(errors[0]);
+        ::close(errors[0]);
+    }
     if (error != 0)
         return -2;
 

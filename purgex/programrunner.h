@@ -9,10 +9,17 @@
 // no executable file of that name is there. A name with a "/" is returned as it is.
 QByteArray findProgram(const QByteArray &name);
 
+// Whether the program may be stopped by the signals that ask a process to end (SIGTERM,
+// SIGHUP, SIGINT), or holds them: they stay pending until it has ended, whoever sends them.
+enum class StopSignals { Default, Held };
+
 // Starts `program` (looked up as findProgram does) with the process's environment
 // and current folder, standard input from /dev/null, standard output to `output` (ours when
 // -1), our standard error, and no other descriptor; waits for it without a time limit.
-// Returns its exit status, -1 when it crashed, -2 when it could not be started.
-int runProgram(const QByteArray &program, const QList<QByteArray> &arguments, int output = -1);
+// With `lastError`, what it writes to its standard error still reaches ours, and its last
+// line is kept there. Returns its exit status, -1 when it crashed, -2 when it could not be
+// started.
+int runProgram(const QByteArray &program, const QList<QByteArray> &arguments, int output = -1,
+               QByteArray *lastError = nullptr, StopSignals stopSignals = StopSignals::Default);
 
 #endif // PROGRAMRUNNER_H

@@ -240,15 +240,18 @@ QStringList surveyLines(const TreeSurvey::Findings &findings)
     if (findings.unwritableFiles)
         lines.append(QObject::tr("%n file(s) can't be overwritten: they belong to another user.", nullptr,
                                  findings.unwritableFiles));
+    if (findings.protectedFiles)
+        lines.append(QObject::tr("%n file(s) can't be removed: they are immutable or append-only.", nullptr,
+                                 findings.protectedFiles));
     if (findings.lockedFolders)
         lines.append(QObject::tr("%n folder(s) can't be emptied: you may not change them.", nullptr,
                                  findings.lockedFolders));
     if (findings.otherFileSystems)
         lines.append(QObject::tr("%n item(s) inside are on another file system: the removal stops at the first.",
                                  nullptr, findings.otherFileSystems));
-    for (const TreeSurvey::SparseFile &file : findings.sparse)
-        lines.append(ShredThread::sparseFileText(displayPath(file.path.mid(file.path.lastIndexOf('/') + 1)),
-                                                 file.needed, file.free));
+    for (const TreeSurvey::Shortfall &file : findings.shortfalls)
+        lines.append(ShredThread::shortfallText(displayPath(file.path.mid(file.path.lastIndexOf('/') + 1)), file.needed,
+                                                file.free, file.copyOnWrite));
     return lines;
 }
 
@@ -280,29 +283,33 @@ QString namesText(const QList<Target> &targets, const QFont &font)
 }
 
 // A line for each path that is the user's home folder, holds it, or is one of the folders
-// the desktop names as the user's.
+// the desktop names as the user's: known by device and inode, whatever path leads there.
 QStringList userFolderLines(const QList<Target> &targets)
 {
     const QList<UserFolder> folders = userFolders();
+    const QList<FolderIdentity> holdingHome = foldersHoldingHome();
     const bool one = targets.size() == 1;
     QStringList lines;
     for (const Target &target : targets) {
-        if (!target.folder)
+        struct stat status;
+        if (!target.folder || !statPath(target.path, &status, false))
             continue;
+        const FolderIdentity identity(status.st_dev, status.st_ino);
         const QString shown = displayPath(target.path);
         for (const UserFolder &folder : folders) {
-            if (folder.path == target.identity && !folder.kind) {
-                lines.append(one ? QObject::tr("This is your home folder.")
-                                 : QObject::tr("%1 is your home folder.").arg(shown));
-            } else if (folder.path == target.identity) {
+            if (folder.identity != identity)
+                continue;
+            if (!folder.kind) {
+                lines.append(one ? QObject::tr("This is your home folder.") : QObject::tr("%1 is your home folder.").arg(shown));
+            } else {
                 const QString kind = QCoreApplication::translate("UserFolders", folder.kind);
                 lines.append(one ? QObject::tr("This is your %1 folder.").arg(kind)
                                  : QObject::tr("%1 is your %2 folder.").arg(shown, kind));
-            } else if (!folder.kind && folder.path.startsWith(target.identity + '/')) {
-                lines.append(one ? QObject::tr("This folder holds your home folder.")
-                                 : QObject::tr("%1 holds your home folder.").arg(shown));
             }
         }
+        if (holdingHome.contains(identity))
+            lines.append(one ? QObject::tr("This folder holds your home folder.")
+                             : QObject::tr("%1 holds your home folder.").arg(shown));
     }
     return lines;
 }
@@ -385,7 +392,9 @@ bool confirmRemoval(const QList<Target> &targets, TreeSurvey::Findings *findings
     QObject::connect(&survey, &QThread::finished, &box, [&] {
         counting.stop();
         const TreeSurvey::Findings found = survey.findings();
-        showScope(found.complete ? scopeText(found.files, found.folders, found.bytes) : QString());
+        const QString scope = scopeText(found.files, found.folders, found.bytes);
+        // Some entries could not be looked at: what they hold is not in the count.
+        showScope(!found.complete ? QString() : found.lowerBound ? QObject::tr("At least %1").arg(scope) : scope);
         if (found.complete)
             setInformativeText(box, (lines + surveyLines(found)).join(QLatin1Char('\n')));
     });

@@ -93,9 +93,10 @@ QByteArray ShredThread::failedPath() const
     return m_failedPath;
 }
 
-QString ShredThread::sparseFileText(const QString &name, qint64 needed, qint64 free)
+QString ShredThread::shortfallText(const QString &name, qint64 needed, qint64 free, bool copyOnWrite)
 {
-    return tr("%1 is a sparse file: overwriting it needs %2, and %3 are free.")
+    return (copyOnWrite ? tr("%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.")
+                        : tr("%1 is a sparse file: overwriting it needs %2, and %3 are free."))
         .arg(name, displaySize(needed), displaySize(free));
 }
 
@@ -264,7 +265,7 @@ void ShredThread::enterFolder(const char *name, const struct statx &status, bool
         return;
     }
     entered.status = opened;
-    entered.modifyError = modifyError(fd);
+    entered.modifyError = modifyError(fd, opened);
     entered.keep = keep;
 
     if (m_folders.size() >= maxOpenFolders)
@@ -301,73 +302,77 @@ bool ShredThread::leaveFolder()
     return true;
 }
 
-int ShredThread::openForOverwrite(int folder, const char *name, const struct statx &status, struct statx *opened)
-{
-    int fd = openAt(folder, name, O_WRONLY | O_NONBLOCK);
-    int error = errno;
-    if (fd < 0 && error == EACCES && status.stx_uid == ::geteuid()) {
-        // The user's own read-only file (a git object, say) is made writable, as shred -f
-        // does: on the handle that was opened and checked, never through its name again.
-        const int handle = openAt(folder, name, O_PATH);
-        error = errno;
-        struct statx found;
-        if (handle >= 0 && lookUp(handle, &found) && S_ISREG(found.stx_mode) && sameObject(found, status)) {
-            const QByteArray viaHandle = "/proc/self/fd/" + QByteArray::number(handle);
-            if (::chmod(viaHandle.constData(), (found.stx_mode & 07777) | S_IWUSR) == 0)
-                fd = ::open(viaHandle.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            error = errno;
-        }
-        if (handle >= 0)
-            ::close(handle);
-    }
-    if (fd < 0) {
-        recordFailure(Kind::File, pathOf(name), error);
-        return -1;
-    }
-    if (!lookUp(fd, opened) || !S_ISREG(opened->stx_mode) || !sameObject(*opened, status)) {
-        ::close(fd);
-        recordFailure(Kind::File, pathOf(name), 0);
-        return -1;
-    }
-    return fd;
-}
-
 void ShredThread::shredFile(const char *name, const struct statx &status, bool keepName)
 {
     const int folder = m_folders.back().fd;
+    int fd = openAt(folder, name, O_WRONLY | O_NONBLOCK);
+    int error = errno;
+    // The user's own read-only file (a git object, say) is taken as shred -f takes it: made
+    // writable, but only right before shred gets it, and through the handle that was checked.
+    int handle = -1;
+    if (fd < 0 && error == EACCES && status.stx_uid == ::geteuid()) {
+        handle = openAt(folder, name, O_PATH);
+        error = errno;
+    }
+    auto closeBoth = [&] {
+        for (const int open : {fd, handle}) {
+            if (open >= 0)
+                ::close(open);
+        }
+    };
+    auto fail = [&](int why, const QString &reason = QString()) {
+        closeBoth();
+        recordFailure(Kind::File, pathOf(name), why, reason);
+    };
+    const int checked = fd >= 0 ? fd : handle;
     struct statx opened;
-    const int fd = openForOverwrite(folder, name, status, &opened);
-    if (fd < 0)
-        return;
+    if (checked < 0)
+        return fail(error);
+    if (!lookUp(checked, &opened) || !S_ISREG(opened.stx_mode) || !sameObject(opened, status))
+        return fail(0);
     if (opened.stx_nlink > 1 && !keepName) {
-        ::close(fd);
+        closeBoth();
         unlinkOnly(name, deviceOf(opened), opened.stx_ino, true);
         return;
     }
-    // A sparse file grows to its full length: one that would fill its file system fails
-    // before anything is written.
-    const qint64 needed = spaceToOverwrite(qint64(opened.stx_size), qint64(opened.stx_blocks), opened.stx_blksize);
-    if (needed > 0) {
-        const qint64 free = freeSpace(fd);
-        if (free >= 0 && needed > free) {
-            ::close(fd);
-            recordFailure(Kind::File, pathOf(name), 0,
-                          QStringLiteral("<br> ") + sparseFileText(displayPath(name), needed, free).toHtmlEscaped());
-            return;
+    // Overwriting that needs more room than there is (a sparse file grows to its full length;
+    // copy-on-write storage writes every block anew) fails before anything is written.
+    const Room room = roomFor(checked);
+    const qint64 needed =
+        spaceToOverwrite(qint64(opened.stx_size), qint64(opened.stx_blocks), opened.stx_blksize, room.copyOnWrite);
+    if (needed > 0 && room.free >= 0 && needed > room.free)
+        return fail(0, QStringLiteral("<br> ")
+                           + shortfallText(displayPath(name), needed, room.free, room.copyOnWrite).toHtmlEscaped());
+    const mode_t mode = opened.stx_mode & 07777;
+    if (fd < 0) {
+        const QByteArray viaHandle = "/proc/self/fd/" + QByteArray::number(handle);
+        if (::chmod(viaHandle.constData(), mode | S_IWUSR) != 0)
+            return fail(errno);
+        fd = ::open(viaHandle.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            error = errno;
+            ::chmod(viaHandle.constData(), mode);
+            return fail(error);
         }
     }
-    const int result = runProgram(m_shred, shredArguments, fd);
-    ::close(fd);
+    // shred holds the signals that end a process: a file is overwritten whole or not at all.
+    QByteArray said;
+    const int result = runProgram(m_shred, shredArguments, fd, &said, StopSignals::Held);
+    const bool removed = result == 0 && !keepName && wipeNameAndUnlink(folder, name);
+    error = errno;
+    // A file that stays keeps its mode.
+    if (handle >= 0 && !removed)
+        ::fchmod(fd, mode);
     if (result != 0) {
-        recordFailure(Kind::File, pathOf(name), 0, result == -2 ? tr("<br> shred cannot be started") : QString());
-        return;
+        return fail(0, !said.isEmpty() ? QStringLiteral("<br> ") + QString::fromLocal8Bit(said).toHtmlEscaped()
+                       : result == -2  ? tr("<br> shred cannot be started")
+                                       : QString());
     }
-    if (keepName) {
+    if (!keepName && !removed)
+        return fail(error);
+    closeBoth();
+    if (keepName)
         m_mountPointsKept.append(pathOf(name));
-    } else if (!wipeNameAndUnlink(folder, name)) {
-        recordFailure(Kind::File, pathOf(name), errno);
-        return;
-    }
     // Its last name: whatever other names it had are gone, and so is its data.
     m_keptByOtherNames.erase({deviceOf(opened), opened.stx_ino});
     ++m_filesRemoved;

@@ -61,8 +61,9 @@ public:
     // The path of the entry that failed.
     QByteArray failedPath() const;
 
-    // Why a sparse file can't be overwritten: `name` needs `needed` bytes more, `free` are there.
-    static QString sparseFileText(const QString &name, qint64 needed, qint64 free);
+    // Why a file can't be overwritten: `name` needs `needed` bytes more, `free` are there; it
+    // is sparse, or on copy-on-write storage.
+    static QString shortfallText(const QString &name, qint64 needed, qint64 free, bool copyOnWrite);
 
 protected:
     void run() override;
@@ -79,9 +80,6 @@ private:
     bool leaveFolder();
     int openAt(int folder, const char *name, int flags);
     void shredFile(const char *name, const struct statx &status, bool keepName);
-    // The file opened for writing and checked to be the regular file `status` describes, its
-    // status as opened in `opened`; -1 with the failure recorded.
-    int openForOverwrite(int folder, const char *name, const struct statx &status, struct statx *opened);
     void unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile);
     bool isOk() const;
     QByteArray pathOf(const char *name) const;

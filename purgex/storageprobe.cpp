@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr unsigned long ext4Magic = 0xef53;
+
 struct KnownFileSystem
 {
     unsigned long magic;
@@ -25,7 +27,7 @@ const KnownFileSystem knownFileSystems[] = {
     {0xff534d42, "cifs", RemoteStorage},    {0xfe534d42, "smb2", RemoteStorage},
     {0x517b, "smb", RemoteStorage},         {0x65735546, "fuse", RemoteStorage},
     {0x00c36400, "ceph", RemoteStorage},    {0x01021997, "9p", RemoteStorage},
-    {0x5346414f, "afs", RemoteStorage},     {0xef53, "ext4", NoCaveat},
+    {0x5346414f, "afs", RemoteStorage},     {ext4Magic, "ext4", NoCaveat},
     {0x58465342, "xfs", NoCaveat},          {0x01021994, "tmpfs", NoCaveat},
     {0x794c7630, "overlay", LayeredStorage}, {0x61756673, "aufs", LayeredStorage},
 };
@@ -101,20 +103,29 @@ StorageFacts probeStorage(const QByteArray &path)
     return facts;
 }
 
-qint64 spaceToOverwrite(qint64 size, qint64 blocks512, quint32 blockSize)
+qint64 spaceToOverwrite(qint64 size, qint64 blocks512, quint32 blockSize, bool copyOnWrite)
 {
     const qint64 block = blockSize > 0 ? blockSize : 4096;
     const qint64 written = (size + block - 1) / block * block;
-    return qMax<qint64>(0, written - blocks512 * 512);
+    return copyOnWrite ? written : qMax<qint64>(0, written - blocks512 * 512);
 }
 
-qint64 freeSpace(int fd)
+Room roomFor(int fd)
 {
+    Room room;
     struct statfs fileSystem;
     if (::fstatfs(fd, &fileSystem) != 0)
-        return -1;
-    const auto blocks = ::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail;
-    return qint64(blocks) * qint64(fileSystem.f_bsize);
+        return room;
+    const auto magic = static_cast<unsigned long>(fileSystem.f_type);
+    for (const KnownFileSystem &known : knownFileSystems) {
+        if (magic == known.magic)
+            room.copyOnWrite = known.caveats & CopyOnWrite;
+    }
+    // ext4 keeps blocks that only root may use; elsewhere (btrfs) what is free but not
+    // available is not there for data at all.
+    const auto blocks = ::geteuid() == 0 && magic == ext4Magic ? fileSystem.f_bfree : fileSystem.f_bavail;
+    room.free = qint64(blocks) * qint64(fileSystem.f_bsize);
+    return room;
 }
 
 namespace {

@@ -34,13 +34,20 @@ int rotationalFlag(unsigned major, unsigned minor);
 // root ("/dev/sda1[/srv/data]"). Empty when it can't be told.
 QString mountSource(quint64 mountId);
 
-// The bytes that overwriting a file must add to its file system: what its full length,
-// rounded up to whole blocks as shred writes it, takes beyond the blocks it has (a sparse
-// file's holes). 0 for a file without holes.
-qint64 spaceToOverwrite(qint64 size, qint64 blocks512, quint32 blockSize);
+// What overwriting a file in place asks of the file system of the open `fd`: the bytes free
+// for us there (root may use ext4's reserve; -1 when it can't be told), and whether it writes
+// every block anew rather than over the old one (copy-on-write and log-structured storage).
+struct Room
+{
+    qint64 free = -1;
+    bool copyOnWrite = false;
+};
+Room roomFor(int fd);
 
-// The bytes free for us on the file system of the open `fd` (root may use the reserve);
-// -1 when it can't be told.
-qint64 freeSpace(int fd);
+// The bytes that overwriting a file must add to its file system: its full length, rounded up
+// to whole blocks as shred writes it, beyond the blocks it has (a sparse file's holes); on
+// copy-on-write storage all of it, as every block goes to a new place, and one that shares
+// its blocks (a reflinked copy) frees none of them. 0 when nothing is added.
+qint64 spaceToOverwrite(qint64 size, qint64 blocks512, quint32 blockSize, bool copyOnWrite);
 
 #endif // STORAGEPROBE_H

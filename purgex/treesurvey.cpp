@@ -9,6 +9,8 @@
 
 #include <cerrno>
 
+#include <dirent.h>
+
 #include <unistd.h>
 
 struct TreeSurvey::Frame
@@ -71,19 +73,30 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
             m_stack.pop_back();
             continue;
         }
-        const char *name = frame.entries.at(frame.next++);
-        struct statx status;
-        if (!lookUp(frame.fd, name, &status))
-            continue; // gone meanwhile
+        const int index = frame.next++;
+        const char *name = frame.entries.at(index);
         const bool top = m_stack.size() == 1;
+        if (frame.modifyError && !top && !frame.counted) {
+            frame.counted = true;
+            ++m_findings.lockedFolders;
+        }
+        struct statx status;
+        if (!lookUp(frame.fd, name, &status)) {
+            if (errno == ENOENT)
+                continue; // gone meanwhile
+            // A folder that may be listed but not entered: its entries are there, but what
+            // they hold can't be told.
+            m_findings.lowerBound = true;
+            if (frame.entries.typeAt(index) == DT_DIR)
+                m_foldersSoFar.storeRelaxed(++m_findings.folders);
+            else
+                m_filesSoFar.storeRelaxed(++m_findings.files);
+            continue;
+        }
         const bool mountPoint = isMountRoot(status, frame.status);
         if (mountPoint && !top) {
             ++m_findings.otherFileSystems;
             continue;
-        }
-        if (frame.modifyError && !top && !frame.counted) {
-            frame.counted = true;
-            ++m_findings.lockedFolders;
         }
         if (!S_ISDIR(status.stx_mode)) {
             countFile(frame, name, status, mountPoint);
@@ -95,16 +108,19 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
             entered.fd = ::openat(frame.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
         while (entered.fd < 0 && errno == EMFILE && closeFarthestFolder(m_stack));
         if (entered.fd < 0) {
-            if (errno == EACCES)
+            if (errno == EACCES) {
                 ++m_findings.lockedFolders;
+                m_findings.lowerBound = true;
+            }
             continue;
         }
         if (!lookUp(entered.fd, &entered.status) || !sameObject(entered.status, status) || !entered.entries.read(entered.fd)) {
+            m_findings.lowerBound = true;
             ::close(entered.fd);
             continue;
         }
         entered.name = name;
-        entered.modifyError = modifyError(entered.fd);
+        entered.modifyError = modifyError(entered.fd, entered.status);
         if (m_stack.size() >= maxOpenFolders)
             closeFarthestFolder(m_stack);
         m_stack.push_back(std::move(entered));
@@ -120,6 +136,10 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
 void TreeSurvey::countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint)
 {
     m_filesSoFar.storeRelaxed(++m_findings.files);
+    // Neither overwritten nor unlinked, by anybody: the removal stops there.
+    constexpr quint64 unchangeable = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    if (status.stx_attributes & status.stx_attributes_mask & unchangeable)
+        ++m_findings.protectedFiles;
     // A file with other names is only unlinked, neither written nor grown, until its last
     // name: the removal overwrites it there when all its names are in what it removes.
     bool overwritten = S_ISREG(status.stx_mode) && (status.stx_nlink == 1 || mountPoint);
@@ -134,16 +154,15 @@ void TreeSurvey::countFile(const Frame &folder, const char *name, const struct s
     // The removal makes the user's own read-only files writable; another user's it can't.
     if (status.stx_uid != ::geteuid() && ::faccessat(folder.fd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         ++m_findings.unwritableFiles;
-    const qint64 needed = spaceToOverwrite(qint64(status.stx_size), qint64(status.stx_blocks), status.stx_blksize);
-    if (needed <= 0)
-        return;
     const dev_t device = deviceOf(status);
-    if (!m_freeSpace.contains(device))
-        m_freeSpace.insert(device, freeSpace(folder.fd));
-    const qint64 free = m_freeSpace.value(device);
-    if (free < 0 || needed <= free)
+    if (!m_room.contains(device))
+        m_room.insert(device, roomFor(folder.fd));
+    const Room room = m_room.value(device);
+    const qint64 needed =
+        spaceToOverwrite(qint64(status.stx_size), qint64(status.stx_blocks), status.stx_blksize, room.copyOnWrite);
+    if (needed <= 0 || room.free < 0 || needed <= room.free)
         return;
-    if (m_findings.sparse.size() < sparseListed)
-        m_findings.sparse.append({walkPath(m_stack, name), needed, free});
-    ++m_findings.sparseFiles;
+    if (m_findings.shortfalls.size() < shortfallsListed)
+        m_findings.shortfalls.append({walkPath(m_stack, name), needed, room.free, room.copyOnWrite});
+    ++m_findings.shortfallFiles;
 }

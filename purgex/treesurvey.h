@@ -3,6 +3,8 @@
 #ifndef TREESURVEY_H
 #define TREESURVEY_H
 
+#include "storageprobe.h"
+
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QList>
@@ -19,11 +21,13 @@ class TreeSurvey : public QThread
     Q_OBJECT
 
 public:
-    struct SparseFile
+    // A file whose overwrite needs more room than its file system has.
+    struct Shortfall
     {
         QByteArray path;
         qint64 needed = 0; // bytes that overwriting it adds to its file system
         qint64 free = 0;   // bytes free there
+        bool copyOnWrite = false; // else it is sparse
     };
 
     struct Findings
@@ -33,10 +37,12 @@ public:
         qint64 bytes = 0;          // that the removal overwrites
         qint64 work = 0;           // the removal's length, as ShredThread::Progress::work counts it
         int unwritableFiles = 0;   // another user's, and not ours to write
+        int protectedFiles = 0;    // immutable or append-only: no one may change them
         int lockedFolders = 0;     // whose entries we may not remove
         int otherFileSystems = 0;  // mounted inside the tree: the removal stops there
-        QList<SparseFile> sparse;  // that would fill their file system, the first few
-        int sparseFiles = 0;
+        QList<Shortfall> shortfalls; // the first few
+        int shortfallFiles = 0;
+        bool lowerBound = false; // some entries could not be looked at: there is more
         bool complete = false;
     };
 
@@ -60,7 +66,7 @@ public:
     // Read once the thread has ended.
     Findings findings() const { return m_findings; }
 
-    static constexpr int sparseListed = 5;
+    static constexpr int shortfallsListed = 5;
 
 protected:
     void run() override;
@@ -78,7 +84,7 @@ private:
     Findings m_findings;
     // Used by the thread alone.
     std::vector<Frame> m_stack;
-    QHash<dev_t, qint64> m_freeSpace;
+    QHash<dev_t, Room> m_room;
     // Names seen so far of the files that have several.
     QHash<QPair<dev_t, ino_t>, nlink_t> m_namesSeen;
 };

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +37,12 @@ QByteArray resolved(const QByteArray &path)
     const QByteArray result(real);
     ::free(real);
     return result;
+}
+
+FolderIdentity identityOf(const QByteArray &path)
+{
+    struct stat status;
+    return ::stat(path.constData(), &status) == 0 ? FolderIdentity(status.st_dev, status.st_ino) : FolderIdentity();
 }
 
 QByteArray homeFolder()
@@ -75,7 +82,7 @@ QList<UserFolder> userFolders()
         return folders;
     const QByteArray realHome = resolved(home);
     if (!realHome.isEmpty())
-        folders.append({nullptr, realHome});
+        folders.append({nullptr, realHome, identityOf(realHome)});
 
     QByteArray config = qgetenv("XDG_CONFIG_HOME");
     if (!config.startsWith('/'))
@@ -99,7 +106,18 @@ QList<UserFolder> userFolders()
     for (size_t i = 0; i < std::size(keys); ++i) {
         const QByteArray path = values[i].isEmpty() ? QByteArray() : resolved(values[i]);
         if (!path.isEmpty() && path != realHome)
-            folders.append({keys[i].kind, path});
+            folders.append({keys[i].kind, path, identityOf(path)});
     }
     return folders;
+}
+
+QList<FolderIdentity> foldersHoldingHome()
+{
+    QList<FolderIdentity> holders;
+    QByteArray folder = resolved(homeFolder());
+    while (folder.size() > 1) {
+        folder.truncate(qMax(1, folder.lastIndexOf('/')));
+        holders.append(identityOf(folder));
+    }
+    return holders;
 }

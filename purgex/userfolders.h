@@ -5,16 +5,26 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
+
+#include <sys/types.h>
+
+// A folder as the file system knows it, whatever path leads to it (a bind mount, say).
+using FolderIdentity = QPair<dev_t, ino_t>;
 
 struct UserFolder
 {
     const char *kind; // "Documents" and the like, translatable in the "UserFolders" context; null for home
     QByteArray path;  // as the system resolves it: no symbolic links
+    FolderIdentity identity;
 };
 
 // The home folder first (from HOME, else the password database), then each user folder set
 // in user-dirs.dirs that exists and is not the home folder itself. The desktop folder counts
 // as "$HOME/Desktop" when that file does not name one, as the desktops do.
 QList<UserFolder> userFolders();
+
+// The folders that hold the home folder, from the one above it up to the root.
+QList<FolderIdentity> foldersHoldingHome();
 
 #endif // USERFOLDERS_H

@@ -42,7 +42,9 @@ bool isMountRoot(const struct statx &entry, const struct statx &holder)
     return entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT && entry.stx_attributes & STATX_ATTR_MOUNT_ROOT;
 }
 
-int modifyError(int folder)
+int modifyError(int folder, const struct statx &status)
 {
+    if (status.stx_attributes & status.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))
+        return EPERM;
     return ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }

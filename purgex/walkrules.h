@@ -27,8 +27,9 @@ bool sameObject(const struct statx &a, const struct statx &b);
 // Whether `entry`, found in a folder whose status is `holder`, is the root of another mount:
 // another device, another mount (a bind mount of the same file system), or marked as such.
 bool isMountRoot(const struct statx &entry, const struct statx &holder);
-// 0 when entries may be added to and removed from the open folder, else why not (errno).
-int modifyError(int folder);
+// 0 when entries may be removed from the open folder whose status is `status`, else why not
+// (errno): we may not write it, or it is immutable or append-only.
+int modifyError(int folder, const struct statx &status);
 
 // How far a removed file moves a removal along: its bytes once its data is overwritten, else
 // one, so that a tree of empty files and links moves too.

@@ -24,6 +24,8 @@ private slots:
     void passesStandardOutputThrough();
     void writesToTheGivenOutput();
     void passesNoOtherDescriptor();
+    void holdsTheStopSignals_data();
+    void holdsTheStopSignals();
 };
 
 void TestProgramRunner::findsProgram_data()
@@ -149,6 +151,33 @@ void TestProgramRunner::passesNoOtherDescriptor()
     ::close(inherited);
     QCOMPARE(result, 0);
     QCOMPARE(readFile(capture), QByteArray("0\n1\n2\n"));
+}
+
+void TestProgramRunner::holdsTheStopSignals_data()
+{
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("TERM") << QByteArray("TERM") << false << -1;
+    QTest::newRow("TERM, held") << QByteArray("TERM") << true << 0;
+    QTest::newRow("HUP, held") << QByteArray("HUP") << true << 0;
+    QTest::newRow("INT, held") << QByteArray("INT") << true << 0;
+    // Only those: KILL still ends it.
+    QTest::newRow("KILL, held") << QByteArray("KILL") << true << -1;
+}
+
+void TestProgramRunner::holdsTheStopSignals()
+{
+    // Sent by the program itself, as by a logout to every process of the session; its last
+    // line on its standard error is kept.
+    QFETCH(QByteArray, signal);
+    QFETCH(bool, held);
+    QFETCH(int, expected);
+    QByteArray said = "before";
+    const int result = runProgram("sh", {"-c", "echo first >&2; kill -" + signal + " $$; echo ended as it would >&2"}, -1,
+                                  &said, held ? StopSignals::Held : StopSignals::Default);
+    QCOMPARE(result, expected);
+    QCOMPARE(said, QByteArray(expected == 0 ? "ended as it would" : "first"));
 }
 
 QTEST_GUILESS_MAIN(TestProgramRunner)

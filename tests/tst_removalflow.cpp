@@ -10,12 +10,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include <sys/mount.h>
 #include <sys/statfs.h>
@@ -137,6 +140,7 @@ private slots:
     void saysWhenContentsSurviveUnderOtherNames();
     void warnsWhereOverwritingCannotReach_data();
     void warnsWhereOverwritingCannotReach();
+    void namesWhatWouldStopTheRemoval_data();
     void namesWhatWouldStopTheRemoval();
     void keepsAMountPointAtTheTop();
     void shortensLongPaths();
@@ -485,28 +489,90 @@ void TestRemovalFlow::warnsWhereOverwritingCannotReach()
     QVERIFY(seen.first().text.startsWith(QStringLiteral("Are you shure to delete file ")));
 }
 
+void TestRemovalFlow::namesWhatWouldStopTheRemoval_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("line");   // how the line about the file begins
+    QTest::addColumn<QString>("reason"); // the failure's reason; empty: the line itself
+    QTest::newRow("a sparse file") << "sparse" << "t.img is a sparse file: overwriting it needs " << "";
+    // Copy-on-write storage writes every block anew: a reflinked copy needs its full size.
+    QTest::newRow("a reflinked copy on a full btrfs")
+        << "reflink" << "t.img is on copy-on-write storage: overwriting it needs " << "";
+    QTest::newRow("an immutable file") << "immutable" << "1 file(s) can't be removed: they are immutable or append-only."
+                                       << "Not enough permissions";
+}
+
 void TestRemovalFlow::namesWhatWouldStopTheRemoval()
 {
-    // Found before anything is touched: a sparse file that would fill its file system.
+    // Found before anything is touched, said again when the removal gets there: a file
+    // whose overwrite needs more room than its file system has.
+    QFETCH(QString, kind);
+    QFETCH(QString, line);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     ShredStub stub(dir.filePath(QStringLiteral("log")));
-    QDir(dir.path()).mkdir(QStringLiteral("t"));
-    writeFile(dir.filePath(QStringLiteral("t/a")));
-    QFile image(dir.filePath(QStringLiteral("t/vm.img")));
-    QVERIFY(image.open(QIODevice::WriteOnly));
-    struct statfs fileSystem;
-    QCOMPARE(::statfs(QFile::encodeName(dir.path()).constData(), &fileSystem), 0);
-    if (!image.resize(qint64(fileSystem.f_bfree) * qint64(fileSystem.f_bsize) + (qint64(1) << 30)))
-        QSKIP("this file system does not take a file that large");
-    image.close();
+    QString folder = dir.path();
+    std::unique_ptr<LoopMount> btrfs;
+    struct Unmount
+    {
+        QByteArray target;
+        ~Unmount()
+        {
+            if (!target.isEmpty())
+                ::umount2(target.constData(), MNT_DETACH);
+        }
+    } tmpfs;
+    if (kind == QLatin1String("reflink")) {
+        btrfs = std::make_unique<LoopMount>(dir.path(), QStringLiteral("mkfs.btrfs"));
+        if (btrfs->mountPoint().isEmpty())
+            QSKIP(qPrintable(btrfs->reason()));
+        folder = btrfs->mountPoint();
+    } else if (kind == QLatin1String("immutable")) {
+        // On a file system of its own, which takes file attributes and lets them go.
+        folder = dir.filePath(QStringLiteral("mnt"));
+        QDir().mkdir(folder);
+        if (::geteuid() != 0 || ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("mounting needs root");
+        tmpfs.target = QFile::encodeName(folder);
+    }
+    const QString t = folder + QStringLiteral("/t");
+    QDir().mkdir(t);
+    writeFile(t + QStringLiteral("/a"));
+    const QString image = t + QStringLiteral("/t.img");
+    if (kind == QLatin1String("sparse")) {
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        struct statfs fileSystem;
+        QCOMPARE(::statfs(QFile::encodeName(dir.path()).constData(), &fileSystem), 0);
+        if (!file.resize(qint64(fileSystem.f_bfree) * qint64(fileSystem.f_bsize) + (qint64(1) << 30)))
+            QSKIP("this file system does not take a file that large");
+    } else if (kind == QLatin1String("immutable")) {
+        writeFile(image);
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), image}) != 0)
+            QSKIP("chattr is missing, or this kernel's tmpfs takes no file attributes");
+    } else {
+        // 40 MB, copied by reference, then the disk filled but for a few megabytes: enough
+        // for the small file, not for the copy.
+        writeFile(folder + QStringLiteral("/original"), QByteArray(40 << 20, 'x'));
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("--reflink=always"), folder + QStringLiteral("/original"),
+                                                          image}),
+                 0);
+        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat /dev/zero > '%1/filler' 2> /dev/null; "
+                                                                                      "truncate -s -4M '%1/filler'; sync")
+                                                                           .arg(folder)});
+    }
 
-    BoxAnswerer answerer(QStringLiteral("no"));
-    QCOMPARE(runRemoval({QFile::encodeName(dir.filePath(QStringLiteral("t")))}, QStringLiteral("hint")), 0);
-    QCOMPARE(answerer.seen.size(), 1);
-    const QString informative = answerer.seen.first().informative;
-    QVERIFY2(informative.startsWith(QStringLiteral("vm.img is a sparse file: overwriting it needs ")), qPrintable(informative));
-    QVERIFY2(informative.endsWith(QStringLiteral(" are free.")), qPrintable(informative));
-    QVERIFY(stub.calls().isEmpty());
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({QFile::encodeName(t)}, QStringLiteral("hint")), 1);
+    QCOMPARE(answerer.seen.size(), 2);
+    const QStringList lines = answerer.seen.first().informative.split(QLatin1Char('\n'));
+    const auto said = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(line); });
+    QVERIFY2(said != lines.cend() && (!reason.isEmpty() || said->endsWith(QStringLiteral(" are free."))),
+             qPrintable(lines.join(QLatin1Char('|'))));
+    QCOMPARE(answerer.seen.at(1).text,
+             QStringLiteral("Can't remove file %1<br> %2").arg(image, reason.isEmpty() ? said->toHtmlEscaped() : reason));
+    QVERIFY(!stub.files().contains(image));
+    QVERIFY(QFileInfo::exists(image));
 }
 
 void TestRemovalFlow::keepsAMountPointAtTheTop()
@@ -587,6 +653,11 @@ void TestRemovalFlow::holdsBackYesForTheUsersOwnFolders_data()
                                                              << "home/Music";
     QTest::newRow("the desktop among two") << QStringList{"home/plain", "home/Desktop"} << "no"
                                            << "%1/home/Desktop is your Desktop folder." << true << "";
+    // The same folders seen through a bind mount of the temporary folder at "bound" (root only).
+    QTest::newRow("the home folder through a bind mount") << QStringList{"bound/home"} << "no"
+                                                          << "This is your home folder." << true << "";
+    QTest::newRow("a user folder through a bind mount") << QStringList{"bound/home/Bilder"} << "no"
+                                                        << "This is your Pictures folder." << true << "";
 }
 
 void TestRemovalFlow::holdsBackYesForTheUsersOwnFolders()
@@ -608,6 +679,22 @@ void TestRemovalFlow::holdsBackYesForTheUsersOwnFolders()
                                                                 "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
                                                                 "XDG_MUSIC_DIR=\"$HOME/\"\n");
     QCOMPARE(::symlink("home", QFile::encodeName(dir + QStringLiteral("/link")).constData()), 0);
+    struct Unmount
+    {
+        QByteArray target;
+        ~Unmount()
+        {
+            if (!target.isEmpty())
+                ::umount2(target.constData(), MNT_DETACH);
+        }
+    } bound;
+    if (given.first().startsWith(QLatin1String("bound/"))) {
+        const QByteArray target = QFile::encodeName(dir + QStringLiteral("/bound"));
+        QDir().mkdir(dir + QStringLiteral("/bound"));
+        if (::geteuid() != 0 || ::mount(QFile::encodeName(dir).constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0)
+            QSKIP("bind mounts need root");
+        bound.target = target;
+    }
     const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(home));
     qunsetenv("XDG_CONFIG_HOME");

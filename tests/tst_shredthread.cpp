@@ -147,17 +147,23 @@ void TestShredThread::failureMessage_data()
     QTest::addColumn<QString>("top");        // created as a file unless "missing" or ends in "/"
     QTest::addColumn<QByteArray>("failOn");
     QTest::addColumn<QString>("newcomer");  // a file the stand-in drops into the folder
+    QTest::addColumn<QByteArray>("says");   // what the stand-in writes to its standard error
     QTest::addColumn<QString>("expected"); // %1 stands for the temporary folder
 
-    QTest::newRow("file, writable") << "keep" << QByteArray("keep") << ""
+    QTest::newRow("file, writable") << "keep" << QByteArray("keep") << "" << QByteArray()
                                     << "Can't remove file %1/keep";
     // Permissions were not the cause: no suffix.
-    QTest::newRow("file, vanished") << "missing" << QByteArray() << ""
+    QTest::newRow("file, vanished") << "missing" << QByteArray() << "" << QByteArray()
                                     << "Can't remove file %1/missing";
-    QTest::newRow("file, markup in name") << "a<b>&amp;c" << QByteArray("a<b>") << ""
+    QTest::newRow("file, markup in name") << "a<b>&amp;c" << QByteArray("a<b>") << "" << QByteArray()
                                           << "Can't remove file %1/a&lt;b&gt;&amp;amp;c";
-    QTest::newRow("folder, not empty") << "d/" << QByteArray() << "d/newcomer"
+    QTest::newRow("folder, not empty") << "d/" << QByteArray() << "d/newcomer" << QByteArray()
                                        << "Can't remove folder %1/d";
+    // shred's own reason, its last line, shown as it reads.
+    QTest::newRow("file, shred says why")
+        << "keep" << QByteArray("keep") << ""
+        << QByteArray("shred: -: pass 1/4 (random)...\nshred: -: error writing at offset 0: No space left on device <&>\n")
+        << "Can't remove file %1/keep<br> shred: -: error writing at offset 0: No space left on device &lt;&amp;&gt;";
 }
 
 void TestShredThread::failureMessage()
@@ -165,10 +171,13 @@ void TestShredThread::failureMessage()
     QFETCH(QString, top);
     QFETCH(QByteArray, failOn);
     QFETCH(QString, newcomer);
+    QFETCH(QByteArray, says);
     QFETCH(QString, expected);
 
     ShredStub stub(path(QStringLiteral("log")));
     stub.set("SHRED_STUB_FAIL", failOn);
+    if (!says.isEmpty())
+        stub.set("SHRED_STUB_RUN", "printf '" + says + "' >&2");
     if (top.endsWith(QLatin1Char('/'))) {
         QDir(m_dir->path()).mkdir(top);
         writeFile(path(top + QStringLiteral("f")));

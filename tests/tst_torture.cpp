@@ -20,6 +20,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// Undoes a mount made for a test, whatever happens in between.
+struct MountGuard
+{
+    QByteArray target;
+    ~MountGuard()
+    {
+        if (!target.isEmpty())
+            ::umount2(target.constData(), MNT_DETACH);
+    }
+};
+} // namespace
+
 class TestTorture : public QObject
 {
     Q_OBJECT
@@ -29,6 +42,9 @@ private slots:
     void stopsAtUnwritableFolder_data();
     void stopsAtUnwritableFolder();
     void removesTheUsersReadOnlyFiles();
+    void leavesARefusedReadOnlyFileAsItWas_data();
+    void leavesARefusedReadOnlyFileAsItWas();
+    void surveyFindsWhatWouldStopTheRemoval_data();
     void surveyFindsWhatWouldStopTheRemoval();
     void leavesMountsAlone_data();
     void leavesMountsAlone();
@@ -237,10 +253,83 @@ void TestTorture::removesTheUsersReadOnlyFiles()
     QVERIFY(!QFileInfo::exists(t));
 }
 
+void TestTorture::leavesARefusedReadOnlyFileAsItWas_data()
+{
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("expected"); // the failure; %1: the file
+    QTest::newRow("no room for a sparse file")
+        << "room" << "Can't remove file %1<br> big.img is a sparse file: overwriting it needs 10.5 MB, and 1.0 MB are free.";
+    QTest::newRow("shred fails") << "shred" << "Can't remove file %1";
+}
+
+void TestTorture::leavesARefusedReadOnlyFileAsItWas()
+{
+    // The user's own read-only file is made writable only for shred, and only while the
+    // removal takes it: when it stays, it stays read-only.
+    QFETCH(QString, why);
+    QFETCH(QString, expected);
+    uid_t uid;
+    gid_t gid;
+    QStringList command = asOrdinaryUser(&uid, &gid);
+    if (uid == 0 || ::geteuid() != 0)
+        QSKIP("needs root, a user 'nobody' and setpriv, to mount and to run as an ordinary user");
+    command.append(QStringLiteral(SHREDRUN));
+
+    QTemporaryDir base;
+    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                           | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const QString t = base.filePath(QStringLiteral("t"));
+    QDir().mkdir(t);
+    MountGuard guard;
+    if (why == QLatin1String("room")) {
+        if (::mount("tmpfs", QFile::encodeName(t).constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("this machine does not let us mount");
+        guard.target = QFile::encodeName(t);
+    }
+    const QString file = t + QStringLiteral("/big.img");
+    writeFile(file, "secret");
+    QVERIFY(QFile::resize(file, 10 << 20));
+    const QString log = base.filePath(QStringLiteral("log"));
+    writeFile(log, QByteArray());
+    ShredStub stub(log);
+    QFile::setPermissions(log, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    stub.set("SHRED_STUB_FAIL", "big");
+    for (const QString &entry : {t, file})
+        QCOMPARE(::chown(QFile::encodeName(entry).constData(), uid, gid), 0);
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    QProcess run;
+    run.start(command.takeFirst(), command + QStringList{file});
+    QVERIFY(run.waitForFinished(60000));
+    const QStringList output = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(output.value(0), QString::number(Failed));
+    QCOMPARE(output.value(1), expected.arg(file));
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0444));
+    QCOMPARE(readFile(file).left(6), QByteArray("secret"));
+}
+
+void TestTorture::surveyFindsWhatWouldStopTheRemoval_data()
+{
+    // Counted as the user who will answer, of files, folders, bytes, unwritable files, locked
+    // folders, other file systems, files without room, immutable or append-only files.
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("expected");
+    // Another user's file, a folder of theirs with a file in it, and the user's own
+    // read-only file, which the removal can take: 3 files in 2 folders (the top among them).
+    QTest::newRow("another user's") << "theirs" << "3 2 9 2 1 0 0 0";
+    // What it holds can't be looked at, but its entries can be counted: at least that.
+    QTest::newRow("a folder that can be listed but not entered") << "unenterable" << "3 2 0 0 1 0 0 0 at least";
+    QTest::newRow("immutable and append-only files") << "protected" << "3 1 9 0 0 0 0 2";
+    // Nothing in it can be unlinked, though it may be written.
+    QTest::newRow("an append-only folder") << "protected-folder" << "1 2 1 0 1 0 0 0";
+}
+
 void TestTorture::surveyFindsWhatWouldStopTheRemoval()
 {
-    // As the user who will answer: another user's file, a folder of theirs with a file in
-    // it, and the user's own read-only file, which the removal can take.
+    QFETCH(QString, tree);
+    QFETCH(QString, expected);
     uid_t uid;
     gid_t gid;
     QStringList command = asOrdinaryUser(&uid, &gid);
@@ -252,37 +341,58 @@ void TestTorture::surveyFindsWhatWouldStopTheRemoval()
     QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                            | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     const QString t = base.filePath(QStringLiteral("t"));
-    QDir().mkpath(t + QStringLiteral("/theirs"));
-    writeFile(t + QStringLiteral("/own-read-only"), "12345");
-    writeFile(t + QStringLiteral("/their-file"), "123");
-    writeFile(t + QStringLiteral("/theirs/f"), "1");
-    for (const QString &entry : {QString(), QStringLiteral("/own-read-only")})
-        QCOMPARE(::lchown(QFile::encodeName(t + entry).constData(), uid, gid), 0);
-    QVERIFY(QFile::setPermissions(t + QStringLiteral("/own-read-only"), QFile::ReadOwner));
+    QDir().mkpath(t);
+    // File attributes on a file system of our own, which takes them and lets them go.
+    MountGuard guard;
+    if (tree.startsWith(QLatin1String("protected"))) {
+        if (::mount("tmpfs", QFile::encodeName(t).constData(), "tmpfs", 0, "size=1m,mode=755") != 0)
+            QSKIP("this machine does not let us mount");
+        guard.target = QFile::encodeName(t);
+    }
+    QStringList chattr;
+    if (tree == QLatin1String("theirs")) {
+        QDir().mkpath(t + QStringLiteral("/theirs"));
+        writeFile(t + QStringLiteral("/own-read-only"), "12345");
+        writeFile(t + QStringLiteral("/their-file"), "123");
+        writeFile(t + QStringLiteral("/theirs/f"), "1");
+        for (const QString &entry : {QString(), QStringLiteral("/own-read-only")})
+            QCOMPARE(::lchown(QFile::encodeName(t + entry).constData(), uid, gid), 0);
+        QVERIFY(QFile::setPermissions(t + QStringLiteral("/own-read-only"), QFile::ReadOwner));
+    } else if (tree == QLatin1String("unenterable")) {
+        QDir().mkpath(t + QStringLiteral("/d"));
+        for (const char *name : {"d/a", "d/b", "d/c"})
+            writeFile(t + QLatin1Char('/') + QLatin1String(name), "123");
+        for (const QString &entry : treeEntries(t) + QStringList{QString()})
+            QCOMPARE(::lchown(QFile::encodeName(t + QLatin1Char('/') + entry).constData(), uid, gid), 0);
+        QVERIFY(QFile::setPermissions(t + QStringLiteral("/d"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                                    | QFile::ReadOther));
+    } else if (tree == QLatin1String("protected")) {
+        for (const char *name : {"immutable", "append-only", "plain"})
+            writeFile(t + QLatin1Char('/') + QLatin1String(name), "123");
+        chattr = QStringList{QStringLiteral("+i"), t + QStringLiteral("/immutable")};
+        chattr += QStringList{QStringLiteral("+a"), t + QStringLiteral("/append-only")};
+    } else {
+        QDir().mkpath(t + QStringLiteral("/locked"));
+        writeFile(t + QStringLiteral("/locked/f"), "1");
+        chattr = QStringList{QStringLiteral("+a"), t + QStringLiteral("/locked")};
+    }
+    if (tree.startsWith(QLatin1String("protected"))) {
+        for (const QString &entry : treeEntries(t) + QStringList{QString()})
+            QCOMPARE(::lchown(QFile::encodeName(t + QLatin1Char('/') + entry).constData(), uid, gid), 0);
+    }
+    for (int i = 0; i < chattr.size(); i += 2) {
+        if (QProcess::execute(QStringLiteral("chattr"), chattr.mid(i, 2)) != 0)
+            QSKIP("chattr is missing, or this kernel's tmpfs takes no file attributes");
+    }
     const QStringList before = treeEntries(t);
 
     QProcess run;
     run.start(command.takeFirst(), command + QStringList{QStringLiteral("--survey"), t});
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitCode(), 0);
-    // 3 files in 2 folders (the top among them), 9 bytes; 2 files and 1 folder of another user's.
-    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed(), QStringLiteral("3 2 9 2 1 0 0"));
+    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed(), expected);
     QCOMPARE(treeEntries(t), before);
-    QCOMPARE(readFile(t + QStringLiteral("/their-file")), QByteArray("123"));
 }
-
-namespace {
-// Undoes a mount made for a test, whatever happens in between.
-struct MountGuard
-{
-    QByteArray target;
-    ~MountGuard()
-    {
-        if (!target.isEmpty())
-            ::umount2(target.constData(), MNT_DETACH);
-    }
-};
-} // namespace
 
 void TestTorture::leavesMountsAlone_data()
 {
