@@ -1,8 +1,10 @@
 #include "removalflow.h"
 
+#include "lostwindowfilter.h"
 #include "paths.h"
 #include "shreddialog.h"
 #include "shredthread.h"
+#include "stoprequests.h"
 #include "storageprobe.h"
 #include "treesurvey.h"
 #include "userfolders.h"
@@ -20,6 +22,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <cstdlib>
@@ -416,6 +419,19 @@ bool confirmRemoval(const QList<Target> &targets, TreeSurvey::Findings *findings
     return confirmed;
 }
 
+// The removal at work, for a process that the toolkit ends itself: Qt calls exit() when the
+// connection to the display breaks. The worker then stops after the file at hand, and the
+// process ends only once it has.
+ShredThread *runningWorker = nullptr;
+
+void stopRunningWorker()
+{
+    if (runningWorker) {
+        runningWorker->cancel();
+        runningWorker->wait();
+    }
+}
+
 void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format, const QString &more = QString(),
              const QString &details = QString())
 {
@@ -487,18 +503,40 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         return 1;
     }
     const QList<Target> targets = targetsOf(cleaned);
+
+    // Asked to end (a logout, Ctrl-C), or a window of ours destroyed from outside: whatever box
+    // is up is closed as the user would close it, and no other comes after a stop.
+    StopRequests stop;
+    QObject::connect(&stop, &StopRequests::stopRequested, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    LostWindowFilter lostWindows;
+    QCoreApplication::instance()->installNativeEventFilter(&lostWindows);
+    struct Uninstall
+    {
+        LostWindowFilter *filter;
+        ~Uninstall() { QCoreApplication::instance()->removeNativeEventFilter(filter); }
+    } uninstall{&lostWindows};
+    static const bool guarded = std::atexit(stopRunningWorker) == 0;
+    Q_UNUSED(guarded)
+
     TreeSurvey::Findings counted;
     if (!confirmRemoval(targets, &counted))
-        return 0;
+        return stop.received() ? 1 : 0;
+    if (stop.received())
+        return 1;
 
     try {
         auto dialog = std::make_unique<ShredDialog>(pathsOf(targets));
+        runningWorker = dialog->worker();
         if (counted.complete)
             dialog->setExpected(counted.files, counted.work);
         dialog->exec();
         // Waits for the worker: nothing is being removed once a box shows.
         ShredThread *worker = dialog->worker();
         worker->wait();
+        runningWorker = nullptr;
         const int state = worker->state();
         const QByteArray failedPath = worker->failedPath();
         const QString shownPath = shortened(failedPath, QApplication::font("QMessageBox"));
@@ -508,8 +546,15 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         const QList<QByteArray> mountPoints = worker->mountPointsKept();
         const qint64 files = worker->filesRemoved();
         const QString overwritten = displaySize(worker->bytesRemoved());
+        const QString plainMessage = worker->errorString(displayPath(failedPath));
         dialog.reset();
 
+        if (stop.received()) {
+            // Whoever asked the process to end is not answering boxes.
+            if (state == Failed)
+                printError(QTextDocumentFragment::fromHtml(plainMessage).toPlainText());
+            return state == Ok ? 0 : 1;
+        }
         switch (state) {
         case Ok: {
             QStringList lines{ShredDialog::tr("%Ln file(s) removed, %1 overwritten.", nullptr, pluralCount(files)).arg(overwritten)};

@@ -94,7 +94,52 @@ for how in Escape space click; do
     check "$how while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
     check "$how while running: rest untouched" two "$(cat "$tree/sub/B")"
 done
+
+# Asked to end while shred works: SIGTERM (as at logout), SIGHUP, SIGINT (Ctrl-C), SIGTERM to
+# the whole process group, or the progress window destroyed (as xdotool windowclose and some
+# window managers do). As Cancel: the file at hand is overwritten and unlinked, nothing after
+# it is touched, no shred outlives purgex, no box, status 1. In a session of its own, so that
+# the group is purgex's alone.
+shreds() { pgrep -f "$STUBS/shred" | paste -sd ' '; }
+for how in TERM HUP INT group-TERM windowclose; do
+    rm -f "$SCRATCH/log"
+    make_tree "$tree"
+    # SIGINT as a terminal leaves it: a job started in the background of a script ignores it.
+    setsid env --default-signal=INT "$PURGEX" "$tree" & pid=$!
+    answer Confirmation y
+    for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+    case $how in
+        group-TERM) kill -TERM -- -"$pid" ;;
+        windowclose) xdotool windowclose "$(wait_window "Secure remove")" ;;
+        *) kill -"$how" "$pid" ;;
+    esac
+    sleep 0.5
+    check "$how while running: shred still running, purgex waiting for it" "0 yes" \
+        "$(grep -c '^done' "$SCRATCH/log") $(kill -0 "$pid" 2> /dev/null && echo yes || echo no)"
+    wait_exit $pid 20
+    check "$how while running: status, no box" 1 "$STATUS"
+    check "$how while running: no shred left" "" "$(shreds)"
+    check "$how while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
+    check "$how while running: the file at hand gone, the rest untouched" "gone one two three" \
+        "$([ -e "$tree/.hidden/d" ] && echo kept || echo gone) $(cat "$tree/a" "$tree/sub/B" "$tree/sub/deeper/c" | paste -sd ' ')"
+done
 unset SHRED_STUB_SLEEP SHRED_STUB_DONE
+
+# Asked to end at the question: nothing removed, status 1.
+make_tree "$tree"
+"$PURGEX" "$tree" & pid=$!
+wait_window Confirmation > /dev/null
+kill -TERM "$pid"
+wait_exit $pid 20
+check "TERM at the question: nothing removed, status 1" "1 a .hidden sub" \
+    "$STATUS $(cd "$tree" && echo a .hidden sub && [ -f sub/deeper/c ] || echo damaged)"
+
+# The question's window destroyed: taken for No.
+make_tree "$tree"
+"$PURGEX" "$tree" & pid=$!
+xdotool windowclose "$(wait_window Confirmation)"
+wait_exit $pid 20
+check "question destroyed: ends as No" "0 a .hidden sub" "$STATUS $(cd "$tree" && echo a .hidden sub && [ -f sub/deeper/c ] || echo damaged)"
 
 # Two paths: one question for both; Yes removes both with the real shred.
 export PATH=${PATH#"$STUBS:"}
@@ -183,5 +228,25 @@ if command -v tesseract > /dev/null && command -v import > /dev/null; then
 else
     echo "SKIP: progress: tesseract or ImageMagick's import is missing"
 fi
+
+# The display lost while shred works (the X server ends): the same as far as the toolkit lets
+# it. Qt ends the process, which first waits for the file at hand. Last, as it takes the display.
+export SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1
+rm -f "$SCRATCH/log"
+make_tree "$tree"
+"$PURGEX" "$tree" 2> /dev/null & pid=$!
+answer Confirmation y
+for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+kill "$XVFB_PID"
+sleep 0.5
+check "display lost while running: purgex waiting for shred" "0 yes" \
+    "$(grep -c '^done' "$SCRATCH/log") $(kill -0 "$pid" 2> /dev/null && echo yes || echo no)"
+wait_exit $pid 20
+check "display lost while running: status" 1 "$STATUS"
+check "display lost while running: no shred left" "" "$(shreds)"
+check "display lost while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
+check "display lost while running: the file at hand gone, the rest untouched" "gone one two three" \
+    "$([ -e "$tree/.hidden/d" ] && echo kept || echo gone) $(cat "$tree/a" "$tree/sub/B" "$tree/sub/deeper/c" | paste -sd ' ')"
+unset SHRED_STUB_SLEEP SHRED_STUB_DONE
 
 finish
