@@ -222,6 +222,21 @@
         <source>Only files on this computer can be removed securely.</source>
         <translation>Nur Dateien auf diesem Computer können sicher gelöscht werden.</translation>
     </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 lässt sich nicht sicher bearbeiten (%2): die Datei wurde nicht geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n Datei kann nicht gelöscht werden: sie ist unveränderlich oder nur zum Anhängen.</numerusform>
+            <numerusform>%n Dateien können nicht gelöscht werden: sie sind unveränderlich oder nur zum Anhängen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Mindestens %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -351,6 +366,10 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; shred kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 liegt auf Copy-on-Write-Speicher: das Überschreiben braucht %2, frei sind %3.</translation>
     </message>
 </context>
 <context>

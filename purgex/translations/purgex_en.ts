@@ -222,6 +222,21 @@
         <source>Only files on this computer can be removed securely.</source>
         <translation>Only files on this computer can be removed securely.</translation>
     </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 can&apos;t be edited safely (%2): it was left as it is.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n file can&apos;t be removed: it is immutable or append-only.</numerusform>
+            <numerusform>%n files can&apos;t be removed: they are immutable or append-only.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1</source>
+        <translation>At least %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -351,6 +366,10 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; shred cannot be started</translation>
+    </message>
+    <message>
+        <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</translation>
     </message>
 </context>
 <context>

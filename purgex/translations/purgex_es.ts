@@ -222,6 +222,21 @@
         <source>Only files on this computer can be removed securely.</source>
         <translation>Solo se pueden borrar de forma segura los archivos de este equipo.</translation>
     </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 no se puede editar con seguridad (%2): se dejó como estaba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n archivo no se puede eliminar: es inmutable o solo admite añadidos.</numerusform>
+            <numerusform>%n archivos no se pueden eliminar: son inmutables o solo admiten añadidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Al menos %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -351,6 +366,10 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; no se puede iniciar shred</translation>
+    </message>
+    <message>
+        <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 está en un almacenamiento de copia en escritura: sobrescribirlo necesita %2, y hay %3 libres.</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,21 @@
         <source>Only files on this computer can be removed securely.</source>
         <translation>Seuls les fichiers de cet ordinateur peuvent être supprimés de façon sécurisée.</translation>
     </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 ne peut pas être modifié sans risque (%2) : il est resté tel quel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n fichier ne peut pas être supprimé : il est immuable ou en ajout seul.</numerusform>
+            <numerusform>%n fichiers ne peuvent pas être supprimés : ils sont immuables ou en ajout seul.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Au moins %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -351,6 +366,10 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; shred ne peut pas être lancé</translation>
+    </message>
+    <message>
+        <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 est sur un stockage à copie sur écriture : l’écraser demande %2, et %3 sont libres.</translation>
     </message>
 </context>
 <context>

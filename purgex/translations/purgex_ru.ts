@@ -231,6 +231,22 @@
         <source>Only files on this computer can be removed securely.</source>
         <translation>Безопасно удалить можно только файлы на этом компьютере.</translation>
     </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 нельзя безопасно изменить (%2): файл оставлен без изменений.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n файл нельзя удалить: он неизменяемый или только для дополнения.</numerusform>
+            <numerusform>%n файла нельзя удалить: они неизменяемые или только для дополнения.</numerusform>
+            <numerusform>%n файлов нельзя удалить: они неизменяемые или только для дополнения.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Не менее %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -368,6 +384,10 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; не удаётся запустить shred</translation>
+    </message>
+    <message>
+        <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 — на хранилище с копированием при записи: для перезаписи нужно %2, а свободно %3.</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,22 @@
         <source>Only files on this computer can be removed securely.</source>
         <translation>Безпечно вилучити можна лише файли на цьому комп’ютері.</translation>
     </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 не можна безпечно змінити (%2): файл залишено без змін.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n файл не можна вилучити: він незмінний або лише для доповнення.</numerusform>
+            <numerusform>%n файли не можна вилучити: вони незмінні або лише для доповнення.</numerusform>
+            <numerusform>%n файлів не можна вилучити: вони незмінні або лише для доповнення.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Щонайменше %1</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -368,6 +384,10 @@
     <message>
         <source>&lt;br&gt; shred cannot be started</source>
         <translation>&lt;br&gt; не вдається запустити shred</translation>
+    </message>
+    <message>
+        <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
+        <translation>%1 — на сховищі з копіюванням під час запису: для перезапису потрібно %2, а вільно %3.</translation>
     </message>
 </context>
 <context>
