@@ -6,6 +6,16 @@
 
 #include <xcb/xproto.h>
 
+LostWindowFilter::LostWindowFilter()
+{
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+LostWindowFilter::~LostWindowFilter()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 bool LostWindowFilter::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 #else

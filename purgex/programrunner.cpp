@@ -31,8 +31,6 @@ QByteArray findProgram(const QByteArray &name)
     return QByteArray();
 }
 
-// One shred per file makes start-up cost the removal's bottleneck: posix_spawn starts a
-// program for less than half of what QProcess::execute takes, with the same result values.
 namespace {
 
 // Copies what comes through `fd` to our standard error until it ends, and gives its last line.
@@ -61,6 +59,8 @@ QByteArray passOnAndKeepLastLine(int fd)
 
 } // namespace
 
+// One shred per file makes start-up cost the removal's bottleneck: posix_spawn starts a
+// program for less than half of what QProcess::execute takes, with the same result values.
 int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int output, QByteArray *lastError,
                StopSignals stopSignals)
 {

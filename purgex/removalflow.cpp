@@ -507,17 +507,11 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
     // Asked to end (a logout, Ctrl-C), or a window of ours destroyed from outside: whatever box
     // is up is closed as the user would close it, and no other comes after a stop.
     StopRequests stop;
-    QObject::connect(&stop, &StopRequests::stopRequested, [] {
+    QObject::connect(&stop, &StopRequests::stopRequested, &stop, [] {
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
-    LostWindowFilter lostWindows;
-    QCoreApplication::instance()->installNativeEventFilter(&lostWindows);
-    struct Uninstall
-    {
-        LostWindowFilter *filter;
-        ~Uninstall() { QCoreApplication::instance()->removeNativeEventFilter(filter); }
-    } uninstall{&lostWindows};
+    const LostWindowFilter lostWindows;
     static const bool guarded = std::atexit(stopRunningWorker) == 0;
     Q_UNUSED(guarded)
 
@@ -546,13 +540,13 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         const QList<QByteArray> mountPoints = worker->mountPointsKept();
         const qint64 files = worker->filesRemoved();
         const QString overwritten = displaySize(worker->bytesRemoved());
-        const QString plainMessage = worker->errorString(displayPath(failedPath));
+        const QString wholeMessage = worker->errorString(displayPath(failedPath));
         dialog.reset();
 
         if (stop.received()) {
             // Whoever asked the process to end is not answering boxes.
             if (state == Failed)
-                printError(QTextDocumentFragment::fromHtml(plainMessage).toPlainText());
+                printError(QTextDocumentFragment::fromHtml(wholeMessage).toPlainText());
             return state == Ok ? 0 : 1;
         }
         switch (state) {
