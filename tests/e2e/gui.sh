@@ -100,7 +100,13 @@ done
 # window managers do). As Cancel: the file at hand is overwritten and unlinked, nothing after
 # it is touched, no shred outlives purgex, no box, status 1. In a session of its own, so that
 # the group is purgex's alone.
-shreds() { pgrep -f "$STUBS/shred" | paste -sd ' '; }
+# shreds: the stand-ins still running for this script (other tests may run theirs meanwhile).
+shreds() {
+    local pid
+    for pid in $(pgrep -f "$STUBS/shred"); do
+        grep -qxz "SHRED_STUB_LOG=$SCRATCH/log" "/proc/$pid/environ" 2> /dev/null && printf '%s ' "$pid"
+    done
+}
 for how in TERM HUP INT group-TERM windowclose; do
     rm -f "$SCRATCH/log"
     make_tree "$tree"
