@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -113,6 +114,12 @@ LoopMount::~LoopMount()
 {
     if (!m_mountPoint.isEmpty())
         QProcess::execute(QStringLiteral("umount"), {m_mountPoint});
+}
+
+MountGuard::~MountGuard()
+{
+    if (!target.isEmpty())
+        ::umount2(target.constData(), MNT_DETACH);
 }
 
 void writeFile(const QString &path, const QByteArray &content)

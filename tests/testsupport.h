@@ -60,6 +60,16 @@ private:
     QString m_reason;
 };
 
+// Undoes a mount that a test made at `target`, however the test ends.
+struct MountGuard
+{
+    QByteArray target;
+    MountGuard() = default;
+    MountGuard(const MountGuard &) = delete;
+    MountGuard &operator=(const MountGuard &) = delete;
+    ~MountGuard();
+};
+
 void writeFile(const QString &path, const QByteArray &content = QByteArrayLiteral("data"));
 // The same for a name that may not be valid in the locale's encoding.
 bool writeRawFile(const QByteArray &path, const QByteArray &content = QByteArrayLiteral("data"));

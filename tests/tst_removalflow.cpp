@@ -513,15 +513,7 @@ void TestRemovalFlow::namesWhatWouldStopTheRemoval()
     ShredStub stub(dir.filePath(QStringLiteral("log")));
     QString folder = dir.path();
     std::unique_ptr<LoopMount> btrfs;
-    struct Unmount
-    {
-        QByteArray target;
-        ~Unmount()
-        {
-            if (!target.isEmpty())
-                ::umount2(target.constData(), MNT_DETACH);
-        }
-    } tmpfs;
+    MountGuard tmpfs;
     if (kind == QLatin1String("reflink")) {
         btrfs = std::make_unique<LoopMount>(dir.path(), QStringLiteral("mkfs.btrfs"));
         if (btrfs->mountPoint().isEmpty())
@@ -679,15 +671,7 @@ void TestRemovalFlow::holdsBackYesForTheUsersOwnFolders()
                                                                 "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
                                                                 "XDG_MUSIC_DIR=\"$HOME/\"\n");
     QCOMPARE(::symlink("home", QFile::encodeName(dir + QStringLiteral("/link")).constData()), 0);
-    struct Unmount
-    {
-        QByteArray target;
-        ~Unmount()
-        {
-            if (!target.isEmpty())
-                ::umount2(target.constData(), MNT_DETACH);
-        }
-    } bound;
+    MountGuard bound;
     if (given.first().startsWith(QLatin1String("bound/"))) {
         const QByteArray target = QFile::encodeName(dir + QStringLiteral("/bound"));
         QDir().mkdir(dir + QStringLiteral("/bound"));

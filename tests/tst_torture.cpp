@@ -20,19 +20,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-// Undoes a mount made for a test, whatever happens in between.
-struct MountGuard
-{
-    QByteArray target;
-    ~MountGuard()
-    {
-        if (!target.isEmpty())
-            ::umount2(target.constData(), MNT_DETACH);
-    }
-};
-} // namespace
-
 class TestTorture : public QObject
 {
     Q_OBJECT
@@ -61,6 +48,8 @@ private:
     // The command that runs shredrun as an ordinary user when the tests run as root;
     // skips when that is not possible. Sets the user's ids.
     static QStringList asOrdinaryUser(uid_t *uid, gid_t *gid);
+    // Lets that user into `folder` (mode 0755), as into any folder on the way to a home.
+    static void letOthersIn(const QString &folder);
 };
 
 QList<int> TestTorture::childProcesses()
@@ -162,6 +151,12 @@ QStringList TestTorture::asOrdinaryUser(uid_t *uid, gid_t *gid)
             QStringLiteral("--clear-groups")};
 }
 
+void TestTorture::letOthersIn(const QString &folder)
+{
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
 void TestTorture::stopsAtUnwritableFolder_data()
 {
     QTest::addColumn<QString>("inside");   // what the unwritable folder holds
@@ -187,8 +182,7 @@ void TestTorture::stopsAtUnwritableFolder()
     command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
-    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                           | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    letOthersIn(base.path());
     const QString t = base.filePath(QStringLiteral("t"));
     QDir().mkpath(t + QStringLiteral("/locked"));
     writeFile(t + QStringLiteral("/a"), "first");
@@ -276,8 +270,7 @@ void TestTorture::leavesARefusedReadOnlyFileAsItWas()
     command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
-    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                           | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    letOthersIn(base.path());
     const QString t = base.filePath(QStringLiteral("t"));
     QDir().mkdir(t);
     MountGuard guard;
@@ -338,8 +331,7 @@ void TestTorture::surveyFindsWhatWouldStopTheRemoval()
     command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
-    QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                           | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    letOthersIn(base.path());
     const QString t = base.filePath(QStringLiteral("t"));
     QDir().mkpath(t);
     // File attributes on a file system of our own, which takes them and lets them go.
@@ -448,7 +440,7 @@ void TestTorture::leavesMountsAlone()
     QCOMPARE(readFile(t + QStringLiteral("/z")), QByteArray("after the mount"));
     if (kind == QLatin1String("tmpfs"))
         QCOMPARE(readFile(t + QStringLiteral("/m/mounted")), QByteArray("on the other file system"));
-    guard = MountGuard();
+    guard.target.clear();
     ::umount2(m.constData(), MNT_DETACH);
     for (auto it = outside.cbegin(); it != outside.cend(); ++it)
         QCOMPARE(readFile(base.filePath(it.key())), it.value());
@@ -512,7 +504,7 @@ void TestTorture::emptiesAMountPointAtTheTop()
     } else {
         QCOMPARE(treeEntries(t), QStringList());
     }
-    guard = MountGuard();
+    guard.target.clear();
     ::umount2(tb.constData(), MNT_DETACH);
     QCOMPARE(readFile(base.filePath(QStringLiteral("beside"))), QByteArray("beside the mount point"));
     if (kind == QLatin1String("bind-file"))

@@ -107,6 +107,20 @@ shreds() {
         grep -qxz "SHRED_STUB_LOG=$SCRATCH/log" "/proc/$pid/environ" 2> /dev/null && printf '%s ' "$pid"
     done
 }
+# stopped_mid_file NAME PID: purgex was asked to end while the (slow) stand-in worked on the
+# tree's first file: it waits for that run, then ends with status 1 and no box; that file is
+# gone, the rest untouched, and no stand-in is left.
+stopped_mid_file() {
+    sleep 0.5
+    check "$1: shred still running, purgex waiting for it" "0 yes" \
+        "$(grep -c '^done' "$SCRATCH/log") $(kill -0 "$2" 2> /dev/null && echo yes || echo no)"
+    wait_exit "$2" 20
+    check "$1: status, no box" 1 "$STATUS"
+    check "$1: no shred left" "" "$(shreds)"
+    check "$1: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
+    check "$1: the file at hand gone, the rest untouched" "gone one two three" \
+        "$([ -e "$tree/.hidden/d" ] && echo kept || echo gone) $(cat "$tree/a" "$tree/sub/B" "$tree/sub/deeper/c" | paste -sd ' ')"
+}
 for how in TERM HUP INT group-TERM windowclose; do
     rm -f "$SCRATCH/log"
     make_tree "$tree"
@@ -119,15 +133,7 @@ for how in TERM HUP INT group-TERM windowclose; do
         windowclose) xdotool windowclose "$(wait_window "Secure remove")" ;;
         *) kill -"$how" "$pid" ;;
     esac
-    sleep 0.5
-    check "$how while running: shred still running, purgex waiting for it" "0 yes" \
-        "$(grep -c '^done' "$SCRATCH/log") $(kill -0 "$pid" 2> /dev/null && echo yes || echo no)"
-    wait_exit $pid 20
-    check "$how while running: status, no box" 1 "$STATUS"
-    check "$how while running: no shred left" "" "$(shreds)"
-    check "$how while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
-    check "$how while running: the file at hand gone, the rest untouched" "gone one two three" \
-        "$([ -e "$tree/.hidden/d" ] && echo kept || echo gone) $(cat "$tree/a" "$tree/sub/B" "$tree/sub/deeper/c" | paste -sd ' ')"
+    stopped_mid_file "$how while running" "$pid"
 done
 unset SHRED_STUB_SLEEP SHRED_STUB_DONE
 
@@ -244,15 +250,7 @@ make_tree "$tree"
 answer Confirmation y
 for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
 kill "$XVFB_PID"
-sleep 0.5
-check "display lost while running: purgex waiting for shred" "0 yes" \
-    "$(grep -c '^done' "$SCRATCH/log") $(kill -0 "$pid" 2> /dev/null && echo yes || echo no)"
-wait_exit $pid 20
-check "display lost while running: status" 1 "$STATUS"
-check "display lost while running: no shred left" "" "$(shreds)"
-check "display lost while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
-check "display lost while running: the file at hand gone, the rest untouched" "gone one two three" \
-    "$([ -e "$tree/.hidden/d" ] && echo kept || echo gone) $(cat "$tree/a" "$tree/sub/B" "$tree/sub/deeper/c" | paste -sd ' ')"
+stopped_mid_file "display lost while running" "$pid"
 unset SHRED_STUB_SLEEP SHRED_STUB_DONE
 
 finish
