@@ -1,6 +1,7 @@
 // purgex: removes files and folders securely, or adds itself to file managers' menus.
 #include "languagesetup.h"
 #include "menuconfig.h"
+#include "platformchoice.h"
 #include "removalflow.h"
 
 #include <QApplication>
@@ -36,19 +37,7 @@ QByteArray fallBackToOffscreen(int argc, char *argv[])
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return given;
     }
-    QByteArray platforms = given;
-    if (platforms.isEmpty()) {
-        const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-        if (!wayland && qEnvironmentVariableIsEmpty("DISPLAY"))
-            platforms = "offscreen";
-        else if (wayland && QT_VERSION >= QT_VERSION_CHECK(6, 0, 0))
-            platforms = "wayland;xcb"; // Qt 6's own choice in a Wayland session
-        else
-            platforms = "xcb";
-    }
-    if (!platforms.split(';').contains("offscreen"))
-        platforms += ";offscreen";
-    qputenv("QT_QPA_PLATFORM", platforms);
+    qputenv("QT_QPA_PLATFORM", platformList(PlatformSession::current()));
     return given;
 }
 
@@ -65,6 +54,11 @@ int main(int argc, char *argv[])
 {
     openStandardDescriptors();
     const QByteArray platform = fallBackToOffscreen(argc, argv);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // On a screen of more than one pixel per point (a Wayland output's scale), the boxes'
+    // icons come at its size, not enlarged: Qt 6 always does so.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     // Takes the toolkit's own options out of argv before we count.
     QApplication app(argc, argv);
     if (platform.isNull())

@@ -40,15 +40,18 @@ check "no display: file kept" keep "$(cat "$SCRATCH/file")"
 "$PURGEX" --remote-selection > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
 check "no display: items not on this computer refused" "1 Only files on this computer can be removed securely." \
     "$? $(cat "$SCRATCH/out" "$SCRATCH/err")"
-# A display that is not there, or Wayland without its platform plugin: the same as none.
-for display in "DISPLAY=:97" "WAYLAND_DISPLAY=wayland-97"; do
-    export "${display?}"
-    run_purgex "dead display ($display): --help" 0 "$USAGE" --help
+# Displays that are not there, of either kind or both, in any kind of session: the same as
+# none, never Qt's abort.
+for displays in "DISPLAY=:97" "WAYLAND_DISPLAY=wayland-97" "DISPLAY=:97 WAYLAND_DISPLAY=wayland-97 XDG_SESSION_TYPE=wayland" \
+    "XDG_SESSION_TYPE=wayland" "DISPLAY=:97 XDG_SESSION_TYPE=x11 WAYLAND_DISPLAY=wayland-97"; do
+    # shellcheck disable=SC2086 # each assignment a word of its own
+    export $displays
+    run_purgex "dead display ($displays): --help" 0 "$USAGE" --help
     timeout 20 "$PURGEX" "$SCRATCH/file" > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
-    check "dead display ($display): removal refused" 1 "$?"
-    check "dead display ($display): says why" 1 "$(grep -c 'No display to ask for confirmation on: nothing was removed.' "$SCRATCH/err")"
-    check "dead display ($display): file kept" keep "$(cat "$SCRATCH/file")"
-    unset "${display%%=*}"
+    check "dead display ($displays): removal refused" 1 "$?"
+    check "dead display ($displays): says why" 1 "$(grep -c 'No display to ask for confirmation on: nothing was removed.' "$SCRATCH/err")"
+    check "dead display ($displays): file kept" keep "$(cat "$SCRATCH/file")"
+    unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
 done
 # Started with standard error (or all three) closed, it still says what it has to say.
 DISPLAY=:97 timeout 20 "$PURGEX" --help > "$SCRATCH/out" 2>&- < /dev/null

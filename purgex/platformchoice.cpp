@@ -1,0 +1,39 @@
+#include "platformchoice.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+PlatformSession PlatformSession::current()
+{
+    PlatformSession session;
+    session.requested = qgetenv("QT_QPA_PLATFORM");
+    session.sessionType = qgetenv("XDG_SESSION_TYPE");
+    session.waylandDisplay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    session.xDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+#else
+    const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+#endif
+    session.waylandPlugin = QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so"));
+    return session;
+}
+
+QByteArray platformList(const PlatformSession &session, int qtMajor)
+{
+    QByteArray platforms = session.requested;
+    if (platforms.isEmpty()) {
+        const bool waylandSession =
+            session.sessionType == "wayland" || (session.sessionType != "x11" && session.waylandDisplay);
+        const bool wayland = session.waylandPlugin && (qtMajor >= 6 ? waylandSession || session.waylandDisplay : waylandSession);
+        if (wayland)
+            platforms = "wayland;xcb";
+        else if (session.xDisplay || waylandSession)
+            platforms = "xcb";
+        else
+            return "offscreen";
+    }
+    if (!platforms.split(';').contains("offscreen"))
+        platforms += ";offscreen";
+    return platforms;
+}

@@ -1,0 +1,28 @@
+// Which of Qt's platforms purgex starts on: those Qt itself would try, then one that always
+// starts, so that a missing or dead display ends in a clear line, never in Qt's abort.
+#ifndef PLATFORMCHOICE_H
+#define PLATFORMCHOICE_H
+
+#include <QByteArray>
+
+// What of the session decides the platform.
+struct PlatformSession
+{
+    QByteArray requested;   // QT_QPA_PLATFORM as given: the user's own choice
+    QByteArray sessionType; // XDG_SESSION_TYPE: "wayland", "x11", or nothing
+    bool waylandDisplay = false; // WAYLAND_DISPLAY is set
+    bool xDisplay = false;       // DISPLAY is set
+    bool waylandPlugin = false;  // Qt's Wayland platform plugin is installed
+
+    // This process's, with the plugin looked for in Qt's plugin folder.
+    static PlatformSession current();
+};
+
+// The platform list for QT_QPA_PLATFORM. The user's own choice stands; else what Qt
+// `qtMajor` tries by itself on Debian: Qt 6 its Wayland plugin first wherever there is a
+// Wayland display, Qt 5 only in a Wayland session (XDG_SESSION_TYPE, or a Wayland display
+// where the session type does not say X11), each then X11. "offscreen" comes last, alone when
+// there is no display at all.
+QByteArray platformList(const PlatformSession &session, int qtMajor = QT_VERSION_MAJOR);
+
+#endif // PLATFORMCHOICE_H
