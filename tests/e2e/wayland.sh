@@ -30,6 +30,12 @@ chmod 700 "$SCRATCH/run"
 session=(env -i PATH="$STUBS:/usr/bin:/bin" HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" LANG=C.UTF-8
          XDG_SESSION_TYPE=wayland SHRED_STUB_LOG="$SCRATCH/log")
 user() { "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY="${WAYLAND_NAME:-}" "$@"; }
+# in_background COMMAND...: the same in the background, its pid (the command's own, as setpriv
+# and env exec it) in BACKGROUND_PID.
+in_background() {
+    "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY="${WAYLAND_NAME:-}" "$@" &
+    BACKGROUND_PID=$!
+}
 
 # start_sway OUTPUT_LINE: sway on a headless output, with a virtual keyboard held from the
 # start, so that a window has the keyboard when it opens; any earlier sway is ended first.
@@ -37,16 +43,16 @@ start_sway() {
     stop_sway
     printf '%s\n' "output HEADLESS-1 $1" "default_border normal" "focus_on_window_activation focus" > "$SCRATCH/sway.conf"
     WAYLAND_NAME=
-    user WLR_BACKENDS=headless WLR_RENDERER=pixman sway -c "$SCRATCH/sway.conf" > "$SCRATCH/sway.log" 2>&1 &
-    SWAY_PID=$!
+    in_background WLR_BACKENDS=headless WLR_RENDERER=pixman sway -c "$SCRATCH/sway.conf" > "$SCRATCH/sway.log" 2>&1
+    SWAY_PID=$BACKGROUND_PID
     # sway names its display itself.
     for _ in $(seq 100); do
         WAYLAND_NAME=$(cd "$SCRATCH/run" && ls wayland-[0-9] 2> /dev/null | head -n 1)
         [ -n "$WAYLAND_NAME" ] && break
         sleep 0.1
     done
-    user wtype -s 1000000000 &
-    KEYBOARD_PID=$!
+    in_background wtype -s 1000000000
+    KEYBOARD_PID=$BACKGROUND_PID
     sleep 0.5
 }
 stop_sway() {
@@ -111,7 +117,8 @@ start_sway "resolution 1024x768"
 # with how far the removal has come and its Cancel button, pressed by key.
 make_tree "$tree"
 rm -f "$SCRATCH/log"
-user SHRED_STUB_SLEEP=2.5 SHRED_STUB_DONE=1 "$PURGEX" "$tree" > "$SCRATCH/out" 2>&1 & pid=$!
+in_background SHRED_STUB_SLEEP=2.5 SHRED_STUB_DONE=1 "$PURGEX" "$tree" > "$SCRATCH/out" 2>&1
+pid=$BACKGROUND_PID
 read -r shell app _ _ _ _ focused <<< "$(wait_for Confirmation)"
 check "question: a native Wayland window, in front" "xdg_shell purgex True" "$shell $app $focused"
 shown=""
@@ -133,7 +140,9 @@ check "progress: the time left" yes "$(grep -qE 'about [0-9]+ second.* left' <<<
 removed=$(grep -E "$line" <<< "$progress" | sed -nE "s/$line.*/\1/p" | head -n 1)
 share=$(bar_share "$shots/progress.png")
 check "progress: the bar as far" yes "$([ -n "$removed" ] && [ $((share - removed * 100 / 6)) -le 12 ] && [ $((removed * 100 / 6 - share)) -le 12 ] && echo yes || echo "[$removed of 6, $share%]")"
-# The Cancel button has the keyboard.
+# The Cancel button has the keyboard: pressed as the next file starts.
+started=$(grep -c '^3|' "$SCRATCH/log")
+for _ in $(seq 100); do [ "$(grep -c '^3|' "$SCRATCH/log")" -gt "$started" ] && break; sleep 0.1; done
 keys -k space
 said=no
 for _ in 1 2 3 4; do
@@ -148,7 +157,8 @@ check "Cancel: the files after it untouched" yes "$([ "$left" -ge 1 ] && [ "$lef
 
 # To the end: the outcome box, answered by Return.
 make_tree "$tree"
-user "$PURGEX" "$tree" > "$SCRATCH/out" 2>&1 & pid=$!
+in_background "$PURGEX" "$tree" > "$SCRATCH/out" 2>&1
+pid=$BACKGROUND_PID
 wait_for Confirmation > /dev/null
 sleep 1
 keys y
@@ -175,7 +185,8 @@ for scaled in "output" "QT_SCALE_FACTOR=2"; do
         logical="1024 768" factor=(QT_SCALE_FACTOR=2)
     fi
     make_tree "$tree"
-    user "${factor[@]}" "$PURGEX" "$tree" > "$SCRATCH/out" 2>&1 & pid=$!
+    in_background "${factor[@]}" "$PURGEX" "$tree" > "$SCRATCH/out" 2>&1
+    pid=$BACKGROUND_PID
     read -r _ _ x y width height _ <<< "$(wait_for Confirmation)"
     sleep 1.5
     read -r screen_width screen_height <<< "$logical"
