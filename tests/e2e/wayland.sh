@@ -127,7 +127,10 @@ for _ in $(seq 20); do
     grep -q '6 file' <<< "$shown" && break
     sleep 0.5
 done
-check "question: names the folder and counts it" 2 "$(grep -cE 'delete folder .*pictures|^6 file.* in 1 folder' <<< "$shown")"
+# Qt 6.8 wraps a long path, and the part wrapped may read first.
+check "question: names the folder and counts it" yes \
+    "$(grep -q 'delete folder /' <<< "$shown" && grep -q 'pictures' <<< "$shown" &&
+        grep -qE '(^|[^0-9])6 file.* in 1 folder' <<< "$shown" && echo yes || echo "[$shown]")"
 keys y
 read -r _ _ _ _ _ _ focused <<< "$(wait_for "Secure remove")"
 check "progress: in front" True "$focused"
@@ -193,10 +196,10 @@ for scaled in "output" "QT_SCALE_FACTOR=2"; do
     check "scaled ($scaled): the question fits on the output" yes \
         "$([ -n "$width" ] && [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] && [ $((y + height)) -le "$screen_height" ] && echo yes || echo "[$x $y $width $height]")"
     shot "scaled-$scaled" Confirmation
-    # Sharp text reads at the size it has, without being enlarged first.
+    # Sharp text reads at the size it has, without being enlarged first (Qt 6.8 wraps it).
     shown=$(tesseract "$shots/scaled-$scaled.png" - 2> /dev/null)
     check "scaled ($scaled): the question reads as it is" 2 \
-        "$(grep -cE 'Are you shure to delete folder|^6 file.* in 1 folder' <<< "$shown")"
+        "$(grep -cE 'Are you shure to delete|(^|[^0-9])6 file.* in 1 folder' <<< "$shown")"
     keys n
     wait_exit $pid 20
     check "scaled ($scaled): No, nothing removed" "0 6" "$STATUS $(ls "$tree" | wc -l)"
