@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -48,24 +49,9 @@ bool hasScreen()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// What the arguments ask for, once the application object stands; the exit status.
+int run(int argc, char *argv[])
 {
-    openStandardDescriptors();
-    const QByteArray platform = fallBackToOffscreen(argc, argv);
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    // On a screen of more than one pixel per point (a Wayland output's scale), the boxes'
-    // icons come at its size, not enlarged: Qt 6 always does so.
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-#endif
-    // Takes the toolkit's own options out of argv before we count.
-    QApplication app(argc, argv);
-    if (platform.isNull())
-        qunsetenv("QT_QPA_PLATFORM");
-    else
-        qputenv("QT_QPA_PLATFORM", platform);
-
     // Before the first text is looked up, so that even the hint is translated.
     const QString languageCode = setUpLanguage();
 
@@ -97,4 +83,36 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         paths.append(QByteArray(argv[i]));
     return runRemoval(paths, hint, hasScreen());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    openStandardDescriptors();
+    const QByteArray platform = fallBackToOffscreen(argc, argv);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // On a screen of more than one pixel per point (a Wayland output's scale), the boxes'
+    // icons come at its size, not enlarged: Qt 6 always does so.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+    // Takes the toolkit's own options out of argv before we count.
+    QApplication app(argc, argv);
+    if (platform.isNull())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", platform);
+
+    const int status = run(argc, argv);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 5's Wayland plugin can hang tearing its connection down: its event thread waits for
+    // a read that the main thread prepared and never finishes, while the main thread waits
+    // for that thread. purgex would then never exit, its status never reach the caller.
+    // Our work is done and said by now, so the process ends here, before that teardown.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+#endif
+    return status;
 }
