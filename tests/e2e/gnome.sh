@@ -1,0 +1,106 @@
+#!/bin/bash
+# purgex in GNOME Shell's own Wayland session: the shell headless (no X server at all), as an
+# ordinary user, GNOME Files open on a folder and just used; purgex started as its menu entry
+# starts it. The question must be the window with the keyboard, Yes (by key, through the
+# shell's remote desktop input) removes the file, and the outcome box comes to the front too.
+# The shell reports which window has the keyboard through a small extension of this test's
+# own. Skipped (77) where GNOME Shell or its helpers are missing.
+#   gnome.sh PURGEX
+PURGEX=$(readlink -f "$1")
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${2:-}" = --session ]; then
+    # Inside the session bus, as the user.
+    SCRATCH=$3
+    cd "$SCRATCH" || exit 1
+    # The shell wants logind on the system bus: a bus of the test's own, logind played by
+    # python-dbusmock.
+    dbus-daemon --session --fork --nopidfile --print-address=3 3> system-bus || exit 1
+    export DBUS_SYSTEM_BUS_ADDRESS=$(cat system-bus)
+    /usr/bin/python3 -m dbusmock --system --template logind > logind.log 2>&1 &
+    gsettings set org.gnome.shell enabled-extensions "['focuslog@purgex.test']"
+    gsettings set org.gnome.shell welcome-dialog-last-shown-version 999
+    sleep 1
+    gnome-shell --headless --wayland --no-x11 --virtual-monitor 1024x768 > shell.log 2>&1 &
+    shell=$!
+    for _ in $(seq 150); do [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && break; sleep 0.2; done
+    export WAYLAND_DISPLAY=wayland-0
+    for _ in $(seq 150); do grep -q 'FOCUSLOG READY' shell.log && break; sleep 0.2; done
+    nautilus --new-window "$SCRATCH/home/pictures" > nautilus.log 2>&1 &
+    for _ in $(seq 150); do grep -q 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log && break; sleep 0.2; done
+    sleep 2
+    /usr/bin/python3 "$HERE/gnome_session.py" shell.log "$PURGEX" "$SCRATCH/home/pictures/alpha.jpg" > result
+    nautilus --quit 2> /dev/null
+    kill $shell
+    wait $shell
+    exit 0
+fi
+
+. "$HERE/lib.sh"
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+for tool in gnome-shell nautilus dbus-run-session gsettings; do
+    command -v "$tool" > /dev/null || skip "$tool is missing (gnome-shell, nautilus, dbus)"
+done
+/usr/bin/python3 -c 'import dbusmock, gi' 2> /dev/null || skip "python3-dbusmock is missing"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    id nobody > /dev/null 2>&1 || skip "no user 'nobody' to run the shell as"
+    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+fi
+
+# The extension: one log line each time the keyboard goes to another window; the Overview,
+# where the shell starts, closed so that windows are in front as in a session after login.
+version=$(gnome-shell --version | sed -nE 's/.* ([0-9]+)\..*/\1/p')
+extension=$SCRATCH/home/.local/share/gnome-shell/extensions/focuslog@purgex.test
+mkdir -p "$extension" "$SCRATCH/home/pictures" "$SCRATCH/run"
+chmod 700 "$SCRATCH/run"
+printf '{"uuid": "focuslog@purgex.test", "name": "focuslog", "description": "test", "shell-version": ["%s"]}\n' \
+    "$version" > "$extension/metadata.json"
+body='
+        const report = () => {
+            const window = global.display.focus_window;
+            console.log(`FOCUS: ${window ? `${window.get_title()} [${window.get_wm_class()}]` : "(none)"}`);
+        };
+        this._focus = global.display.connect("notify::focus-window", report);
+        const ready = () => { Main.overview.hide(); console.log("FOCUSLOG READY"); };
+        if (Main.layoutManager._startingUp)
+            Main.layoutManager.connect("startup-complete", ready);
+        else
+            ready();'
+if [ "$version" -ge 45 ]; then
+    cat > "$extension/extension.js" << EOF
+import * as Main from 'resource:///org/gnome/shell/ui/main.js';
+import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
+export default class FocusLog extends Extension {
+    enable() {$body
+    }
+    disable() { global.display.disconnect(this._focus); }
+}
+EOF
+else
+    cat > "$extension/extension.js" << EOF
+const Main = imports.ui.main;
+class FocusLog {
+    enable() {$body
+    }
+    disable() { global.display.disconnect(this._focus); }
+}
+function init() { return new FocusLog(); }
+EOF
+fi
+for name in alpha beta; do echo x > "$SCRATCH/home/pictures/$name.jpg"; done
+[ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
+
+"${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
+    LANG=C.UTF-8 XDG_SESSION_TYPE=wayland \
+    timeout 150 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
+read -r _ seen < <(grep '^focused:' "$SCRATCH/result" 2> /dev/null)
+check "the question is the window with the keyboard, then the outcome box" \
+    "Confirmation [purgex], Secure remove [purgex]" "$seen"
+check "Yes: status" "status: 0" "$(grep '^status:' "$SCRATCH/result" 2> /dev/null)"
+check "Yes: the file is gone, the other stays" "beta.jpg" "$(ls "$SCRATCH/home/pictures")"
+[ "$FAILED" -eq 0 ] || grep -E 'FOCUS|JS ERROR|error' "$SCRATCH/shell.log" | tail -n 20
+finish
