@@ -73,13 +73,9 @@ if $archive; then
 fi
 # As people do, the file manager (and so purgex) runs as an ordinary user: when the tests run
 # as root, as nobody, in a home and a runtime folder of its own.
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    command -v setpriv > /dev/null && id nobody > /dev/null 2>&1 || skip "no user 'nobody' or no setpriv to run as one"
-    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
-    chown -R nobody "$SCRATCH"
-fi
-"${as_user[@]}" /opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
+as_ordinary_user
+[ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
+"${AS_USER[@]}" /opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
 check "--configure: status" 0 "$?"
 start_xvfb
 unset QT_QPA_PLATFORM
@@ -125,7 +121,7 @@ inside() {
 export -f inside answer wait_window
 export program folder shown archive DRIVER SCRATCH question
 
-"${as_user[@]}" dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
+"${AS_USER[@]}" dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
     > "$SCRATCH/session.log" 2>&1 &
 SESSION_PID=$!
 wait_exit "$SESSION_PID" 180

@@ -37,19 +37,11 @@ if [ "${2:-}" = --session ]; then
 fi
 
 . "$HERE/lib.sh"
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
 for tool in gnome-shell nautilus dbus-run-session gsettings; do
     command -v "$tool" > /dev/null || skip "$tool is missing (gnome-shell, nautilus, dbus)"
 done
 /usr/bin/python3 -c 'import dbusmock, gi' 2> /dev/null || skip "python3-dbusmock is missing"
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    id nobody > /dev/null 2>&1 || skip "no user 'nobody' to run the shell as"
-    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
-fi
+as_ordinary_user
 
 # The extension: one log line each time the keyboard goes to another window; the Overview,
 # where the shell starts, closed so that windows are in front as in a session after login.
@@ -94,7 +86,7 @@ fi
 for name in alpha beta; do echo x > "$SCRATCH/home/pictures/$name.jpg"; done
 [ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
 
-"${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
+"${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
     LANG=C.UTF-8 XDG_SESSION_TYPE=wayland \
     timeout 150 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
 read -r _ seen < <(grep '^focused:' "$SCRATCH/result" 2> /dev/null)

@@ -44,6 +44,23 @@ link_menu_tools() {
     done
 }
 
+# skip REASON: the script is skipped (status 77), and says why.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+# as_ordinary_user: AS_USER, the words that run a command as an ordinary user, as people run
+# desktop programs: empty, or when the tests run as root, setpriv to nobody (skipped where that
+# can't be had).
+as_ordinary_user() {
+    AS_USER=()
+    if [ "$(id -u)" -eq 0 ]; then
+        command -v setpriv > /dev/null && id nobody > /dev/null 2>&1 || skip "no user 'nobody' or no setpriv to run as one"
+        AS_USER=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    fi
+}
+
 pass() { PASSED=$((PASSED + 1)); echo "PASS: $1"; }
 fail() { FAILED=$((FAILED + 1)); echo "FAIL: $1"; }
 

@@ -9,18 +9,10 @@ PURGEX=$(readlink -f "$1")
 SHOTS=${2:-}   # the screenshots go here, for a reviewer
 . "$(dirname "$0")/lib.sh"
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
 for tool in sway grim wtype swaymsg tesseract /usr/bin/convert /usr/bin/python3; do
     command -v "$tool" > /dev/null || skip "$tool is missing (sway, grim, wtype, tesseract-ocr, imagemagick)"
 done
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    command -v setpriv > /dev/null && id nobody > /dev/null 2>&1 || skip "no user 'nobody' or no setpriv to run as one"
-    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
-fi
+as_ordinary_user
 shots=${SHOTS:-$SCRATCH/shots}
 mkdir -p "$shots" "$SCRATCH/home" "$SCRATCH/run"
 chmod 700 "$SCRATCH/run"
@@ -29,11 +21,11 @@ chmod 700 "$SCRATCH/run"
 # The session: nothing of this machine's own (no DISPLAY, no QT_QPA_PLATFORM), a bus of its own.
 session=(env -i PATH="$STUBS:/usr/bin:/bin" HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" LANG=C.UTF-8
          XDG_SESSION_TYPE=wayland SHRED_STUB_LOG="$SCRATCH/log")
-user() { "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY="${WAYLAND_NAME:-}" "$@"; }
+user() { "${AS_USER[@]}" "${session[@]}" WAYLAND_DISPLAY="${WAYLAND_NAME:-}" "$@"; }
 # in_background COMMAND...: the same in the background, its pid (the command's own, as setpriv
 # and env exec it) in BACKGROUND_PID.
 in_background() {
-    "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY="${WAYLAND_NAME:-}" "$@" &
+    "${AS_USER[@]}" "${session[@]}" WAYLAND_DISPLAY="${WAYLAND_NAME:-}" "$@" &
     BACKGROUND_PID=$!
 }
 
