@@ -25,8 +25,8 @@ QByteArray platformList(const PlatformSession &session, int qtMajor)
     if (platforms.isEmpty()) {
         const bool waylandSession =
             session.sessionType == "wayland" || (session.sessionType != "x11" && session.waylandDisplay);
-        const bool wayland = session.waylandPlugin && (qtMajor >= 6 ? waylandSession || session.waylandDisplay : waylandSession);
-        if (wayland)
+        // Qt 6 tries Wayland wherever a Wayland display is named, Qt 5 only in a Wayland session.
+        if (session.waylandPlugin && (waylandSession || (qtMajor >= 6 && session.waylandDisplay)))
             platforms = "wayland;xcb";
         else if (session.xDisplay || waylandSession)
             platforms = "xcb";
