@@ -38,65 +38,58 @@ def select_all_and_open_menu(x, y):
     xdotool("key", "Menu")
 
 
-def drive_over_accessibility(application, view, label, submenus):
+def applications():
     import pyatspi
+    return [a for a in pyatspi.Registry.getDesktop(0) if a is not None]
 
-    def applications():
-        return [a for a in pyatspi.Registry.getDesktop(0) if a is not None]
 
-    def find(node, wanted, depth=0):
-        if depth > 40:
-            return None
-        try:
-            if wanted(node):
-                return node
-            count = node.childCount
-        except Exception:
-            return None
-        for i in range(min(count, 80)):
-            try:
-                child = node.getChildAtIndex(i)
-            except Exception:
-                continue
-            if child is not None:
-                found = find(child, wanted, depth + 1)
-                if found is not None:
-                    return found
+def find(node, wanted, depth=0):
+    """The first node under `node` (itself included) for which `wanted` holds, or None."""
+    if depth > 40:
         return None
-
-    def the_application():
-        """the application on the accessibility bus"""
-        return next((a for a in applications() if application in (a.name or "").lower()), None)
-
-    app = wait(the_application)
-    role, _, names = view.partition(":")
-
-    def the_view():
-        """the view of the folder"""
-        return find(app, lambda n: n.getRoleName() == role and (not names or n.name in names.split("|")))
-
-    extents = wait(the_view).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    select_all_and_open_menu(extents.x + extents.width - 20, extents.y + extents.height - 20)
-    opened = time.time()
-
-    def reads(node, text):
-        # GTK 4.18 leaves its menu items unnamed: they are labelled by a label whose text,
-        # not name, is what shows.
-        if node.name == text:
-            return True
-        if node.name:
-            return False
+    try:
+        if wanted(node):
+            return node
+        count = node.childCount
+    except Exception:
+        return None
+    for i in range(min(count, 80)):
         try:
-            for relation in node.getRelationSet():
-                if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
-                    continue
-                for i in range(relation.getNTargets()):
-                    target = relation.getTarget(i)
-                    if target.name == text or target.queryText().getText(0, -1) == text:
-                        return True
+            child = node.getChildAtIndex(i)
         except Exception:
-            pass
+            continue
+        if child is not None:
+            found = find(child, wanted, depth + 1)
+            if found is not None:
+                return found
+    return None
+
+
+def reads(node, text):
+    import pyatspi
+    # GTK 4.18 leaves its menu items unnamed: they are labelled by a label whose text,
+    # not name, is what shows.
+    if node.name == text:
+        return True
+    if node.name:
         return False
+    try:
+        for relation in node.getRelationSet():
+            if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+                continue
+            for i in range(relation.getNTargets()):
+                target = relation.getTarget(i)
+                if target.name == text or target.queryText().getText(0, -1) == text:
+                    return True
+    except Exception:
+        pass
+    return False
+
+
+def choose_from_menu(label, submenus, opened):
+    """Activates the entry `label` of the context menu opened at time `opened`, opening
+    `submenus` first."""
+    import pyatspi
 
     def menu_entry(text, roles):
         # GTK 4 does not mark the entries of its popover as showing: after a while, any will do.
@@ -121,6 +114,25 @@ def drive_over_accessibility(application, view, label, submenus):
     wait(the_entry, 10).queryAction().doAction(0)
 
 
+def drive_over_accessibility(application, view, label, submenus):
+    import pyatspi
+
+    def the_application():
+        """the application on the accessibility bus"""
+        return next((a for a in applications() if application in (a.name or "").lower()), None)
+
+    app = wait(the_application)
+    role, _, names = view.partition(":")
+
+    def the_view():
+        """the view of the folder"""
+        return find(app, lambda n: n.getRoleName() == role and (not names or n.name in names.split("|")))
+
+    extents = wait(the_view).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    select_all_and_open_menu(extents.x + extents.width - 20, extents.y + extents.height - 20)
+    choose_from_menu(label, submenus, time.time())
+
+
 def open_menu_by_screenshot(window_class):
     def the_window():
         """the file manager's window"""
@@ -134,11 +146,15 @@ def open_menu_by_screenshot(window_class):
     select_all_and_open_menu(x + width * 3 // 4, y + height * 3 // 5)
 
 
-def screen_lines(folder, sparse=False):
+def x_screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=True)
+
+
+def screen_lines(folder, sparse=False, screenshot=x_screenshot):
     """The words on the screen, as tesseract's rows (larger: menu text is small); as sparse
     text, at three times the size, every word is found however the lines are laid out (icons
-    beside them)."""
-    subprocess.run(["import", "-window", "root", folder + "/screen.png"], check=True)
+    beside them). Their places are those of the screen at twice (three times) its size."""
+    screenshot(folder + "/screen.png")
     subprocess.run(["/usr/bin/convert", folder + "/screen.png", "-resize", "300%" if sparse else "200%",
                     folder + "/big.png"], check=True)
     table = subprocess.run(["tesseract", folder + "/big.png", "-", *(["--psm", "11"] if sparse else []), "tsv"],

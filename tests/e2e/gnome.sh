@@ -1,11 +1,12 @@
 #!/bin/bash
 # purgex in GNOME Shell's own Wayland session: the shell headless (no X server at all), as an
-# ordinary user, GNOME Files open on a folder and just used; purgex started as its menu entry
-# starts it. The question must be the window with the keyboard, Yes (by key, through the
-# shell's remote desktop input) removes the file, and the outcome box comes to the front too.
+# ordinary user, GNOME Files open on a folder; its first file chosen and "Scripts > Secure
+# remove" picked from its context menu, as a person does (keys through the shell's remote
+# desktop input, the menu over the accessibility bus). The question must be the window with
+# the keyboard, Yes (by key) removes the file, and the outcome box comes to the front too.
 # The shell reports which window has the keyboard through a small extension of this test's
 # own. Skipped (77) where GNOME Shell or its helpers are missing.
-#   gnome.sh PURGEX
+#   gnome.sh PURGEX BUILD
 PURGEX=$(readlink -f "$1")
 HERE=$(cd "$(dirname "$0")" && pwd)
 
@@ -15,8 +16,13 @@ if [ "${2:-}" = --session ]; then
     cd "$SCRATCH" || exit 1
     # The shell wants logind on the system bus: a bus of the test's own, logind played by
     # python-dbusmock.
-    dbus-daemon --session --fork --nopidfile --print-address=3 3> system-bus || exit 1
+    dbus-daemon --session --fork --nopidfile --print-address=3 3> system-bus --print-pid=4 4> system-bus.pid ||
+        exit 1
     export DBUS_SYSTEM_BUS_ADDRESS=$(cat system-bus)
+    # GNOME Files' menus are read over the accessibility bus.
+    /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
+    sleep 1
+    /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
     /usr/bin/python3 -m dbusmock --system --template logind > logind.log 2>&1 &
     gsettings set org.gnome.shell enabled-extensions "['focuslog@purgex.test']"
     gsettings set org.gnome.shell welcome-dialog-last-shown-version 999
@@ -29,10 +35,11 @@ if [ "${2:-}" = --session ]; then
     nautilus --new-window "$SCRATCH/home/pictures" > nautilus.log 2>&1 &
     for _ in $(seq 150); do grep -q 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log && break; sleep 0.2; done
     sleep 2
-    /usr/bin/python3 "$HERE/gnome_session.py" shell.log "$PURGEX" "$SCRATCH/home/pictures/alpha.jpg" > result
+    /usr/bin/python3 "$HERE/gnome_session.py" shell.log alpha.jpg "Secure remove" shots > result 2> driver.log
     nautilus --quit 2> /dev/null
     kill $shell
     wait $shell
+    kill $(jobs -p) "$(cat system-bus.pid)" 2> /dev/null
     exit 0
 fi
 
@@ -41,7 +48,11 @@ for tool in gnome-shell nautilus dbus-run-session gsettings; do
     command -v "$tool" > /dev/null || skip "$tool is missing (gnome-shell, nautilus, dbus)"
 done
 /usr/bin/python3 -c 'import dbusmock, gi' 2> /dev/null || skip "python3-dbusmock is missing"
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is missing (at-spi2-core)"
+/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "pyatspi is missing (python3-pyatspi)"
 as_ordinary_user
+# The script runs /opt/harbinox/bin/purgex: this build goes there, and what was there comes back.
+borrow_opt "$2"
 
 # The extension: one log line each time the keyboard goes to another window; the Overview,
 # where the shell starts, closed so that windows are in front as in a session after login.
@@ -57,7 +68,11 @@ body='
             console.log(`FOCUS: ${window ? `${window.get_title()} [${window.get_wm_class()}]` : "(none)"}`);
         };
         this._focus = global.display.connect("notify::focus-window", report);
-        const ready = () => { Main.overview.hide(); console.log("FOCUSLOG READY"); };
+        const ready = () => {
+            Main.overview.hide();
+            global.context.unsafe_mode = true;
+            console.log("FOCUSLOG READY");
+        };
         if (Main.layoutManager._startingUp)
             Main.layoutManager.connect("startup-complete", ready);
         else
@@ -85,6 +100,8 @@ EOF
 fi
 for name in alpha beta; do echo x > "$SCRATCH/home/pictures/$name.jpg"; done
 [ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
+"${AS_USER[@]}" env HOME="$SCRATCH/home" /opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
+check "--configure: status" 0 "$?"
 
 "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
     LANG=C.UTF-8 XDG_SESSION_TYPE=wayland \
@@ -92,7 +109,13 @@ for name in alpha beta; do echo x > "$SCRATCH/home/pictures/$name.jpg"; done
 read -r _ seen < <(grep '^focused:' "$SCRATCH/result" 2> /dev/null)
 check "the question is the window with the keyboard, then the outcome box" \
     "Confirmation [purgex], Secure remove [purgex]" "$seen"
-check "Yes: status" "status: 0" "$(grep '^status:' "$SCRATCH/result" 2> /dev/null)"
-check "Yes: the file is gone, the other stays" "beta.jpg" "$(ls "$SCRATCH/home/pictures")"
-[ "$FAILED" -eq 0 ] || grep -E 'FOCUS|JS ERROR|error' "$SCRATCH/shell.log" | tail -n 20
+check "Yes: purgex ended" "purgex: ended" "$(grep '^purgex:' "$SCRATCH/result" 2> /dev/null)"
+check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(ls "$SCRATCH/home/pictures")"
+grep '^activation token:' "$SCRATCH/result"
+# The screen as each window came to the front, for a reviewer.
+mkdir -p "$2/tests/screenshots-gnome" && cp "$SCRATCH"/shots/*.png "$2/tests/screenshots-gnome/" 2> /dev/null
+if [ "$FAILED" -ne 0 ]; then
+    echo "--- driver"; cat "$SCRATCH/driver.log"
+    grep -E 'FOCUS|JS ERROR|error' "$SCRATCH/shell.log" | tail -n 20
+fi
 finish

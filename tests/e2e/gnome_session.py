@@ -1,17 +1,24 @@
 #!/usr/bin/python3
-# A person at GNOME Shell's keyboard, through Mutter's remote desktop interface (real input
-# events, as the shell gets them from a keyboard): a key to the window in front (GNOME Files,
-# just used), purgex started at once, as a menu entry starts it; then, for each window that
-# the shell reports focused, the answer to it. Prints what came to the front, in order, and
-# purgex's exit status.
-#   gnome_session.py SHELL_LOG PURGEX PATH...
+# A person at GNOME Shell's pointer and keyboard, through Mutter's remote desktop interface
+# (real input events, as the shell gets them from a mouse and a keyboard): in GNOME Files, just
+# opened on a folder, a right click on the file NAME where the screen shows it, and "Scripts >
+# LABEL" chosen from its context menu over the accessibility bus; then, for each window of
+# purgex that the shell reports focused, the answer to it by key. Prints what came to the
+# front, in order, and whether purgex ended.
+#   gnome_session.py SHELL_LOG NAME LABEL SHOTS   (SHOTS: a folder for a screenshot of each)
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 from gi.repository import Gio, GLib
 
-shell_log, command = sys.argv[1], sys.argv[2:]
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fmdriver  # noqa: E402
+
+shell_log, name, label, shots = sys.argv[1:5]
 bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 
 
@@ -26,10 +33,18 @@ call(session, 'org.gnome.Mutter.RemoteDesktop.Session', 'Start')
 time.sleep(0.5)
 
 
-def press(keysym):
-    for pressed in (True, False):
-        call(session, 'org.gnome.Mutter.RemoteDesktop.Session', 'NotifyKeyboardKeysym',
-             GLib.Variant('(ub)', (keysym, pressed)))
+def key(keysym, pressed):
+    call(session, 'org.gnome.Mutter.RemoteDesktop.Session', 'NotifyKeyboardKeysym',
+         GLib.Variant('(ub)', (keysym, pressed)))
+
+
+def press(*keysyms):
+    """The keys pressed in order and let go in the reverse order, as a chord."""
+    for keysym in keysyms:
+        key(keysym, True)
+    for keysym in reversed(keysyms):
+        key(keysym, False)
+    time.sleep(0.5)
 
 
 def focused():
@@ -39,20 +54,73 @@ def focused():
     return lines[-1].split('FOCUS: ', 1)[1].strip() if lines else ''
 
 
-DOWN, YES, RETURN = 0xff54, ord('y'), 0xff0d
-press(DOWN)
-purgex = subprocess.Popen(command)
+def purgex():
+    found = subprocess.run(['pgrep', '-f', '^/opt/harbinox/bin/purgex '], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def screenshot(path):
+    bus.call_sync('org.gnome.Shell.Screenshot', '/org/gnome/Shell/Screenshot', 'org.gnome.Shell.Screenshot',
+                  'Screenshot', GLib.Variant('(bbs)', (False, False, path)), None, Gio.DBusCallFlags.NONE, -1, None)
+
+
+def click(x, y, button):
+    """The pointer moved to (x, y), by way of the bottom right corner (the top left one opens
+    the Overview), and the button pressed there."""
+    width, height = 1024, 768
+    for dx, dy in ((2 * width, 2 * height), (x - width + 1, y - height + 1)):
+        call(session, 'org.gnome.Mutter.RemoteDesktop.Session', 'NotifyPointerMotionRelative',
+             GLib.Variant('(dd)', (dx, dy)))
+        time.sleep(0.2)
+    for pressed in (True, False):
+        call(session, 'org.gnome.Mutter.RemoteDesktop.Session', 'NotifyPointerButton',
+             GLib.Variant('(ib)', (button, pressed)))
+    time.sleep(0.5)
+
+
+def on_screen(text):
+    """Where the screen shows `text` (its middle), or None."""
+    def look():
+        with tempfile.TemporaryDirectory() as folder:
+            line = fmdriver.find_words(fmdriver.screen_lines(folder, screenshot=screenshot), text)
+        if line:
+            left, top = int(line[0][6]), int(line[0][7])
+            right, bottom = int(line[-1][6]) + int(line[-1][8]), top + int(line[0][9])
+            return (left + right) // 4, (top + bottom) // 4
+        return None
+    look.__doc__ = repr(text) + ' on the screen'
+    return look
+
+
+LEFT, RIGHT, SHIFT, YES, RETURN = 0x110, 0x111, 0xffe1, ord('y'), 0xff0d
+# A headless shell has no keyboard until the first key of the remote desktop makes one: a key
+# first, so that purgex starts on a seat with a keyboard, as on a desktop.
+press(SHIFT)
+click(*fmdriver.wait(on_screen(name), 30), RIGHT)
+click(*fmdriver.wait(on_screen('Scripts'), 10), LEFT)
+click(*fmdriver.wait(on_screen(label), 10), LEFT)
 answers = {'Confirmation [purgex]': YES, 'Secure remove [purgex]': RETURN}
 seen = []
 deadline = time.monotonic() + 60
-while purgex.poll() is None and time.monotonic() < deadline:
+while not purgex() and time.monotonic() < deadline:
+    time.sleep(0.1)
+started = bool(purgex())
+# Whether GNOME Files handed the script an activation token: reported, not required (GNOME
+# Shell gives a new window the keyboard without one).
+try:
+    with open('/proc/%s/environ' % purgex()[0], 'rb') as environ:
+        token = any(v.startswith(b'XDG_ACTIVATION_TOKEN=') for v in environ.read().split(b'\0'))
+except (IndexError, OSError):
+    token = False
+while purgex() and time.monotonic() < deadline:
     window = focused()
     if window in answers and (not seen or seen[-1] != window):
         seen.append(window)
         time.sleep(0.5)
+        os.makedirs(shots, exist_ok=True)
+        screenshot(os.path.abspath('%s/%d-%s.png' % (shots, len(seen), window.split()[0].lower())))
         press(answers[window])
     time.sleep(0.1)
-if purgex.poll() is None:
-    purgex.kill()
 print('focused:', ', '.join(seen) or '(none)')
-print('status:', purgex.wait())
+print('activation token:', 'yes' if token else 'no')
+print('purgex:', 'ended' if started and not purgex() else 'running' if started else 'not started')
