@@ -3,11 +3,10 @@
 # (real input events, as the shell gets them from a mouse and a keyboard): in GNOME Files, just
 # opened on a folder, a right click on the file NAME where the screen shows it, and "Scripts >
 # LABEL" chosen from its context menu over the accessibility bus; then, for each window of
-# purgex that the shell reports focused, the answer to it by key. Prints what came to the
-# front, in order, and whether purgex ended.
+# purgex that the shell reports focused, the answer to it by key, and a screenshot of it kept in
+# SHOTS. Prints what came to the front, in order, and whether purgex ended.
 #   gnome_session.py SHELL_LOG NAME LABEL SHOTS   (SHOTS: a folder for a screenshot of each)
 import os
-import subprocess
 import sys
 import tempfile
 import time
@@ -17,6 +16,7 @@ from gi.repository import Gio, GLib
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fmdriver  # noqa: E402
+import purgexwindows  # noqa: E402
 
 shell_log, name, label, shots = sys.argv[1:5]
 bus = Gio.bus_get_sync(Gio.BusType.SESSION)
@@ -52,11 +52,6 @@ def focused():
     with open(shell_log, errors='replace') as log:
         lines = [line for line in log if 'FOCUS: ' in line]
     return lines[-1].split('FOCUS: ', 1)[1].strip() if lines else ''
-
-
-def purgex():
-    found = subprocess.run(['pgrep', '-f', '^/opt/harbinox/bin/purgex '], capture_output=True, text=True)
-    return found.stdout.split()
 
 
 def screenshot(path):
@@ -99,28 +94,12 @@ press(SHIFT)
 click(*fmdriver.wait(on_screen(name), 30), RIGHT)
 click(*fmdriver.wait(on_screen('Scripts'), 10), LEFT)
 click(*fmdriver.wait(on_screen(label), 10), LEFT)
-answers = {'Confirmation [purgex]': YES, 'Secure remove [purgex]': RETURN}
-seen = []
-deadline = time.monotonic() + 60
-while not purgex() and time.monotonic() < deadline:
-    time.sleep(0.1)
-started = bool(purgex())
-# Whether GNOME Files handed the script an activation token: reported, not required (GNOME
-# Shell gives a new window the keyboard without one).
-try:
-    with open('/proc/%s/environ' % purgex()[0], 'rb') as environ:
-        token = any(v.startswith(b'XDG_ACTIVATION_TOKEN=') for v in environ.read().split(b'\0'))
-except (IndexError, OSError):
-    token = False
-while purgex() and time.monotonic() < deadline:
-    window = focused()
-    if window in answers and (not seen or seen[-1] != window):
-        seen.append(window)
-        time.sleep(0.5)
-        os.makedirs(shots, exist_ok=True)
-        screenshot(os.path.abspath('%s/%d-%s.png' % (shots, len(seen), window.split()[0].lower())))
-        press(answers[window])
-    time.sleep(0.1)
-print('focused:', ', '.join(seen) or '(none)')
-print('activation token:', 'yes' if token else 'no')
-print('purgex:', 'ended' if started and not purgex() else 'running' if started else 'not started')
+
+
+def keep_screenshot(window, count):
+    os.makedirs(shots, exist_ok=True)
+    screenshot(os.path.abspath('%s/%d-%s.png' % (shots, count, window.split()[0].lower())))
+
+
+purgexwindows.answer(focused, press, {'Confirmation [purgex]': YES, 'Secure remove [purgex]': RETURN},
+                     keep_screenshot)

@@ -1,0 +1,72 @@
+#!/bin/bash
+# purgex in KWin's own Wayland session: KWin headless (its virtual backend, no X server for
+# the programs), as an ordinary user, Dolphin open on a folder; its first file right-clicked
+# and "Secure remove" chosen from the context menu by keys, as a person with a screen reader
+# does (input through KWin's emulated input server, the menu read over the accessibility bus).
+# The question must be the active window, Yes (by key) removes the file, and the outcome box
+# comes to the front too. KWin reports which window is active through a script of the test's
+# own. Skipped (77) where KWin, Dolphin or their helpers are missing.
+#   kwin.sh PURGEX BUILD
+PURGEX=$(readlink -f "$1")
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${2:-}" = --session ]; then
+    # Inside the session bus, as the user.
+    SCRATCH=$3
+    cd "$SCRATCH" || exit 1
+    /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
+    sleep 1
+    /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
+    # KWin is installed with a file capability (to raise its priority) that a container may
+    # not grant: a plain copy runs without it.
+    cp /usr/bin/kwin_wayland kwin_wayland
+    QT_LOGGING_RULES='js=true' ./kwin_wayland --virtual --width 1024 --height 768 --socket wayland-kwin \
+        --no-lockscreen > kwin.log 2>&1 &
+    kwin=$!
+    for _ in $(seq 150); do [ -S "$XDG_RUNTIME_DIR/wayland-kwin" ] && break; sleep 0.2; done
+    for _ in $(seq 150); do
+        gdbus introspect --session --dest org.kde.KWin --object-path /Scripting 2> /dev/null |
+            grep -q loadScript && break
+        sleep 0.2
+    done
+    export WAYLAND_DISPLAY=wayland-kwin QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    dolphin "$SCRATCH/home/pictures" > dolphin.log 2>&1 &
+    /usr/bin/python3 "$HERE/kwin_session.py" kwin.log alpha.jpg "Secure remove" > result 2> driver.log
+    kill $(jobs -p) 2> /dev/null
+    wait $kwin
+    exit 0
+fi
+
+. "$HERE/lib.sh"
+for tool in kwin_wayland dolphin dbus-run-session gdbus; do
+    command -v "$tool" > /dev/null || skip "$tool is missing (kwin-wayland, dolphin, dbus)"
+done
+/usr/bin/python3 -c 'import ctypes; ctypes.CDLL("libei.so.1")' 2> /dev/null || skip "libei is missing (libei1)"
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is missing (at-spi2-core)"
+/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "pyatspi is missing (python3-pyatspi)"
+as_ordinary_user
+# The service menu runs /opt/harbinox/bin/purgex: this build goes there, and what was there
+# comes back.
+borrow_opt "$2"
+
+mkdir -p "$SCRATCH/home/pictures" "$SCRATCH/run"
+chmod 700 "$SCRATCH/run"
+for name in alpha beta; do echo x > "$SCRATCH/home/pictures/$name.jpg"; done
+[ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
+"${AS_USER[@]}" env HOME="$SCRATCH/home" /opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
+check "--configure: status" 0 "$?"
+
+"${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
+    LANG=C.UTF-8 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE \
+    timeout 150 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
+read -r _ seen < <(grep '^focused:' "$SCRATCH/result" 2> /dev/null)
+check "the question is the active window, then the outcome box" \
+    "Confirmation [purgex], Secure remove [purgex]" "$seen"
+check "Yes: purgex ended" "purgex: ended" "$(grep '^purgex:' "$SCRATCH/result" 2> /dev/null)"
+check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(ls "$SCRATCH/home/pictures")"
+grep '^activation token:' "$SCRATCH/result"
+if [ "$FAILED" -ne 0 ]; then
+    echo "--- driver"; cat "$SCRATCH/driver.log"
+    grep -E 'FOCUS|error' "$SCRATCH/kwin.log" | tail -n 20
+fi
+finish

@@ -1,0 +1,43 @@
+"""purgex's windows in a live desktop session, answered as they come to the front."""
+import subprocess
+import time
+
+
+def running():
+    """The process ids of the purgex that a menu entry started."""
+    found = subprocess.run(['pgrep', '-f', '^/opt/harbinox/bin/purgex '], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def has_activation_token(pid):
+    """Whether the file manager handed purgex an activation token (xdg-activation)."""
+    try:
+        with open('/proc/%s/environ' % pid, 'rb') as environ:
+            return any(v.startswith(b'XDG_ACTIVATION_TOKEN=') for v in environ.read().split(b'\0'))
+    except OSError:
+        return False
+
+
+def answer(active, press, answers, shown=lambda window, count: None, timeout=60):
+    """Waits for purgex to start, then answers each window of `answers` (title [class] -> key)
+    once the desktop reports it active (`active()`), with `press(key)`, until purgex ends;
+    `shown(window, count)` is called before each answer.
+    Prints the windows answered, in order, whether purgex had an activation token and whether
+    it ended."""
+    deadline = time.monotonic() + timeout
+    while not running() and time.monotonic() < deadline:
+        time.sleep(0.1)
+    started = running()
+    token = bool(started) and has_activation_token(started[0])
+    seen = []
+    while running() and time.monotonic() < deadline:
+        window = active()
+        if window in answers and (not seen or seen[-1] != window):
+            seen.append(window)
+            time.sleep(0.5)
+            shown(window, len(seen))
+            press(answers[window])
+        time.sleep(0.1)
+    print('focused:', ', '.join(seen) or '(none)')
+    print('activation token:', 'yes' if token else 'no')
+    print('purgex:', 'ended' if started and not running() else 'running' if started else 'not started')
