@@ -68,6 +68,8 @@ int run(int argc, char *argv[])
             return runConfigure(languageCode);
         if (argument == QLatin1String("--unconfigure"))
             return runConfigure(languageCode, MenuAction::Unconfigure);
+        if (argument == QLatin1String("--empty-trash"))
+            return runEmptyTrash(hasScreen());
         // From the GNOME Files script, when what was selected is not on this computer.
         if (argument == QLatin1String("--remote-selection"))
             return refuseRemoteSelection(hasScreen());

@@ -6,6 +6,7 @@
 #include "shredthread.h"
 #include "stoprequests.h"
 #include "storageprobe.h"
+#include "trashfolders.h"
 #include "treesurvey.h"
 #include "userfolders.h"
 #include "walkrules.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -347,15 +349,17 @@ void holdBack(QAbstractButton *yes)
     QTimer::singleShot(0, timer, [timer] { timer->start(1000); });
 }
 
-// The question. Yes gives what was counted of the removal in `findings`; `complete` is false
-// there when Yes came first.
-bool confirmRemoval(const QList<Target> &targets, TreeSurvey::Findings *findings)
+// The question, with `head` as its first line(s) when given, else one made of the targets.
+// Yes gives what was counted of the removal in `findings`; `complete` is false there when Yes
+// came first.
+bool confirmRemoval(const QList<Target> &targets, TreeSurvey::Findings *findings, QString head = QString())
 {
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"), QString(), QMessageBox::Yes | QMessageBox::No);
     // A file name must never be read as markup.
     box.setTextFormat(Qt::PlainText);
-    QString head;
-    if (targets.size() == 1) {
+    if (!head.isEmpty()) {
+        box.setDetailedText(displayPaths(pathsOf(targets)).join(QLatin1Char('\n')));
+    } else if (targets.size() == 1) {
         const Target &target = targets.first();
         const QString kind = target.folder ? QObject::tr("folder") : QObject::tr("file");
         const QString shown = shortened(target.path, box.font());
@@ -442,6 +446,9 @@ void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format,
     box.exec();
 }
 
+int confirmAndRemove(const QList<Target> &targets, const QList<QByteArray> &paths, const QString &head = QString(),
+                     qint64 moreFiles = 0, qint64 moreWork = 0, const std::function<void()> &afterwards = {});
+
 } // namespace
 
 void printLine(const QString &text)
@@ -503,7 +510,61 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         return 1;
     }
     const QList<Target> targets = targetsOf(cleaned);
+    return confirmAndRemove(targets, pathsOf(targets));
+}
 
+int runEmptyTrash(bool canAsk)
+{
+    const TrashFolders trash = TrashFolders::ofCurrentUser();
+    const QList<TrashFolders::Item> items = trash.items();
+    if (items.isEmpty()) {
+        const QString text = QObject::tr("The Trash is empty.");
+        if (canAsk)
+            showBox(QMessageBox::Information, text, Qt::PlainText);
+        else
+            printLine(text);
+        return 0;
+    }
+    if (!canAsk) {
+        printError(QObject::tr("No display to ask for confirmation on: nothing was removed."));
+        return 1;
+    }
+    // Each item, then its record: an item that can't be removed stops the removal before its
+    // record, so that the file manager still shows it. The records of no item, then the
+    // folders' size caches, come last: reached only when every item went.
+    QList<QByteArray> cleaned, paths;
+    qint64 recordFiles = 0, recordWork = 0;
+    auto addRecord = [&](const QByteArray &record) {
+        struct stat status;
+        if (record.isEmpty() || !statPath(record, &status, false))
+            return;
+        paths.append(record);
+        ++recordFiles;
+        recordWork += workOf(status.st_size);
+    };
+    for (const TrashFolders::Item &item : items) {
+        cleaned.append(item.path);
+        paths.append(item.path);
+        addRecord(item.record);
+    }
+    for (const QByteArray &record : trash.strayRecords())
+        addRecord(record);
+    for (const QByteArray &folder : trash.folders())
+        addRecord(folder + "/directorysizes");
+    const QString head = QObject::tr("Are you sure you want to securely remove the %n item(s) in the Trash?", nullptr,
+                                     items.size());
+    return confirmAndRemove(targetsOf(cleaned), paths, head, recordFiles, recordWork, [&trash] {
+        // Where the removal stopped, the caches keep the sizes of the folders still there.
+        for (const QByteArray &folder : trash.folders())
+            TrashFolders::dropGoneSizes(folder);
+    });
+}
+
+namespace {
+
+int confirmAndRemove(const QList<Target> &targets, const QList<QByteArray> &paths, const QString &head,
+                     qint64 moreFiles, qint64 moreWork, const std::function<void()> &afterwards)
+{
     // Asked to end (a logout, Ctrl-C), or a window of ours destroyed from outside: whatever box
     // is up is closed as the user would close it, and no other comes after a stop.
     StopRequests stop;
@@ -516,21 +577,23 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
     Q_UNUSED(guarded)
 
     TreeSurvey::Findings counted;
-    if (!confirmRemoval(targets, &counted))
+    if (!confirmRemoval(targets, &counted, head))
         return stop.received() ? 1 : 0;
     if (stop.received())
         return 1;
 
     try {
-        auto dialog = std::make_unique<ShredDialog>(pathsOf(targets));
+        auto dialog = std::make_unique<ShredDialog>(paths);
         runningWorker = dialog->worker();
         if (counted.complete)
-            dialog->setExpected(counted.files, counted.work);
+            dialog->setExpected(counted.files + moreFiles, counted.work + moreWork);
         dialog->exec();
         // Waits for the worker: nothing is being removed once a box shows.
         ShredThread *worker = dialog->worker();
         worker->wait();
         runningWorker = nullptr;
+        if (afterwards)
+            afterwards();
         const int state = worker->state();
         const QByteArray failedPath = worker->failedPath();
         const QString shownPath = shortened(failedPath, QApplication::font("QMessageBox"));
@@ -576,3 +639,5 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         return 1;
     }
 }
+
+} // namespace

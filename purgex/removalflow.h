@@ -18,6 +18,11 @@ QString usageText();
 // to ask on, nothing is removed. Returns the exit status.
 int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool canAsk = true);
 
+// Removes everything in the user's trash folders (each item, then its record) after one
+// question, as runRemoval() removes paths; says so when there is nothing. Returns the exit
+// status.
+int runEmptyTrash(bool canAsk = true);
+
 // Says that only local files can be removed: in a box, or without a display on standard
 // error. Returns the exit status, 1.
 int refuseRemoteSelection(bool canAsk);

@@ -20,6 +20,9 @@
 #include <cerrno>
 #include <memory>
 
+#include <cstring>
+
+#include <dirent.h>
 #include <sys/mount.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -147,6 +150,9 @@ private slots:
     void holdsBackYesForTheUsersOwnFolders_data();
     void holdsBackYesForTheUsersOwnFolders();
     void yesBeforeTheCountEnds();
+    void emptiesTheTrash_data();
+    void emptiesTheTrash();
+    void saysWhenTheTrashIsEmpty();
 };
 
 void TestRemovalFlow::removal_data()
@@ -733,6 +739,141 @@ void TestRemovalFlow::yesBeforeTheCountEnds()
     QCOMPARE(barMaximum, 0);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("t"))));
     QCOMPARE(answerer.seen.value(1).text, QStringLiteral("Moving off successful"));
+}
+
+namespace {
+
+// A home trash in `home` as file managers fill it: four items, each with its record, one a
+// folder tree; a record of an item no longer there; the folders' size cache.
+QByteArray makeHomeTrash(const QString &home)
+{
+    const QByteArray trash = QFile::encodeName(home) + "/.local/share/Trash";
+    for (const char *folder : {"/files/tree/inner", "/info"})
+        QDir().mkpath(QFile::decodeName(trash + folder));
+    for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("zz last")})
+        writeRawFile(trash + "/files/" + name);
+    writeRawFile(trash + "/files/tree/inner/leaf");
+    for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("tree"), QByteArray("zz last"),
+                                   QByteArray("gone")})
+        writeRawFile(trash + "/info/" + name + ".trashinfo", "[Trash Info]\nPath=/home/someone/" + name + "\n");
+    writeRawFile(trash + "/directorysizes", "4 1700000000000 tree\n8 1700000000000 gone%20folder\n");
+    return trash;
+}
+
+QList<QByteArray> namesIn(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *listing = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(listing)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.append(QByteArray(entry->d_name));
+        }
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+void TestRemovalFlow::emptiesTheTrash_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("failOn");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArrayList>("itemsLeft");
+    QTest::addColumn<QByteArrayList>("recordsLeft");
+    QTest::addColumn<QByteArray>("sizesLeft"); // the cache's lines; "-": the cache is gone
+
+    const QByteArrayList all{"a b", "new\nline", "tree", "zz last"};
+    const QByteArrayList records{"a b.trashinfo", "gone.trashinfo", "new\nline.trashinfo", "tree.trashinfo",
+                                 "zz last.trashinfo"};
+    QTest::newRow("yes") << "yes" << QByteArray() << 0 << QByteArrayList() << QByteArrayList() << QByteArray("-");
+    QTest::newRow("no") << "no" << QByteArray() << 0 << all << records
+                        << QByteArray("4 1700000000000 tree\n8 1700000000000 gone%20folder\n");
+    // The items before the failure go with their records; the one that failed and those after
+    // it stay with theirs, so that the file manager still shows them.
+    QTest::newRow("shred fails inside the folder tree")
+        << "yes" << QByteArray("leaf") << 1 << QByteArrayList{"tree", "zz last"}
+        << QByteArrayList{"gone.trashinfo", "tree.trashinfo", "zz last.trashinfo"}
+        << QByteArray("4 1700000000000 tree\n");
+}
+
+void TestRemovalFlow::emptiesTheTrash()
+{
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, failOn);
+    QFETCH(int, status);
+    QFETCH(QByteArrayList, itemsLeft);
+    QFETCH(QByteArrayList, recordsLeft);
+    QFETCH(QByteArray, sizesLeft);
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    stub.set("SHRED_STUB_FAIL", failOn);
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QByteArray trash = makeHomeTrash(home);
+    writeFile(dir.filePath(QStringLiteral("outside")));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    qunsetenv("XDG_DATA_HOME");
+
+    BoxAnswerer answerer(answer);
+    const int result = runEmptyTrash();
+    qputenv("HOME", oldHome);
+    QCOMPARE(result, status);
+
+    QVERIFY(!answerer.seen.isEmpty());
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Confirmation"));
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Are you sure you want to securely remove the 4 item(s) in the Trash?\n"
+                            "4 file(s) in 2 folder(s), 16 bytes"));
+    QVERIFY(answerer.seen.first().noIsDefault);
+    QCOMPARE(namesIn(trash + "/files"), itemsLeft);
+    QCOMPARE(namesIn(trash + "/info"), recordsLeft);
+    QCOMPARE(QFileInfo::exists(QFile::decodeName(trash + "/directorysizes")) ? readFile(QFile::decodeName(trash + "/directorysizes"))
+                                                                             : QByteArray("-"),
+             sizesLeft);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("outside"))), QByteArray("data"));
+    if (answer == QLatin1String("no")) {
+        QCOMPARE(answerer.seen.size(), 1);
+        QVERIFY(stub.calls().isEmpty());
+        return;
+    }
+    // Every file went through shred: the items' and the records', the cache's too when it went.
+    QStringList shredded = stub.files();
+    for (QString &path : shredded)
+        path = path.section(QLatin1Char('/'), -2);
+    const QStringList wanted = status == 0
+        ? QStringList{"files/a b", "info/a b.trashinfo", "files/new\nline", "info/new\nline.trashinfo", "inner/leaf",
+                      "info/tree.trashinfo", "files/zz last", "info/zz last.trashinfo", "info/gone.trashinfo",
+                      "Trash/directorysizes"}
+        : QStringList{"files/a b", "info/a b.trashinfo", "files/new\nline", "info/new\nline.trashinfo", "inner/leaf"};
+    // The stand-in logs one line per file: the name with a line feed takes two.
+    QCOMPARE(shredded.join(QLatin1Char('\n')), wanted.join(QLatin1Char('\n')));
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Secure remove"));
+}
+
+void TestRemovalFlow::saysWhenTheTrashIsEmpty()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    // A record without its item is no item: nothing shows in the file manager.
+    QDir().mkpath(home + QStringLiteral("/.local/share/Trash/files"));
+    QDir().mkpath(home + QStringLiteral("/.local/share/Trash/info"));
+    writeFile(home + QStringLiteral("/.local/share/Trash/info/gone.trashinfo"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    const int result = runEmptyTrash();
+    qputenv("HOME", oldHome);
+    QCOMPARE(result, 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Secure remove"));
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("The Trash is empty."));
+    QVERIFY(stub.calls().isEmpty());
 }
 
 QTEST_MAIN(TestRemovalFlow)

@@ -237,6 +237,17 @@
         <source>At least %1</source>
         <translation>Mindestens %1</translation>
     </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Der Papierkorb ist leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Möchten Sie %n Objekt im Papierkorb wirklich sicher entfernen?</numerusform>
+            <numerusform>Möchten Sie %n Objekte im Papierkorb wirklich sicher entfernen?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

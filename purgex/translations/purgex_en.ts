@@ -237,6 +237,17 @@
         <source>At least %1</source>
         <translation>At least %1</translation>
     </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>The Trash is empty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Are you sure you want to securely remove the %n item in the Trash?</numerusform>
+            <numerusform>Are you sure you want to securely remove the %n items in the Trash?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -237,6 +237,17 @@
         <source>At least %1</source>
         <translation>Al menos %1</translation>
     </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La papelera está vacía.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
+        <translation>
+            <numerusform>¿Seguro que quiere eliminar de forma segura %n elemento de la papelera?</numerusform>
+            <numerusform>¿Seguro que quiere eliminar de forma segura %n elementos de la papelera?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -237,6 +237,17 @@
         <source>At least %1</source>
         <translation>Au moins %1</translation>
     </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La corbeille est vide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer de façon sûre %n élément de la corbeille ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer de façon sûre %n éléments de la corbeille ?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -247,6 +247,18 @@
         <source>At least %1</source>
         <translation>Не менее %1</translation>
     </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Корзина пуста.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Безопасно удалить %n объект из корзины?</numerusform>
+            <numerusform>Безопасно удалить %n объекта из корзины?</numerusform>
+            <numerusform>Безопасно удалить %n объектов из корзины?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

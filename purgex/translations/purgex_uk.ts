@@ -247,6 +247,18 @@
         <source>At least %1</source>
         <translation>Щонайменше %1</translation>
     </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Смітник порожній.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Безпечно вилучити %n об’єкт зі смітника?</numerusform>
+            <numerusform>Безпечно вилучити %n об’єкти зі смітника?</numerusform>
+            <numerusform>Безпечно вилучити %n об’єктів зі смітника?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

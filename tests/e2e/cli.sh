@@ -40,6 +40,15 @@ check "no display: file kept" keep "$(cat "$SCRATCH/file")"
 "$PURGEX" --remote-selection > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
 check "no display: items not on this computer refused" "1 Only files on this computer can be removed securely." \
     "$? $(cat "$SCRATCH/out" "$SCRATCH/err")"
+# The Trash: empty, it says so and succeeds; with something in it, nothing is removed unasked.
+trash=$SCRATCH/home/.local/share/Trash
+mkdir -p "$trash/files" "$trash/info"
+HOME="$SCRATCH/home" "$PURGEX" --empty-trash > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
+check "no display: empty Trash" "0 The Trash is empty." "$? $(cat "$SCRATCH/out" "$SCRATCH/err")"
+echo trashed > "$trash/files/item"
+HOME="$SCRATCH/home" "$PURGEX" --empty-trash > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
+check "no display: Trash not emptied" "1 No display to ask for confirmation on: nothing was removed. trashed" \
+    "$? $(cat "$SCRATCH/out" "$SCRATCH/err" "$trash/files/item" | paste -sd " ")"
 # Displays that are not there, of either kind or both, in any kind of session: the same as
 # none, never Qt's abort.
 for displays in "DISPLAY=:97" "WAYLAND_DISPLAY=wayland-97" "DISPLAY=:97 WAYLAND_DISPLAY=wayland-97 XDG_SESSION_TYPE=wayland" \

@@ -241,6 +241,50 @@ else
     echo "SKIP: progress: tesseract or ImageMagick's import is missing"
 fi
 
+# Securely emptying the Trash: the home trash and, as root, a tmpfs volume's .Trash-$uid. The
+# question counts what is in both; after Yes every file went through shred, every record is
+# gone, the trash folders stay, and nothing beside them changed.
+export PATH="$STUBS:$PATH"
+rm -f "$SCRATCH/log"
+trash_home=$SCRATCH/trash-home
+home_trash=$trash_home/.local/share/Trash
+mkdir -p "$home_trash/files/a folder" "$home_trash/info"
+echo one > "$home_trash/files/one.txt"
+echo two > "$home_trash/files/a folder/two.txt"
+echo kept > "$trash_home/kept.txt"
+trashed() { printf '[Trash Info]\nPath=%s\nDeletionDate=2026-12-01T10:00:00\n' "$1"; }
+trashed /home/u/one.txt > "$home_trash/info/one.txt.trashinfo"
+trashed "/home/u/a%20folder" > "$home_trash/info/a folder.trashinfo"
+items=2 files=2 sizes="8 bytes"
+volume=$SCRATCH/volume
+if [ "$(id -u)" -eq 0 ] && mkdir -p "$volume" && mount -t tmpfs -o size=1m tmpfs "$volume"; then
+    mkdir -p "$volume/.Trash-0/files" "$volume/.Trash-0/info"
+    echo three > "$volume/.Trash-0/files/three.txt"
+    trashed /three.txt > "$volume/.Trash-0/info/three.txt.trashinfo"
+    echo beside > "$volume/beside.txt"
+    items=3 files=3 sizes="14 bytes"
+fi
+env -u XDG_DATA_HOME HOME="$trash_home" "$PURGEX" --empty-trash & pid=$!
+if command -v tesseract > /dev/null; then
+    shown=$(screen_shows "$files file.* in 1 folder")
+    check "empty trash: the question counts the items" 1 "$(grep -c "remove the $items item(s) in the" <<< "$shown")"
+    check "empty trash: and what they hold" 1 "$(grep -cE "^$files file.* in 1 folder.*, $sizes" <<< "$shown")"
+    [ "$FAILED" -eq 0 ] || printf 'read off the screen:\n%s\n' "$shown"
+fi
+answer Confirmation y
+outcome_box $pid
+check "empty trash: status after the success box" 0 "$STATUS"
+check "empty trash: every file went through shred" "$((files + items))" "$(wc -l < "$SCRATCH/log")"
+check "empty trash: the home trash is empty, its folders stay" "files info|" \
+    "$(ls "$home_trash" | paste -sd ' ')|$(ls -A "$home_trash/files" "$home_trash/info" | grep -v ':$' | grep -v '^$')"
+check "empty trash: nothing beside it changed" kept "$(cat "$trash_home/kept.txt")"
+if mountpoint -q "$volume" 2> /dev/null; then
+    check "empty trash: the volume's trash is empty" "" "$(ls -A "$volume/.Trash-0/files" "$volume/.Trash-0/info" | grep -v ':$' | grep -v '^$')"
+    check "empty trash: nothing beside it on the volume changed" beside "$(cat "$volume/beside.txt")"
+    umount "$volume"
+fi
+export PATH=${PATH#"$STUBS:"}
+
 # The display lost while shred works (the X server ends): the same as far as the toolkit lets
 # it. Qt ends the process, which first waits for the file at hand. Last, as it takes the display.
 export SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1

@@ -1,0 +1,45 @@
+// The user's trash folders, as the freedesktop.org Trash specification places them, and what
+// they hold.
+#ifndef TRASHFOLDERS_H
+#define TRASHFOLDERS_H
+
+#include <QByteArray>
+#include <QList>
+
+#include <sys/types.h>
+
+class TrashFolders
+{
+public:
+    // One item of a trash: an entry of its "files" (or GVfs's "expunged") folder, and the
+    // record that names where it came from ("info/NAME.trashinfo"; empty when it has none).
+    struct Item
+    {
+        QByteArray path;
+        QByteArray record;
+    };
+
+    // The trash folders of the user `uid`: `homeTrash` (taken only when absolute), then on
+    // each of `topDirs` (the tops of the mounted file systems) "$topdir/.Trash/$uid" when
+    // "$topdir/.Trash" is a real folder with the sticky bit, and "$topdir/.Trash-$uid". Each
+    // only when it is a real folder (no link is followed) owned by `uid`; each once.
+    TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> &topDirs, uid_t uid);
+    // Those of the user running us: the home trash in $XDG_DATA_HOME (when absolute) or
+    // ~/.local/share, on the file systems mounted now.
+    static TrashFolders ofCurrentUser();
+
+    QList<QByteArray> folders() const { return m_folders; }
+    // Every item of every trash folder, those of "files" with their records.
+    QList<Item> items() const;
+    // The records of no item (their item is gone): nothing shows them, yet they name paths.
+    QList<QByteArray> strayRecords() const;
+
+    // Takes out of the trash folder's "directorysizes" (a cache of the sizes of the folders in
+    // it) the lines of folders no longer there. False with errno set when it can't be rewritten.
+    static bool dropGoneSizes(const QByteArray &folder);
+
+private:
+    QList<QByteArray> m_folders;
+};
+
+#endif // TRASHFOLDERS_H

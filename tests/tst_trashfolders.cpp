@@ -1,0 +1,209 @@
+// The user's trash folders: which count, what they hold, and the size cache kept in step.
+#include "testsupport.h"
+#include "trashfolders.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Builds `layout` under `base`: "dir PATH [MODE]", "file PATH", "link PATH TARGET"; "U" in a
+// path stands for `uid`.
+bool build(const QString &base, const QStringList &layout, uid_t uid)
+{
+    for (const QString &step : layout) {
+        QStringList words = step.split(QLatin1Char(' '));
+        const QByteArray path = QFile::encodeName(base + QLatin1Char('/') + words.at(1))
+                                    .replace("/U", "/" + QByteArray::number(uid))
+                                    .replace("-U", "-" + QByteArray::number(uid));
+        if (words.at(0) == QLatin1String("dir")) {
+            if (::mkdir(path.constData(), 0700) != 0)
+                return false;
+            if (words.size() > 2 && ::chmod(path.constData(), mode_t(words.at(2).toUInt(nullptr, 8))) != 0)
+                return false;
+        } else if (words.at(0) == QLatin1String("file")) {
+            writeRawFile(path);
+        } else if (::symlink(QFile::encodeName(base + QLatin1Char('/') + words.at(2)).constData(), path.constData()) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray readRaw(const QByteArray &path)
+{
+    return readFile(QFile::decodeName(path));
+}
+
+} // namespace
+
+class TestTrashFolders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsFolders_data();
+    void findsFolders();
+    void findsTheTrashOfAMountedVolume();
+    void listsItemsWithTheirRecords();
+    void dropsTheSizesOfGoneFolders();
+};
+
+void TestTrashFolders::findsFolders_data()
+{
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QString>("homeTrash"); // relative to the test's folder; "relative:" as given
+    QTest::addColumn<QStringList>("topDirs");
+    QTest::addColumn<bool>("otherUser"); // asked for a user who owns none of it
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList volume{QStringLiteral("vol")};
+    QTest::newRow("home trash") << QStringList{"dir home", "dir home/Trash"} << "home/Trash" << QStringList() << false
+                                << QStringList{"home/Trash"};
+    QTest::newRow("relative XDG_DATA_HOME ignored") << QStringList{"dir home", "dir home/Trash"} << "relative:home/Trash"
+                                                    << QStringList() << false << QStringList();
+    QTest::newRow("home trash is a link") << QStringList{"dir home", "dir real", "link home/Trash real"} << "home/Trash"
+                                          << QStringList() << false << QStringList();
+    QTest::newRow("home trash is a file") << QStringList{"dir home", "file home/Trash"} << "home/Trash" << QStringList()
+                                          << false << QStringList();
+    QTest::newRow("volume's .Trash-$uid") << QStringList{"dir vol", "dir vol/.Trash-U"} << "" << volume << false
+                                          << QStringList{"vol/.Trash-U"};
+    QTest::newRow("shared .Trash with the sticky bit")
+        << QStringList{"dir vol", "dir vol/.Trash 1777", "dir vol/.Trash/U"} << "" << volume << false
+        << QStringList{"vol/.Trash/U"};
+    QTest::newRow("shared .Trash without the sticky bit")
+        << QStringList{"dir vol", "dir vol/.Trash 0777", "dir vol/.Trash/U"} << "" << volume << false << QStringList();
+    QTest::newRow("shared .Trash is a link")
+        << QStringList{"dir vol", "dir sticky 1777", "dir sticky/U", "link vol/.Trash sticky"} << "" << volume << false
+        << QStringList();
+    QTest::newRow("user's folder in .Trash is a link")
+        << QStringList{"dir vol", "dir vol/.Trash 1777", "dir mine", "link vol/.Trash/U mine"} << "" << volume << false
+        << QStringList();
+    QTest::newRow(".Trash-$uid is a link") << QStringList{"dir vol", "dir elsewhere", "link vol/.Trash-U elsewhere"} << ""
+                                           << volume << false << QStringList();
+    QTest::newRow("another user's .Trash-$uid and .Trash/$uid")
+        << QStringList{"dir vol", "dir vol/.Trash 1777", "dir vol/.Trash/U", "dir vol/.Trash-U"} << "" << volume << true
+        << QStringList();
+    QTest::newRow("both on one volume, and home")
+        << QStringList{"dir home", "dir home/Trash", "dir vol", "dir vol/.Trash 1777", "dir vol/.Trash/U",
+                       "dir vol/.Trash-U"}
+        << "home/Trash" << volume << false << QStringList{"home/Trash", "vol/.Trash/U", "vol/.Trash-U"};
+    QTest::newRow("one volume mounted twice") << QStringList{"dir vol", "dir vol/.Trash-U"} << ""
+                                              << QStringList{"vol", "vol/"} << false << QStringList{"vol/.Trash-U"};
+}
+
+void TestTrashFolders::findsFolders()
+{
+    QFETCH(QStringList, layout);
+    QFETCH(QString, homeTrash);
+    QFETCH(QStringList, topDirs);
+    QFETCH(bool, otherUser);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    const uid_t uid = otherUser ? ::getuid() + 1000 : ::getuid();
+    QVERIFY(build(dir.path(), layout, uid));
+    QByteArray home;
+    if (homeTrash.startsWith(QLatin1String("relative:")))
+        home = QFile::encodeName(homeTrash.mid(9));
+    else if (!homeTrash.isEmpty())
+        home = QFile::encodeName(dir.filePath(homeTrash));
+    QList<QByteArray> tops;
+    for (const QString &top : topDirs)
+        tops.append(QFile::encodeName(dir.filePath(top)));
+
+    QList<QByteArray> wanted;
+    for (QString path : expected)
+        wanted.append(QFile::encodeName(dir.filePath(path.replace(QLatin1String("U"), QString::number(uid)))));
+    QCOMPARE(TrashFolders(home, tops, uid).folders(), wanted);
+}
+
+// The real lookup, on the file systems mounted now: a tmpfs with a trash folder of ours.
+void TestTrashFolders::findsTheTrashOfAMountedVolume()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a tmpfs needs root");
+    QTemporaryDir dir;
+    const QByteArray volume = QFile::encodeName(dir.filePath(QStringLiteral("a volume")));
+    QVERIFY(QDir().mkpath(QFile::decodeName(volume)));
+    MountGuard guard;
+    QVERIFY(::mount("tmpfs", volume.constData(), "tmpfs", 0, "size=1m") == 0);
+    guard.target = volume;
+    const QByteArray trash = volume + "/.Trash-" + QByteArray::number(::getuid());
+    QVERIFY(::mkdir(trash.constData(), 0700) == 0);
+
+    qputenv("XDG_DATA_HOME", "relative/share");
+    qputenv("HOME", QFile::encodeName(dir.filePath(QStringLiteral("home"))));
+    const QList<QByteArray> found = TrashFolders::ofCurrentUser().folders();
+    QVERIFY2(found.contains(trash), found.join(' ').constData());
+}
+
+void TestTrashFolders::listsItemsWithTheirRecords()
+{
+    QTemporaryDir dir;
+    const QByteArray trash = QFile::encodeName(dir.filePath(QStringLiteral("Trash")));
+    for (const char *folder : {"", "/files", "/info", "/expunged", "/files/tree", "/files/tree/inner"})
+        QVERIFY(::mkdir((trash + folder).constData(), 0700) == 0);
+    // Names as the file manager gave them: any bytes but "/".
+    const QList<QByteArray> names{"a b", "new\nline", "tree", "\xff\xfe"};
+    for (const QByteArray &name : names) {
+        if (name != "tree")
+            QVERIFY(writeRawFile(trash + "/files/" + name));
+        QVERIFY(writeRawFile(trash + "/info/" + name + ".trashinfo", "[Trash Info]\nPath=/x\n"));
+    }
+    QVERIFY(writeRawFile(trash + "/files/no record"));
+    QVERIFY(writeRawFile(trash + "/files/tree/inner/leaf"));
+    QVERIFY(writeRawFile(trash + "/info/gone.trashinfo"));
+    QVERIFY(writeRawFile(trash + "/info/not a record"));
+    QVERIFY(writeRawFile(trash + "/expunged/old"));
+
+    const TrashFolders folders(trash, {}, ::getuid());
+    QList<QByteArray> listed;
+    for (const TrashFolders::Item &item : folders.items())
+        listed.append(item.path + " -> " + item.record);
+    QCOMPARE(listed, (QList<QByteArray>{trash + "/files/a b -> " + trash + "/info/a b.trashinfo",
+                                        trash + "/files/new\nline -> " + trash + "/info/new\nline.trashinfo",
+                                        trash + "/files/no record -> ",
+                                        trash + "/files/tree -> " + trash + "/info/tree.trashinfo",
+                                        trash + "/files/\xff\xfe -> " + trash + "/info/\xff\xfe.trashinfo",
+                                        trash + "/expunged/old -> "}));
+    QCOMPARE(folders.strayRecords(), QList<QByteArray>{trash + "/info/gone.trashinfo"});
+
+    // "files" that is a link is not followed.
+    QTemporaryDir other;
+    const QByteArray linked = QFile::encodeName(other.filePath(QStringLiteral("Trash")));
+    QVERIFY(::mkdir(linked.constData(), 0700) == 0);
+    QVERIFY(::symlink((trash + "/files").constData(), (linked + "/files").constData()) == 0);
+    QVERIFY(TrashFolders(linked, {}, ::getuid()).items().isEmpty());
+
+    // QTemporaryDir can't remove a name that is not valid in the locale's encoding.
+    ::unlink((trash + "/files/\xff\xfe").constData());
+    ::unlink((trash + "/info/\xff\xfe.trashinfo").constData());
+}
+
+void TestTrashFolders::dropsTheSizesOfGoneFolders()
+{
+    QTemporaryDir dir;
+    const QByteArray trash = QFile::encodeName(dir.filePath(QStringLiteral("Trash")));
+    for (const char *folder : {"", "/files", "/files/kept folder"})
+        QVERIFY(::mkdir((trash + folder).constData(), 0700) == 0);
+    QVERIFY(writeRawFile(trash + "/directorysizes", "4096 1700000000000 kept%20folder\n"
+                                                    "8192 1700000000000 gone\n"
+                                                    "1 1700000000000 ..%2Fescape\n"));
+    QVERIFY(TrashFolders::dropGoneSizes(trash));
+    QCOMPARE(readRaw(trash + "/directorysizes"), QByteArray("4096 1700000000000 kept%20folder\n"));
+    // Nothing to drop: the file is left as it is.
+    struct stat before, after;
+    QVERIFY(::stat((trash + "/directorysizes").constData(), &before) == 0);
+    QVERIFY(TrashFolders::dropGoneSizes(trash));
+    QVERIFY(::stat((trash + "/directorysizes").constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+}
+
+QTEST_GUILESS_MAIN(TestTrashFolders)
+#include "tst_trashfolders.moc"
