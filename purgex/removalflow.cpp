@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -446,6 +447,19 @@ void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format,
     box.exec();
 }
 
+// A trash item's record (or a trash folder's size cache), to be removed right after what comes
+// before it in `paths`; counted into `files` and `work` for the progress. Nothing when empty or
+// not there.
+void addRecord(const QByteArray &record, QList<QByteArray> *paths, qint64 *files, qint64 *work)
+{
+    struct stat status;
+    if (record.isEmpty() || !statPath(record, &status, false))
+        return;
+    paths->append(record);
+    ++*files;
+    *work += workOf(status.st_size);
+}
+
 int confirmAndRemove(const QList<Target> &targets, const QList<QByteArray> &paths, const QString &head = QString(),
                      qint64 moreFiles = 0, qint64 moreWork = 0, const std::function<void()> &afterwards = {});
 
@@ -484,13 +498,28 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
 {
     // A path counts only if it exists both as given and in the cleaned form that is shown
     // and removed ("missing/.." is not the current folder).
+    // A Trash item (a "trash:/" URI) counts as the item it names in the user's own trash,
+    // and its record goes with it.
     QList<QByteArray> cleaned, missing;
+    QHash<QByteArray, QByteArray> recordOf;
+    std::unique_ptr<TrashFolders> trash;
     for (const QByteArray &argument : arguments) {
-        const QByteArray path = cleanAbsolutePath(argument);
-        if (!argument.isEmpty() && exists(argument) && exists(path))
+        QByteArray given = argument;
+        TrashFolders::Item item;
+        if (argument.startsWith("trash:/")) {
+            if (!trash)
+                trash = std::make_unique<TrashFolders>(TrashFolders::ofCurrentUser());
+            item = trash->itemOf(argument);
+            given = item.path;
+        }
+        const QByteArray path = cleanAbsolutePath(given);
+        if (!given.isEmpty() && exists(given) && exists(path)) {
             cleaned.append(path);
-        else
+            if (!item.record.isEmpty())
+                recordOf.insert(path, item.record);
+        } else {
             missing.append(argument);
+        }
     }
     if (!missing.isEmpty()) {
         printLine(hint);
@@ -510,7 +539,13 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         return 1;
     }
     const QList<Target> targets = targetsOf(cleaned);
-    return confirmAndRemove(targets, pathsOf(targets));
+    QList<QByteArray> paths;
+    qint64 recordFiles = 0, recordWork = 0;
+    for (const Target &target : targets) {
+        paths.append(target.path);
+        addRecord(recordOf.value(target.path), &paths, &recordFiles, &recordWork);
+    }
+    return confirmAndRemove(targets, paths, QString(), recordFiles, recordWork);
 }
 
 int runEmptyTrash(bool canAsk)
@@ -534,23 +569,15 @@ int runEmptyTrash(bool canAsk)
     // folders' size caches, come last: reached only when every item went.
     QList<QByteArray> cleaned, paths;
     qint64 recordFiles = 0, recordWork = 0;
-    auto addRecord = [&](const QByteArray &record) {
-        struct stat status;
-        if (record.isEmpty() || !statPath(record, &status, false))
-            return;
-        paths.append(record);
-        ++recordFiles;
-        recordWork += workOf(status.st_size);
-    };
     for (const TrashFolders::Item &item : items) {
         cleaned.append(item.path);
         paths.append(item.path);
-        addRecord(item.record);
+        addRecord(item.record, &paths, &recordFiles, &recordWork);
     }
     for (const QByteArray &record : trash.strayRecords())
-        addRecord(record);
+        addRecord(record, &paths, &recordFiles, &recordWork);
     for (const QByteArray &folder : trash.folders())
-        addRecord(folder + "/directorysizes");
+        addRecord(folder + "/directorysizes", &paths, &recordFiles, &recordWork);
     const QString head = QObject::tr("Are you sure you want to securely remove the %n item(s) in the Trash?", nullptr,
                                      items.size());
     return confirmAndRemove(targetsOf(cleaned), paths, head, recordFiles, recordWork, [&trash] {

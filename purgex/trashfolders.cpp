@@ -14,6 +14,8 @@
 
 namespace {
 
+const QByteArray recordSuffix = QByteArrayLiteral(".trashinfo");
+
 // The folder `path` when it is a real folder (not a link) owned by `uid`: its identity, else
 // an empty one.
 QByteArray ownFolder(const QByteArray &path, uid_t uid)
@@ -62,8 +64,6 @@ QByteArray unescaped(const QByteArray &field)
     return path;
 }
 
-const QByteArray recordSuffix = QByteArrayLiteral(".trashinfo");
-
 } // namespace
 
 TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> &topDirs, uid_t uid)
@@ -88,8 +88,57 @@ TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> 
         if (!identity.isEmpty() && !seen.contains(identity)) {
             seen.insert(identity);
             m_folders.append(candidate);
+            if (candidate == homeTrash)
+                m_homeTrash = candidate;
         }
     }
+}
+
+TrashFolders::Item TrashFolders::itemOf(const QByteArray &uri) const
+{
+    QByteArray rest;
+    if (uri.startsWith("trash:///"))
+        rest = uri.mid(9);
+    else if (uri.startsWith("trash:/") && !uri.startsWith("trash://"))
+        rest = uri.mid(7);
+    else
+        return {};
+    while (rest.endsWith('/'))
+        rest.chop(1);
+    const int slash = rest.indexOf('/');
+    const QByteArray name = QByteArray::fromPercentEncoding(slash < 0 ? rest : rest.left(slash));
+    const QList<QByteArray> inner = slash < 0 ? QList<QByteArray>() : rest.mid(slash + 1).split('/');
+
+    QByteArray folder, item;
+    if (name.startsWith('\\')) {
+        // "\media\usb\.Trash-1000\files\a%20b": the item's path, each part encoded again.
+        QList<QByteArray> parts = name.mid(1).split('\\');
+        for (QByteArray &part : parts)
+            part = QByteArray::fromPercentEncoding(part);
+        if (parts.size() < 3 || parts.at(parts.size() - 2) != "files")
+            return {};
+        item = parts.takeLast();
+        parts.removeLast();
+        folder = '/' + parts.join('/');
+        if (!m_folders.contains(folder))
+            return {};
+    } else {
+        // A name of the home trash that begins like a volume's, or with the mark, is marked.
+        item = name.startsWith('`') ? name.mid(1) : name;
+        folder = m_homeTrash;
+    }
+    if (folder.isEmpty() || item.isEmpty() || item == "." || item == ".." || item.contains('/'))
+        return {};
+    Item found{folder + "/files/" + item, QByteArray()};
+    for (const QByteArray &part : inner) {
+        const QByteArray decoded = QByteArray::fromPercentEncoding(part);
+        if (decoded.isEmpty() || decoded == "." || decoded == ".." || decoded.contains('/'))
+            return {};
+        found.path += '/' + decoded;
+    }
+    if (inner.isEmpty() && isRecord(folder + "/info/" + item + recordSuffix))
+        found.record = folder + "/info/" + item + recordSuffix;
+    return found;
 }
 
 TrashFolders TrashFolders::ofCurrentUser()

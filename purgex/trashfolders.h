@@ -29,6 +29,13 @@ public:
     static TrashFolders ofCurrentUser();
 
     QList<QByteArray> folders() const { return m_folders; }
+
+    // What a trash URI names, as GNOME Files and Nemo ("trash:///NAME") or KIO ("trash:/NAME")
+    // give it: an item of the home trash by its name, or one of a mounted volume's trash in
+    // GVfs's form (its whole path, "\" for "/", each part percent-encoded again), or what is
+    // inside such an item. The item, and its record when the URI names the item itself; an
+    // empty path when it names nothing in these trash folders.
+    Item itemOf(const QByteArray &uri) const;
     // Every item of every trash folder, those of "files" with their records.
     QList<Item> items() const;
     // The records of no item (their item is gone): nothing shows them, yet they name paths.
@@ -39,6 +46,7 @@ public:
     static bool dropGoneSizes(const QByteArray &folder);
 
 private:
+    QByteArray m_homeTrash; // empty when the home trash is not among the folders
     QList<QByteArray> m_folders;
 };
 

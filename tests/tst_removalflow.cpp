@@ -153,6 +153,7 @@ private slots:
     void emptiesTheTrash_data();
     void emptiesTheTrash();
     void saysWhenTheTrashIsEmpty();
+    void removesTrashItemsByUri();
 };
 
 void TestRemovalFlow::removal_data()
@@ -874,6 +875,41 @@ void TestRemovalFlow::saysWhenTheTrashIsEmpty()
     QCOMPARE(answerer.seen.first().title, QStringLiteral("Secure remove"));
     QCOMPARE(answerer.seen.first().text, QStringLiteral("The Trash is empty."));
     QVERIFY(stub.calls().isEmpty());
+}
+
+// Trash items named by URI, as GNOME Files and Nemo hand them over, mixed with a path: one
+// question; each item goes with its record, nothing else of the trash is touched. A URI that
+// names nothing in the user's trash is refused like a missing path.
+void TestRemovalFlow::removesTrashItemsByUri()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QByteArray trash = makeHomeTrash(home);
+    writeFile(dir.filePath(QStringLiteral("plain")));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    qunsetenv("XDG_DATA_HOME");
+
+    {
+        BoxAnswerer answerer(QStringLiteral("yes"));
+        QCOMPARE(runRemoval({"trash:///nowhere", QFile::encodeName(dir.filePath(QStringLiteral("plain")))},
+                            QStringLiteral("hint")),
+                 1);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().informative, QStringLiteral("trash:///nowhere"));
+    }
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    const int status = runRemoval({"trash:///a%20b", "trash:/tree", QFile::encodeName(dir.filePath(QStringLiteral("plain")))},
+                                  QStringLiteral("hint"));
+    qputenv("HOME", oldHome);
+    QCOMPARE(status, 0);
+    QVERIFY(answerer.seen.first().text.startsWith(QStringLiteral("Are you sure you want to delete these 3 items?")));
+    QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"new\nline", "zz last"}));
+    QCOMPARE(namesIn(trash + "/info"), (QByteArrayList{"gone.trashinfo", "new\nline.trashinfo", "zz last.trashinfo"}));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("plain"))));
+    // The two items' files (one in the tree), their records, the plain file.
+    QCOMPARE(stub.files().size(), 5);
 }
 
 QTEST_MAIN(TestRemovalFlow)

@@ -52,6 +52,8 @@ private slots:
     void findsTheTrashOfAMountedVolume();
     void listsItemsWithTheirRecords();
     void dropsTheSizesOfGoneFolders();
+    void resolvesTrashUris_data();
+    void resolvesTrashUris();
 };
 
 void TestTrashFolders::findsFolders_data()
@@ -203,6 +205,86 @@ void TestTrashFolders::dropsTheSizesOfGoneFolders()
     QVERIFY(TrashFolders::dropGoneSizes(trash));
     QVERIFY(::stat((trash + "/directorysizes").constData(), &after) == 0);
     QCOMPARE(after.st_ino, before.st_ino);
+}
+
+// A volume's trash item as GVfs names it (as `gio list -u trash:///` prints it): its whole path
+// with "\" for "/", each part percent-encoded, the whole percent-encoded again.
+QByteArray gvfsUri(const QByteArray &path)
+{
+    QList<QByteArray> parts = path.mid(1).split('/');
+    for (QByteArray &part : parts)
+        part = part.toPercentEncoding();
+    return "trash:///" + ('\\' + parts.join('\\')).toPercentEncoding();
+}
+
+void TestTrashFolders::resolvesTrashUris_data()
+{
+    QTest::addColumn<QByteArray>("uri");   // "VOL": the volume's trash folder, in GVfs's form
+    QTest::addColumn<QByteArray>("path");  // under the test's folder; empty: refused
+    QTest::addColumn<bool>("withRecord");
+
+    QTest::newRow("home item") << QByteArray("trash:///a%20b") << QByteArray("home/files/a b") << true;
+    QTest::newRow("home item, as KIO writes it") << QByteArray("trash:/a%20b") << QByteArray("home/files/a b") << true;
+    QTest::newRow("home item, a trailing slash") << QByteArray("trash:///a%20b/") << QByteArray("home/files/a b") << true;
+    QTest::newRow("inside a home item") << QByteArray("trash:///dir/sub/in%20file") << QByteArray("home/files/dir/sub/in file")
+                                        << false;
+    QTest::newRow("home name with a backslash") << QByteArray("trash:///a%5Cb") << QByteArray("home/files/a\\b") << true;
+    QTest::newRow("home name that begins with a backslash, marked")
+        << QByteArray("trash:///%60%5Clead") << QByteArray("home/files/\\lead") << true;
+    QTest::newRow("volume item") << QByteArray("VOL/my file") << QByteArray("vol/.Trash-U/files/my file") << true;
+    QTest::newRow("volume item, a line feed in its name") << QByteArray("VOL/new\nline")
+                                                          << QByteArray("vol/.Trash-U/files/new\nline") << true;
+    QTest::newRow("volume item, invalid UTF-8") << QByteArray("VOL/\xff") << QByteArray("vol/.Trash-U/files/\xff") << true;
+    QTest::newRow("the trash itself") << QByteArray("trash:///") << QByteArray() << false;
+    QTest::newRow("dot-dot") << QByteArray("trash:///..") << QByteArray() << false;
+    QTest::newRow("dot-dot, encoded") << QByteArray("trash:///%2E%2E") << QByteArray() << false;
+    QTest::newRow("out of an item") << QByteArray("trash:///dir/../../../etc") << QByteArray() << false;
+    QTest::newRow("a slash, encoded") << QByteArray("trash:///dir%2F..%2F..") << QByteArray() << false;
+    QTest::newRow("another host") << QByteArray("trash://host/a%20b") << QByteArray() << false;
+    QTest::newRow("not a trash URI") << QByteArray("file:///etc/passwd") << QByteArray() << false;
+    QTest::newRow("a volume path that is no trash of ours") << QByteArray("NOTRASH/x") << QByteArray() << false;
+}
+
+void TestTrashFolders::resolvesTrashUris()
+{
+    QFETCH(QByteArray, uri);
+    QFETCH(QByteArray, path);
+    QFETCH(bool, withRecord);
+
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const uid_t uid = ::getuid();
+    const QByteArray volumeTrash = base + "/vol/.Trash-" + QByteArray::number(uid);
+    QVERIFY(build(dir.path(), {"dir home", "dir home/files", "dir home/info", "dir home/files/dir", "dir home/files/dir/sub",
+                               "dir vol", "dir vol/.Trash-U", "dir vol/.Trash-U/files", "dir vol/.Trash-U/info",
+                               "dir vol/nothing", "dir vol/nothing/files"},
+                  uid));
+    for (const QByteArray &name : {QByteArray("a b"), QByteArray("a\\b"), QByteArray("\\lead"), QByteArray("dir")}) {
+        if (name != "dir")
+            QVERIFY(writeRawFile(base + "/home/files/" + name));
+        QVERIFY(writeRawFile(base + "/home/info/" + name + ".trashinfo"));
+    }
+    for (const QByteArray &name : {QByteArray("my file"), QByteArray("new\nline"), QByteArray("\xff")}) {
+        QVERIFY(writeRawFile(volumeTrash + "/files/" + name));
+        QVERIFY(writeRawFile(volumeTrash + "/info/" + name + ".trashinfo"));
+    }
+    if (uri.startsWith("VOL/"))
+        uri = gvfsUri(volumeTrash + "/files/" + uri.mid(4));
+    else if (uri.startsWith("NOTRASH/"))
+        uri = gvfsUri(base + "/vol/nothing/files/" + uri.mid(8));
+
+    const TrashFolders folders(base + "/home", {base + "/vol"}, uid);
+    const TrashFolders::Item item = folders.itemOf(uri);
+    const QByteArray wanted = path.isEmpty() ? QByteArray()
+                                             : base + '/' + path.replace("-U", "-" + QByteArray::number(uid));
+    QCOMPARE(item.path, wanted);
+    const QByteArray record = item.path.left(item.path.lastIndexOf("/files/")) + "/info/"
+                              + item.path.mid(item.path.lastIndexOf('/') + 1) + ".trashinfo";
+    QCOMPARE(item.record, withRecord ? record : QByteArray());
+
+    for (const char *name : {"/home/files/a\\b", "/home/info/a\\b.trashinfo", "/vol/.Trash-U/files/\xff",
+                             "/vol/.Trash-U/info/\xff.trashinfo"})
+        ::unlink((base + QByteArray(name).replace("-U", "-" + QByteArray::number(uid))).constData());
 }
 
 QTEST_GUILESS_MAIN(TestTrashFolders)

@@ -218,7 +218,8 @@ fileManagerAction() {
 
 # The Nautilus script: names come relative to the open folder, purgex gets absolute paths.
 # It ends quietly once purgex is gone. For items that are not local GNOME Files gives neither
-# paths nor names, only their URIs: purgex then says that it can't remove them.
+# paths nor names, only their URIs: items in the Trash ("trash:///...") go to purgex as they
+# are; for anything else purgex says that it can't remove it.
 nautilusScript() {
     cat <<'SCRIPT'
 #!/bin/sh
@@ -242,7 +243,16 @@ else
     done
 fi
 if [ -z "$paths$*" ] && [ -n "$NAUTILUS_SCRIPT_SELECTED_URIS" ]; then
-    set -- --remote-selection
+    if printf '%s\n' "$NAUTILUS_SCRIPT_SELECTED_URIS" | grep -v '^$' | grep -qv '^trash:///'; then
+        set -- --remote-selection
+    else
+        set -f
+        IFS='
+'
+        set -- $NAUTILUS_SCRIPT_SELECTED_URIS
+        unset IFS
+        set +f
+    fi
 fi
 SCRIPT
     printf '%s\n' "exec $programPath \"\$@\""

@@ -158,6 +158,17 @@ feed")"
 check "nautilus script: items that are not local" "[--remote-selection]" \
     "$(cd / && NAUTILUS_SCRIPT_SELECTED_URIS="sftp://host/a
 " "$DASH" "$SCRATCH/nautilus-script")"
+# Items in the Trash come as URIs alone too: those purgex takes as they are; a selection with
+# anything else in it is not local.
+check "nautilus script: items in the Trash" "[trash:///a%20b]
+[trash:///%5Cmedia%5Cusb%5C.Trash-1000%5Cfiles%5Cc]" \
+    "$(cd / && NAUTILUS_SCRIPT_SELECTED_URIS="trash:///a%20b
+trash:///%5Cmedia%5Cusb%5C.Trash-1000%5Cfiles%5Cc
+" "$DASH" "$SCRATCH/nautilus-script")"
+check "nautilus script: Trash items and others" "[--remote-selection]" \
+    "$(cd / && NAUTILUS_SCRIPT_SELECTED_URIS="trash:///a
+sftp://host/b
+" "$DASH" "$SCRATCH/nautilus-script")"
 check "nautilus script: nothing selected at all" "[]" "$(cd / && "$DASH" "$SCRATCH/nautilus-script")"
 
 # Nautilus with Nautilus-Actions too: one action, loaded from a private temporary file.
