@@ -36,6 +36,7 @@ QString assignment(const char *name, const QString &value)
 
 // Each assignment ends with a blank, so that the script's "#!" line reads as a comment.
 const char commandAndLabel[] = "Command=purgex LabelEn=\"Secure remove\" ";
+const char applicationMenuText[] = QT_TRANSLATE_NOOP("QObject", "the application menu");
 const char programPath[] = "/opt/harbinox/bin/purgex";
 // What each file manager's line says, %1 the label and %2 the file manager: handed to the
 // script, and said by the Thunar step here.
@@ -206,7 +207,9 @@ int updateThunar(MenuAction action, const QString &label)
 
 } // namespace
 
-QString menuLabels(const QString &cataloguePattern)
+const char emptyTrashLabel[] = QT_TRANSLATE_NOOP("QObject", "Securely empty Trash");
+
+QString menuLabels(const QString &cataloguePattern, const char *source)
 {
     const QFileInfo pattern(cataloguePattern);
     const QString before = pattern.fileName().section(QStringLiteral("%1"), 0, 0);
@@ -218,14 +221,15 @@ QString menuLabels(const QString &cataloguePattern)
         QTranslator catalogue;
         if (!isLanguageCode(code) || !catalogue.load(folder.filePath(file)))
             continue;
-        const QString label = catalogue.translate("QObject", "Secure remove");
-        if (!label.isEmpty() && label != QLatin1String("Secure remove"))
+        const QString label = catalogue.translate("QObject", source);
+        if (!label.isEmpty() && label != QLatin1String(source))
             lines.append(code + QLatin1Char('=') + label);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-QString configureCommand(const QString &languageCode, const QString &script, MenuAction action, const QString &labels)
+QString configureCommand(const QString &languageCode, const QString &script, MenuAction action, const QString &labels,
+                         const QString &emptyLabels)
 {
     QString command = QLatin1String(commandAndLabel);
     if (languageCode == QLatin1String("ru"))
@@ -238,13 +242,16 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("Present", QObject::tr(presentText));
     command += assignment("Removed", QObject::tr(removedText));
     command += assignment("Failed", QObject::tr(failedText));
+    command += assignment("EmptyLabelLocal", QObject::tr(emptyTrashLabel));
+    command += assignment("EmptyLabels", emptyLabels);
+    command += assignment("ApplicationMenu", QObject::tr(applicationMenuText));
     return command + script;
 }
 
-QString generateCommand(const QString &labels, const QString &folder, const QString &script)
+QString generateCommand(const QString &labels, const QString &folder, const QString &script, const QString &emptyLabels)
 {
-    return QLatin1String(commandAndLabel) + assignment("Labels", labels) + QStringLiteral("Action=generate ")
-           + assignment("Target", folder) + script;
+    return QLatin1String(commandAndLabel) + assignment("Labels", labels) + assignment("EmptyLabels", emptyLabels)
+           + QStringLiteral("Action=generate ") + assignment("Target", folder) + script;
 }
 
 int runConfigure(const QString &languageCode, MenuAction action, const QString &scriptPath)
@@ -263,7 +270,8 @@ int runConfigure(const QString &languageCode, MenuAction action, const QString &
         return 1;
     }
     const QString command = configureCommand(languageCode, QString::fromUtf8(script.readAll()), action,
-                                             menuLabels(applicationCataloguePattern));
+                                             menuLabels(applicationCataloguePattern),
+                                             menuLabels(applicationCataloguePattern, emptyTrashLabel));
     // Whatever the script and its tools say reaches our own output.
     int status = runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)}) == 0 ? 0 : 1;
     status |= updateThunar(action, localLabel());

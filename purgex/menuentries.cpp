@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "menuentries: no catalogue at %s, or no embedded script\n", argv[1]);
         return 1;
     }
-    const QString command = generateCommand(labels, QFile::decodeName(argv[2]), QString::fromUtf8(script.readAll()));
+    const QString command = generateCommand(labels, QFile::decodeName(argv[2]), QString::fromUtf8(script.readAll()),
+                                            menuLabels(QFile::decodeName(argv[1]), emptyTrashLabel));
     return runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)}) == 0 ? 0 : 1;
 }

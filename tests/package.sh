@@ -34,8 +34,9 @@ check "elfprobe on a shared library" 1 "$?"
 check "elfprobe on a text file" 0 "$?"
 
 # The system-wide menu entries: where the file managers read them, each running purgex with
-# every selected item, with the label in every language shipped; for local files only; never
-# an application launcher.
+# every selected item, with the label in every language shipped; for local files only. Then
+# those of the Trash: on its items by URI, on its background, and the one launcher, which
+# empties it.
 service=/usr/share/kio/servicemenus/purgex.desktop
 nemo=/usr/share/nemo/actions/purgex.nemo_action
 action=/usr/share/file-manager/actions/purgex.desktop
@@ -63,7 +64,24 @@ problems=$(desktop-file-validate "$service" "$action" 2>&1 |
     grep -v 'value "Action" for key "Type"' | grep -v 'file contains key "Profiles"' |
     grep -v 'key "TryExec" is present in group "Desktop Entry", but the type is')
 check "desktop-file-validate" "" "$problems"
-check "no launcher in the applications menu" "" "$(grep -l "$PURGEX" /usr/share/applications/*.desktop 2> /dev/null)"
+for entry in /usr/share/nemo/actions/purgex-trash.nemo_action /usr/share/file-manager/actions/purgex-trash.desktop; do
+    check "$entry: runs purgex with the Trash items' URIs" "Exec=$PURGEX %U" "$(grep '^Exec=' "$entry")"
+    check "$entry: in the Trash only" 1 "$(grep -cxE 'UriScheme=trash|Schemes=trash;' "$entry")"
+done
+launcher=/usr/share/applications/purgex-empty-trash.desktop
+for entry in /usr/share/nemo/actions/purgex-empty-trash.nemo_action "$launcher"; do
+    check "$entry: empties the Trash" "Exec=$PURGEX --empty-trash" "$(grep '^Exec=' "$entry")"
+    check "$entry: labels" "Name=Securely empty Trash
+Name[de]=Papierkorb sicher leeren
+Name[es]=Vaciar la papelera de forma segura
+Name[fr]=Vider la corbeille de façon sûre
+Name[ru]=Безопасно очистить корзину
+Name[uk]=Безпечно спорожнити смітник" "$(grep '^Name' "$entry")"
+done
+desktop-file-validate "$launcher" > "$SCRATCH/validate" 2>&1
+check "$launcher: valid" "0 " "$? $(cat "$SCRATCH/validate")"
+check "the one launcher in the applications menu" "$launcher" \
+    "$(grep -l "$PURGEX" /usr/share/applications/*.desktop 2> /dev/null)"
 if command -v appstreamcli > /dev/null; then
     appstreamcli validate --no-net /usr/share/metainfo/org.harbinox.purgex.metainfo.xml > "$SCRATCH/appstream" 2>&1
     check "AppStream metainfo valid" 0 "$?"

@@ -3,9 +3,11 @@
 # (Action=configure), takes it out again (Action=unconfigure), or writes the system-wide menu
 # files into the folder $Target (Action=generate). The program sets the variables Command,
 # LabelEn, LabelRu, Labels (a "code=label" line for each language whose label is not LabelEn),
-# LabelLocal (the label in the user's language), Action, Target and the message templates
-# Added, AddedRestart, Present, Removed and Failed. Thunar's action file is the program's own business. POSIX sh only: the
-# script runs under dash too.
+# LabelLocal (the label in the user's language), the same for the Trash's entry ("Securely
+# empty Trash": EmptyLabelEn, EmptyLabels, EmptyLabelLocal), ApplicationMenu (the name of the
+# desktop's application menu in the user's language), Action, Target and the message templates
+# Added, AddedRestart, Present, Removed and Failed. Thunar's action file is the program's own
+# business. POSIX sh only: the script runs under dash too.
 
 if [ -z "$LabelEn$Command" ]; then
     exit 1
@@ -15,6 +17,10 @@ Label=${LabelLocal:-$LabelEn}
 if [ ! -z "$LabelRu" ]; then
     Label=$LabelRu
 fi
+mainLabel=$Label
+EmptyLabelEn=${EmptyLabelEn:-Securely empty Trash}
+EmptyLabel=${EmptyLabelLocal:-$EmptyLabelEn}
+ApplicationMenu=${ApplicationMenu:-the application menu}
 programPath="/opt/harbinox/bin/$Command"
 Action=${Action:-configure}
 
@@ -60,6 +66,13 @@ desktopNames() {
         printf '%s\n' "Name[ru]=$(desktopEscape "$LabelRu")"
     fi
 }
+# The same for the entry that empties the Trash.
+emptyTrashNames() {
+    (
+        LabelEn=$EmptyLabelEn Labels=$EmptyLabels LabelRu=
+        desktopNames
+    )
+}
 
 # Prints the template $1 with $2 for %1 and $3 for %2.
 say() {
@@ -85,6 +98,7 @@ say() {
 # Tells the user what was done to the entry of the file manager $1; $2 = restart when it
 # reads its menus only when it starts. A failure makes the status 1.
 report() {
+    Label=${reportLabel:-$mainLabel}
     case $Action:$result in
         *:failed)
             status=1
@@ -147,6 +161,33 @@ dropEntry() {
     fi
 }
 
+# putEntry and dropEntry for several files of one file manager, as one result: failed when any
+# failed, else added (removed) when any was.
+putEntries() {
+    merged=present
+    while [ $# -ge 3 ]; do
+        putEntry "$1" "$2" "$3"
+        case $merged:$result in
+            failed:*|*:failed) merged=failed ;;
+            *:added) merged=added ;;
+        esac
+        shift 3
+    done
+    result=$merged
+}
+dropEntries() {
+    merged=
+    while [ $# -ge 2 ]; do
+        dropEntry "$1" "$2"
+        case $merged:$result in
+            failed:*|*:failed) merged=failed ;;
+            *:removed) merged=removed ;;
+        esac
+        shift 2
+    done
+    result=$merged
+}
+
 # A KIO service menu (Dolphin, Konqueror; KDE Frameworks 5.85 and later). Only for local files:
 # for any other item KIO would hand over a temporary copy, and the original would stay.
 serviceMenu() {
@@ -187,7 +228,8 @@ kde4ServiceMenuFile() {
     esac
 }
 
-# A Nemo action; Nemo's %f is the shown name, hence %F.
+# A Nemo action; Nemo's %f is the shown name, hence %F. For local files only: Nemo gives no
+# paths for items in the Trash.
 nemoAction() {
     echo "[Nemo Action]"
     echo "$entryMark"
@@ -196,7 +238,44 @@ nemoAction() {
     echo "Icon-Name=edit-delete"
     echo "Selection=notnone"
     echo "Extensions=any;"
+    echo "UriScheme=file"
     echo "Dependencies=$programPath;"
+}
+# Nemo's actions in the Trash: on its items, which purgex takes by their URIs, and on its
+# background, to empty it.
+nemoTrashAction() {
+    echo "[Nemo Action]"
+    echo "$entryMark"
+    desktopNames
+    echo "Exec=$programPath %U"
+    echo "Icon-Name=edit-delete"
+    echo "Selection=notnone"
+    echo "Extensions=any;"
+    echo "UriScheme=trash"
+    echo "Dependencies=$programPath;"
+}
+nemoEmptyTrashAction() {
+    echo "[Nemo Action]"
+    echo "$entryMark"
+    emptyTrashNames
+    echo "Exec=$programPath --empty-trash"
+    echo "Icon-Name=user-trash-full"
+    echo "Selection=none"
+    echo "Extensions=any;"
+    echo "UriScheme=trash"
+    echo "Dependencies=$programPath;"
+}
+# The desktop's application menu: the Trash emptied securely, for every desktop.
+applicationEntry() {
+    echo "[Desktop Entry]"
+    echo "Type=Application"
+    echo "$entryMark"
+    emptyTrashNames
+    echo "Exec=$programPath --empty-trash"
+    echo "TryExec=$programPath"
+    echo "Icon=user-trash-full"
+    echo "Terminal=false"
+    echo "Categories=Utility;"
 }
 
 # The file managers' shared action format (Caja with caja-actions, PCManFM-Qt, PCManFM), for
@@ -214,6 +293,21 @@ fileManagerAction() {
     echo "Exec=$programPath %F"
     echo "MimeTypes=all/all;"
     echo "Schemes=file;"
+}
+# The same for items in the Trash, which purgex takes by their URIs.
+fileManagerTrashAction() {
+    echo "[Desktop Entry]"
+    echo "Type=Action"
+    echo "$entryMark"
+    echo "TryExec=$programPath"
+    desktopNames
+    echo "Icon=edit-delete"
+    echo "Profiles=$Command-trash;"
+    echo ""
+    echo "[X-Action-Profile $Command-trash]"
+    echo "Exec=$programPath %U"
+    echo "MimeTypes=all/all;"
+    echo "Schemes=trash;"
 }
 
 # The Nautilus script: names come relative to the open folder, purgex gets absolute paths.
@@ -267,7 +361,11 @@ nautilusScriptName() {
 if [ "$Action" = generate ]; then
     putEntry "$Target/kio/servicemenus/$Command.desktop" 644 "$(serviceMenu)" &&
         putEntry "$Target/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)" &&
-        putEntry "$Target/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)"
+        putEntry "$Target/nemo/actions/$Command-trash.nemo_action" 644 "$(nemoTrashAction)" &&
+        putEntry "$Target/nemo/actions/$Command-empty-trash.nemo_action" 644 "$(nemoEmptyTrashAction)" &&
+        putEntry "$Target/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)" &&
+        putEntry "$Target/file-manager/actions/$Command-trash.desktop" 644 "$(fileManagerTrashAction)" &&
+        putEntry "$Target/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)"
     exit
 fi
 
@@ -295,10 +393,16 @@ if [ "$Action" = unconfigure ]; then
         done
         report "Nautilus (Nautilus-Actions)"
     fi
-    dropEntry "$dataHome/nemo/actions/$Command.nemo_action" "$(nemoAction)"
+    dropEntries "$dataHome/nemo/actions/$Command.nemo_action" "$(nemoAction)" \
+        "$dataHome/nemo/actions/$Command-trash.nemo_action" "$(nemoTrashAction)" \
+        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" "$(nemoEmptyTrashAction)"
     report Nemo
-    dropEntry "$dataHome/file-manager/actions/$Command.desktop" "$(fileManagerAction)"
+    dropEntries "$dataHome/file-manager/actions/$Command.desktop" "$(fileManagerAction)" \
+        "$dataHome/file-manager/actions/$Command-trash.desktop" "$(fileManagerTrashAction)"
     report "Caja, PCManFM-Qt, PCManFM"
+    dropEntry "$dataHome/applications/$Command-empty-trash.desktop" "$(applicationEntry)"
+    reportLabel=$EmptyLabel
+    report "$ApplicationMenu"
     exit "$status"
 fi
 
@@ -345,15 +449,23 @@ if have nautilus; then
 fi
 
 if have nemo; then
-    putEntry "$dataHome/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)"
+    putEntries "$dataHome/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)" \
+        "$dataHome/nemo/actions/$Command-trash.nemo_action" 644 "$(nemoTrashAction)" \
+        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" 644 "$(nemoEmptyTrashAction)"
     report Nemo
 fi
 
 if have caja || have pcmanfm-qt || have pcmanfm; then
-    putEntry "$dataHome/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)"
+    putEntries "$dataHome/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)" \
+        "$dataHome/file-manager/actions/$Command-trash.desktop" 644 "$(fileManagerTrashAction)"
     have caja && report Caja
     have pcmanfm-qt && report PCManFM-Qt restart
     have pcmanfm && report PCManFM restart
 fi
+
+# Every desktop: "Securely empty Trash" in the application menu.
+putEntry "$dataHome/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)"
+reportLabel=$EmptyLabel
+report "$ApplicationMenu"
 
 exit "$status"

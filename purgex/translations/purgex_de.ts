@@ -248,6 +248,14 @@
             <numerusform>Möchten Sie %n Objekte im Papierkorb wirklich sicher entfernen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the application menu</source>
+        <translation>das Anwendungsmenü</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Papierkorb sicher leeren</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

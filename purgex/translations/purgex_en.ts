@@ -248,6 +248,14 @@
             <numerusform>Are you sure you want to securely remove the %n items in the Trash?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the application menu</source>
+        <translation>the application menu</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Securely empty Trash</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -248,6 +248,14 @@
             <numerusform>¿Seguro que quiere eliminar de forma segura %n elementos de la papelera?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the application menu</source>
+        <translation>el menú de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Vaciar la papelera de forma segura</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -248,6 +248,14 @@
             <numerusform>Voulez-vous vraiment supprimer de façon sûre %n éléments de la corbeille ?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the application menu</source>
+        <translation>le menu des applications</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Vider la corbeille de façon sûre</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

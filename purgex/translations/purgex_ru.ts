@@ -259,6 +259,14 @@
             <numerusform>Безопасно удалить %n объектов из корзины?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the application menu</source>
+        <translation>меню приложений</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Безопасно очистить корзину</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -259,6 +259,14 @@
             <numerusform>Безпечно вилучити %n об’єктів зі смітника?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the application menu</source>
+        <translation>меню програм</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Безпечно спорожнити смітник</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -5,8 +5,12 @@
 # files stay. Skipped (77) when the file manager or what drives it is missing.
 # dolphin-archive: the two files inside a tar archive that Dolphin shows as a folder; the
 # menu must not offer the entry, and no purgex starts.
-#   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, nemo, caja, nautilus,
-#                                       dolphin, dolphin-archive or pcmanfm-qt)
+# nemo-trash: the two files moved to the Trash (gio trash) and Nemo shown the Trash: purgex
+# gets their Trash URIs, and Yes removes them and their records. nemo-empty-trash: the same,
+# with "Securely empty Trash" from the menu of the Trash's background (nothing selected).
+#   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, nemo, nemo-trash,
+#                                       nemo-empty-trash, caja, nautilus, dolphin,
+#                                       dolphin-archive or pcmanfm-qt)
 PURGEX=$1
 BUILD=$2
 NAME=$3
@@ -24,6 +28,8 @@ label="Secure remove"
 question=Confirmation
 arguments=()
 archive=false
+trash=false
+answer_key=Escape   # No, in every language
 case $NAME in
     thunar) program=thunar drive=(thunar "directory pane" "$label") ;;
     thunar-ru)
@@ -32,6 +38,14 @@ case $NAME in
         locale -a 2> /dev/null | grep -qix 'ru_RU\.utf-\?8' || skip "the ru_RU.UTF-8 locale is not generated"
         ;;
     nemo) program=nemo arguments=(--no-desktop) drive=(nemo "layered pane" "$label") ;;
+    nemo-trash)
+        program=nemo arguments=(--no-desktop) trash=true answer_key=y
+        drive=(nemo "layered pane" "$label")
+        ;;
+    nemo-empty-trash)
+        program=nemo arguments=(--no-desktop) trash=true answer_key=y
+        drive=(--background nemo "layered pane" "Securely empty Trash")
+        ;;
     caja) program=caja arguments=(--no-desktop) drive=(caja "layered pane" "$label" "Caja-Actions actions") ;;
     # GNOME Files 43 names its view after the widget, 48 as what it is.
     nautilus) program=nautilus drive=(nautilus "table:GtkGridView|Content View" "$label" Scripts) ;;
@@ -45,6 +59,7 @@ case $NAME in
 esac
 
 command -v "$program" > /dev/null || skip "$program is not installed"
+$trash && ! command -v gio > /dev/null && skip "gio is missing (libglib2.0-bin)"
 for tool in Xvfb xdotool dbus-run-session; do
     command -v "$tool" > /dev/null || skip "$tool is missing"
 done
@@ -66,6 +81,9 @@ mkdir -p "$folder"
 echo one > "$folder/one.txt"
 echo two > "$folder/two words.txt"
 shown=$folder
+if $trash; then
+    shown=trash:///
+fi
 if $archive; then
     tar -C "$folder" -cf "$folder/archive.tar" one.txt "two words.txt"
     rm "$folder/one.txt" "$folder/two words.txt"
@@ -87,6 +105,8 @@ inside() {
     sleep 1
     /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
     sleep 1
+    # Moved to the Trash as a file manager does, through GVfs.
+    $trash && gio trash "$folder/one.txt" "$folder/two words.txt"
     "$program" "${arguments[@]}" "$shown" > "$SCRATCH/filemanager.log" 2>&1 &
     /usr/bin/python3 "$DRIVER" "${drive[@]}" > "$SCRATCH/driver.log" 2>&1
     echo "$?" > "$SCRATCH/driver.status"
@@ -108,8 +128,9 @@ inside() {
     pid=$(head -n 1 "$SCRATCH/purgex.pids")
     [ -n "$pid" ] && tr '\0' '\n' < "/proc/$pid/cmdline" > "$SCRATCH/purgex.cmdline"
     [ -n "$pid" ] && stat -c %U "/proc/$pid" > "$SCRATCH/purgex.user"
-    # Escape is No in every language.
-    if answer "$question" Escape; then echo asked > "$SCRATCH/question"; fi
+    if answer "$question" "$answer_key"; then echo asked > "$SCRATCH/question"; fi
+    # After Yes, the outcome box.
+    [ "$answer_key" = y ] && sleep 2 && answer "Secure remove" Return
     for _ in $(seq 100); do
         [ -n "$pid" ] && kill -0 "$pid" 2> /dev/null || break
         sleep 0.2
@@ -119,7 +140,7 @@ inside() {
     wait
 }
 export -f inside answer wait_window
-export program folder shown archive DRIVER SCRATCH question
+export program folder shown archive trash answer_key DRIVER SCRATCH question
 
 "${AS_USER[@]}" dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
     > "$SCRATCH/session.log" 2>&1 &
@@ -143,6 +164,26 @@ two words.txt" "$(tar -tf "$folder/archive.tar" | sort)"
 fi
 check "driver found and chose the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
 check "one purgex started" 1 "$(wc -l < "$SCRATCH/purgex.pids" 2> /dev/null)"
+if $trash; then
+    home_trash=$HOME/.local/share/Trash
+    if [ "$NAME" = nemo-empty-trash ]; then
+        check "with --empty-trash" "--empty-trash" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null)"
+    else
+        check "with both items' Trash URIs" "trash:///one.txt
+trash:///two%20words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | sort)"
+    fi
+    check "it asked" asked "$(cat "$SCRATCH/question" 2> /dev/null)"
+    check "answered Yes, it ended" "" "$(cat "$SCRATCH/purgex.after" 2> /dev/null)"
+    check "both items and their records gone" "" "$(ls -A "$home_trash/files" "$home_trash/info" 2> /dev/null | grep -v ':$' | grep -v '^$')"
+    check "nothing else in the folder" "" "$(ls -A "$folder")"
+    if [ "$FAILED" -ne 0 ]; then
+        echo "--- driver"; cat "$SCRATCH/driver.log"
+        echo "--- file manager (last lines)"; tail -n 20 "$SCRATCH/filemanager.log"
+        echo "--- session"; tail -n 20 "$SCRATCH/session.log"
+    fi
+    finish
+    exit
+fi
 check "with both files, as absolute paths" "$folder/one.txt
 $folder/two words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | sort)"
 check "it asked" asked "$(cat "$SCRATCH/question" 2> /dev/null)"

@@ -4,7 +4,8 @@ opens the context menu with the Menu key and activates the entry with the given 
 opening the given submenu first. GTK file managers are read over the accessibility bus; Qt
 ones, whose popup menus are not on it, from a screenshot read by tesseract (--ocr).
 
-    fmdriver.py APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL [SUBMENU]
+    fmdriver.py [--background] APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL [SUBMENU]
+        (--background: nothing selected, the menu of the view's background)
     fmdriver.py --ocr WINDOW_CLASS LABEL
     fmdriver.py --ocr-absent WINDOW_CLASS LABEL ANCHOR SCREENSHOT   (the menu must not have LABEL)
 """
@@ -28,14 +29,18 @@ def wait(look, timeout=90):
     sys.exit("gave up waiting for %s" % look.__doc__)
 
 
-def select_all_and_open_menu(x, y):
+def select_all_and_open_menu(x, y, select=True):
     # A click into an empty part of the view gives it the keyboard; then a person's keys.
     xdotool("mousemove", str(x), str(y))
     xdotool("click", "1")
     time.sleep(0.5)
-    xdotool("key", "ctrl+a")
-    time.sleep(0.5)
-    xdotool("key", "Menu")
+    if select:
+        xdotool("key", "ctrl+a")
+        time.sleep(0.5)
+        xdotool("key", "Menu")
+    else:
+        # The background's menu: a right click where nothing is.
+        xdotool("click", "3")
 
 
 def applications():
@@ -114,7 +119,7 @@ def choose_from_menu(label, submenus, opened):
     wait(the_entry, 10).queryAction().doAction(0)
 
 
-def drive_over_accessibility(application, view, label, submenus):
+def drive_over_accessibility(application, view, label, submenus, select=True):
     import pyatspi
 
     def the_application():
@@ -129,7 +134,7 @@ def drive_over_accessibility(application, view, label, submenus):
         return find(app, lambda n: n.getRoleName() == role and (not names or n.name in names.split("|")))
 
     extents = wait(the_view).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    select_all_and_open_menu(extents.x + extents.width - 20, extents.y + extents.height - 20)
+    select_all_and_open_menu(extents.x + extents.width - 20, extents.y + extents.height - 20, select)
     choose_from_menu(label, submenus, time.time())
 
 
@@ -211,5 +216,7 @@ if __name__ == "__main__":
         drive_by_screenshot(sys.argv[2], sys.argv[3])
     elif sys.argv[1] == "--ocr-absent":
         check_absent_by_screenshot(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
+    elif sys.argv[1] == "--background":
+        drive_over_accessibility(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:], select=False)
     else:
         drive_over_accessibility(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:])

@@ -84,13 +84,38 @@ service_menu_expected() {
 nemo_expected() {
     printf '%s\n' "[Nemo Action]" "X-Harbinox-Entry=purgex"
     names "$1"
-    printf '%s\n' "Exec=$PROGRAM %F" "Icon-Name=edit-delete" "Selection=notnone" "Extensions=any;" "Dependencies=$PROGRAM;"
+    printf '%s\n' "Exec=$PROGRAM %F" "Icon-Name=edit-delete" "Selection=notnone" "Extensions=any;" "UriScheme=file" \
+        "Dependencies=$PROGRAM;"
 }
+# In the Trash: its items by URI, and its background.
+nemo_trash_expected() {
+    printf '%s\n' "[Nemo Action]" "X-Harbinox-Entry=purgex"
+    names "$1"
+    printf '%s\n' "Exec=$PROGRAM %U" "Icon-Name=edit-delete" "Selection=notnone" "Extensions=any;" "UriScheme=trash" \
+        "Dependencies=$PROGRAM;"
+}
+nemo_empty_trash_expected() {
+    printf '%s\n' "[Nemo Action]" "X-Harbinox-Entry=purgex" "Name=Securely empty Trash" "Exec=$PROGRAM --empty-trash" \
+        "Icon-Name=user-trash-full" "Selection=none" "Extensions=any;" "UriScheme=trash" "Dependencies=$PROGRAM;"
+}
+application_expected() {
+    printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Securely empty Trash" \
+        "Exec=$PROGRAM --empty-trash" "TryExec=$PROGRAM" "Icon=user-trash-full" "Terminal=false" "Categories=Utility;"
+}
+# Every run also puts "Securely empty Trash" into the application menu, whatever file managers
+# there are.
+APP_ADDED="Securely empty Trash added to the application menu"
 action_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
     names "$1"
     printf '%s\n' "Icon=edit-delete" "Profiles=purgex;" "" "[X-Action-Profile purgex]" "Exec=$PROGRAM %F" "MimeTypes=all/all;" \
         "Schemes=file;"
+}
+trash_action_expected() {
+    printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
+    names "$1"
+    printf '%s\n' "Icon=edit-delete" "Profiles=purgex-trash;" "" "[X-Action-Profile purgex-trash]" "Exec=$PROGRAM %U" \
+        "MimeTypes=all/all;" "Schemes=trash;"
 }
 
 # Early exit: no command, no label.
@@ -104,15 +129,20 @@ check "no command and no label: nothing written" "$before" "$(snapshot)"
 fresh_home; before=$(snapshot)
 configure ""
 check "none: status" 0 "$STATUS"
-check "none: output" "" "$(out)"
-check "none: nothing written" "$before" "$(snapshot)"
+check "none: output" "$APP_ADDED" "$(out)"
+check "none: the application entry" "$(application_expected)" "$(cat "$(data applications/purgex-empty-trash.desktop)")"
+desktop-file-validate "$(data applications/purgex-empty-trash.desktop)" > "$SCRATCH/validate" 2>&1
+check "none: the application entry is valid" "0 " "$? $(cat "$SCRATCH/validate")"
+rm "$(data applications/purgex-empty-trash.desktop)" && rmdir "$(data applications)" "$(data "")" "$HOME_DIR/.local"
+check "none: nothing else written" "$before" "$(snapshot)"
 
 # Each file manager alone: its entry where it reads it, in its form, once.
 fresh_home
 configure "dolphin"
 check "dolphin: service menu" "$(service_menu_expected)" "$(cat "$(data kio/servicemenus/purgex.desktop)")"
 check "dolphin: service menu executable" 755 "$(mode "$(data kio/servicemenus/purgex.desktop)")"
-check "dolphin: output" "Secure remove added to Dolphin" "$(out)"
+check "dolphin: output" "Secure remove added to Dolphin
+$APP_ADDED" "$(out)"
 check "dolphin: no KDE 4 menu without kde4-config" "" "$(ls -A "$HOME_DIR.cwd")$(kde4_file)"
 fresh_home
 configure "konqueror"
@@ -121,13 +151,19 @@ check "konqueror alone: service menu" "$(service_menu_expected)" "$(cat "$(data 
 fresh_home
 configure "nemo"
 check "nemo: action" "$(nemo_expected)" "$(cat "$(data nemo/actions/purgex.nemo_action)")"
-check "nemo: output" "Secure remove added to Nemo" "$(out)"
+check "nemo: trash items action" "$(nemo_trash_expected)" "$(cat "$(data nemo/actions/purgex-trash.nemo_action)")"
+check "nemo: empty trash action" "$(nemo_empty_trash_expected)" "$(cat "$(data nemo/actions/purgex-empty-trash.nemo_action)")"
+check "nemo: output, once for its three actions" "Secure remove added to Nemo
+$APP_ADDED" "$(out)"
 
 fresh_home
 configure "caja pcmanfm-qt"
 check "caja and pcmanfm-qt: one shared action" "$(action_expected)" "$(cat "$(data file-manager/actions/purgex.desktop)")"
 check "caja and pcmanfm-qt: output" "Secure remove added to Caja
-Secure remove added to PCManFM-Qt (restart PCManFM-Qt to see it)" "$(out)"
+Secure remove added to PCManFM-Qt (restart PCManFM-Qt to see it)
+$APP_ADDED" "$(out)"
+check "caja and pcmanfm-qt: the action for Trash items" "$(trash_action_expected)" \
+    "$(cat "$(data file-manager/actions/purgex-trash.desktop)")"
 fresh_home
 configure "pcmanfm"
 check "pcmanfm alone: shared action" "$(action_expected)" "$(cat "$(data file-manager/actions/purgex.desktop)")"
@@ -136,7 +172,8 @@ fresh_home
 configure "nautilus"
 script="$(data "nautilus/scripts/Secure remove")"
 check "nautilus: script executable" 755 "$(mode "$script")"
-check "nautilus: output" "Secure remove added to Nautilus" "$(out)"
+check "nautilus: output" "Secure remove added to Nautilus
+$APP_ADDED" "$(out)"
 check "nautilus: Thunar's file untouched" "$SYSTEM_UCA" "$(uca)"
 # The script hands purgex absolute paths: from Nautilus's list, or the names made absolute.
 sed -e "s|^exec $PROGRAM |exec $TOOLS/printf '[%s]\\\\n' |" -e "s|^\[ -x $PROGRAM \] |true |" "$script" > "$SCRATCH/nautilus-script"
@@ -182,7 +219,8 @@ read -r loaded loaded_mode < "$HOME_DIR/gconf-loads"
 check "nautilus-actions: temporary file private" 600 "$loaded_mode"
 check "nautilus-actions: temporary file removed" gone "$([ -e "$loaded" ] && echo present || echo gone)"
 check "nautilus-actions: output" "Secure remove added to Nautilus
-Secure remove added to Nautilus (Nautilus-Actions)" "$(out)"
+Secure remove added to Nautilus (Nautilus-Actions)
+$APP_ADDED" "$(out)"
 configure "nautilus nautilus-actions-new gconftool-2"
 check "nautilus-actions: second run loads nothing" 1 "$(wc -l < "$HOME_DIR/gconf-loads")"
 fresh_home
@@ -206,7 +244,7 @@ done
 fresh_home
 configure "thunar"
 check "script: Thunar's file untouched" "$SYSTEM_UCA" "$(uca)"
-check "script: nothing said about Thunar" "" "$(out)"
+check "script: nothing said about Thunar" "$APP_ADDED" "$(out)"
 
 # A second run changes nothing and says so; all at once.
 fresh_home
@@ -220,7 +258,8 @@ Secure remove is already in Nautilus
 Secure remove is already in Nautilus (Nautilus-Actions)
 Secure remove is already in Nemo
 Secure remove is already in Caja
-Secure remove is already in PCManFM-Qt" "$(out)"
+Secure remove is already in PCManFM-Qt
+Securely empty Trash is already in the application menu" "$(out)"
 
 
 # --unconfigure takes out exactly what --configure put in.
@@ -235,7 +274,8 @@ Secure remove removed from Dolphin (KDE 4)
 Secure remove removed from Nautilus
 Secure remove removed from Nautilus (Nautilus-Actions)
 Secure remove removed from Nemo
-Secure remove removed from Caja, PCManFM-Qt, PCManFM" "$(out)"
+Secure remove removed from Caja, PCManFM-Qt, PCManFM
+Securely empty Trash removed from the application menu" "$(out)"
 check "unconfigure: someone else's service menu kept" present \
     "$([ -e "$(data kio/servicemenus/mine.desktop)" ] && echo present || echo gone)"
 rm "$(data kio/servicemenus/mine.desktop)"
@@ -255,7 +295,8 @@ $russian added to Nautilus
 $russian added to Nautilus (Nautilus-Actions)
 $russian added to Nemo
 $russian added to Caja
-$russian added to PCManFM-Qt (restart PCManFM-Qt to see it)" "$(out)"
+$russian added to PCManFM-Qt (restart PCManFM-Qt to see it)
+$APP_ADDED" "$(out)"
 check "russian: nautilus-actions label" "$russian" "$(xml_value "$HOME_DIR/gconf.xml" '//entry[key="label"]/value/string')"
 check "russian: kde 4 desktop file" "$(kde4_expected "$russian")" "$(kde4_file)"
 check "russian: service menu" "$(service_menu_expected "$russian")" "$(cat "$(data kio/servicemenus/purgex.desktop)")"
@@ -329,17 +370,19 @@ check "purgex --configure: status" 0 "$?"
 check "purgex --configure: two arguments" 2 "$(cat "$SCRATCH/sh-args")"
 # The labels of every language come from the catalogues installed on this machine, if any:
 # they are read, not compared.
+TRASH_TEXTS="EmptyLabelLocal='Securely empty Trash' EmptyLabels='...' ApplicationMenu='the application menu' "
 recorded() {
     local command
     command=$(cat "$SCRATCH/sh-command")
-    printf '%s' "${command%%Labels=\'*}Labels='...' Action=${command#*\' Action=}"
+    command="${command%%Labels=\'*}Labels='...' Action=${command#*\' Action=}"
+    printf '%s' "${command%%EmptyLabels=\'*}EmptyLabels='...' ApplicationMenu=${command#*\' ApplicationMenu=}"
 }
 check "purgex --configure: command" \
-    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=configure $MESSAGES$(cat "$SCRIPT")" \
+    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=configure $MESSAGES$TRASH_TEXTS$(cat "$SCRIPT")" \
     "$(recorded)"
 HOME="$HOME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --unconfigure > "$SCRATCH/out" 2>&1
 check "purgex --unconfigure: command" \
-    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=unconfigure $MESSAGES$(cat "$SCRIPT")" \
+    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=unconfigure $MESSAGES$TRASH_TEXTS$(cat "$SCRIPT")" \
     "$(recorded)"
 rm -f "$SCRATCH/sh-args"
 for home in "" unset; do
@@ -368,7 +411,8 @@ mkdir -p "$(data nemo/actions)"
 printf '[Nemo Action]\nName=mine\nExec=%s %%F\n' "$PROGRAM" > "$(data nemo/actions/purgex.nemo_action)"
 configure "nemo"
 check "own nemo action at our name: kept" "Name=mine" "$(grep '^Name=' "$(data nemo/actions/purgex.nemo_action)")"
-check "own nemo action at our name: said, status 1" "1 Secure remove could not be changed in Nemo" "$STATUS $(out)"
+check "own nemo action at our name: said, status 1" "1 Secure remove could not be changed in Nemo
+$APP_ADDED" "$STATUS $(out)"
 configure "nemo" unconfigure
 check "own nemo action at our name: not removed" "Name=mine" "$(grep '^Name=' "$(data nemo/actions/purgex.nemo_action)")"
 # A file where the entry's folder should be: mkdir fails, whoever runs the test.
@@ -376,8 +420,8 @@ fresh_home
 mkdir -p "$HOME_DIR/.local/share"
 : > "$HOME_DIR/.local/share/nemo"
 configure "nemo"
-check "entry folder cannot be made: said, status 1" "1 Secure remove could not be changed in Nemo" \
-    "$STATUS $(grep -v mkdir "$SCRATCH/out")"
+check "entry folder cannot be made: said, status 1" "1 Secure remove could not be changed in Nemo
+$APP_ADDED" "$STATUS $(grep -v mkdir "$SCRATCH/out")"
 fresh_home
 configure "nautilus" configure "..."
 check "a label that is no file name: the script is named after the command" purgex "$(ls "$(data nautilus/scripts)")"
@@ -394,6 +438,8 @@ ucafile="$SCRATCH/uca-under-test"
 # thunar_run ACTION [VARIABLE=VALUE...]: purgex with only Thunar's stand-in on PATH; as the
 # user that $AS_USER (a setpriv command) makes, if set.
 AS_USER=
+# What was said of Thunar: the line of the application menu's entry, said by every run, left out.
+thunar_out() { grep -v ' the application menu$' "$SCRATCH/out"; }
 thunar_run() {
     local action=$1
     shift
@@ -420,10 +466,11 @@ withOurs() { printf '%s\n' "$UCA_START" "$@"; printf "$ELEMENT" "Secure remove";
 element=$(printf "$ELEMENT" "Secure remove" | sed 's|</actions>$||')
 mine="<action><icon></icon><name>Mine</name><unique-id>1700000000-1</unique-id><command>$PROGRAM %f</command></action>"
 thunar_case "inserted" "$SYSTEM_UCA" 0 "$expected"
-check "thunar, inserted: output" "Secure remove added to Thunar (restart Thunar to see it)" "$(out)"
+check "thunar, inserted: output" "$APP_ADDED
+Secure remove added to Thunar (restart Thunar to see it)" "$(out)"
 xmllint --noout "$HOME_DIR/.config/Thunar/uca.xml" 2>/dev/null && pass "thunar: well-formed" || fail "thunar: well-formed"
 thunar_run configure
-check "thunar, second run: unchanged and said" "0 Secure remove is already in Thunar $expected" "$STATUS $(out) $(uca)"
+check "thunar, second run: unchanged and said" "0 Secure remove is already in Thunar $expected" "$STATUS $(thunar_out) $(uca)"
 thunar_case "missing: started from the system's" - 0 "$expected"
 mv "$SCRATCH/xdg" "$SCRATCH/xdg.away"
 thunar_case "missing, no system's: started empty" - 0 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
@@ -483,14 +530,15 @@ check "thunar, an entity with markup: --unconfigure refuses too" "1 same" \
 fresh_home
 chmod 444 "$HOME_DIR/.config/Thunar/uca.xml"
 thunar_run configure
-check "thunar, read-only file: left alone, said" "1 Secure remove could not be changed in Thunar $SYSTEM_UCA" "$STATUS $(out) $(uca)"
+check "thunar, read-only file: left alone, said" "1 Secure remove could not be changed in Thunar $SYSTEM_UCA" \
+    "$STATUS $(thunar_out) $(uca)"
 check "thunar, read-only file: mode kept" 444 "$(mode "$HOME_DIR/.config/Thunar/uca.xml")"
 fresh_home
 chmod 604 "$HOME_DIR/.config/Thunar/uca.xml"
 thunar_run configure
 check "thunar: mode kept" 604 "$(mode "$HOME_DIR/.config/Thunar/uca.xml")"
 thunar_run unconfigure
-check "thunar, unconfigure: as it was, said" "0 Secure remove removed from Thunar $SYSTEM_UCA" "$STATUS $(out) $(uca)"
+check "thunar, unconfigure: as it was, said" "0 Secure remove removed from Thunar $SYSTEM_UCA" "$STATUS $(thunar_out) $(uca)"
 
 # A uca.xml that is a link to dotfiles kept elsewhere is edited there.
 fresh_home
@@ -506,7 +554,7 @@ rm "$HOME_DIR/.config/Thunar/uca.xml"
 ln -s uca-2.xml "$HOME_DIR/.config/Thunar/uca.xml"
 ln -s uca.xml "$HOME_DIR/.config/Thunar/uca-2.xml"
 thunar_run configure
-check "thunar, links in a loop: said, status 1" "1 Secure remove could not be changed in Thunar" "$STATUS $(out)"
+check "thunar, links in a loop: said, status 1" "1 Secure remove could not be changed in Thunar" "$STATUS $(thunar_out)"
 check "thunar, links in a loop: both links kept" "uca-2.xml uca.xml" \
     "$(readlink "$HOME_DIR/.config/Thunar/uca.xml") $(readlink "$HOME_DIR/.config/Thunar/uca-2.xml")"
 
@@ -538,7 +586,7 @@ if [ "$(id -u)" -eq 0 ]; then
         head -c 1M /dev/zero > "$full/filler" 2> /dev/null
         thunar_run configure
         AS_USER=
-        check "thunar, full disk, as $who: said, status 1" "1 Secure remove could not be changed in Thunar" "$STATUS $(out)"
+        check "thunar, full disk, as $who: said, status 1" "1 Secure remove could not be changed in Thunar" "$STATUS $(thunar_out)"
         check "thunar, full disk, as $who: the old file byte for byte" same \
             "$(cmp -s "$file" "$SCRATCH/uca-before" && echo same || echo changed)"
         check "thunar, full disk, as $who: nothing left beside it" uca.xml "$(ls -A "$(dirname "$file")" | grep -v filler)"

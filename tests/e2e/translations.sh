@@ -44,6 +44,7 @@ check "ru, --configure: output" "«$label» добавлено в Dolphin
 «$label» добавлено в Nautilus
 «$label» добавлено в Nautilus (Nautilus-Actions)
 «$label» добавлено в Nemo
+«Безопасно очистить корзину» добавлено в меню приложений
 «$label» добавлено в Thunar (перезапустите Thunar, чтобы увидеть)" "$(cat "$SCRATCH/out")"
 check "ru, --configure: Nautilus-Actions label" "$label" \
     "$(xmllint --xpath 'string(//entry[key="label"]/value/string)' "$home/gconf.xml")"
@@ -53,6 +54,11 @@ check "ru, --configure: Dolphin label" "Name[ru]=$label" \
     "$(grep '^Name\[ru\]=' "$home/.local/share/kio/servicemenus/purgex.desktop")"
 check "ru, --configure: Nemo label" "Name[ru]=$label" \
     "$(grep '^Name\[ru\]=' "$home/.local/share/nemo/actions/purgex.nemo_action")"
+check "ru, --configure: the application entry's label" "Name[ru]=Безопасно очистить корзину" \
+    "$(grep '^Name\[ru\]=' "$home/.local/share/applications/purgex-empty-trash.desktop")"
+check "ru, --configure: Nemo's Trash labels" "Name[ru]=$label Name[ru]=Безопасно очистить корзину" \
+    "$(cat "$home/.local/share/nemo/actions/purgex-trash.nemo_action" "$home/.local/share/nemo/actions/purgex-empty-trash.nemo_action" |
+        grep '^Name\[ru\]=' | paste -sd ' ')"
 check "ru, --configure: Nautilus script" "$label" "$(ls "$home/.local/share/nautilus/scripts")"
 check "ru, --configure: Thunar label" "$label" \
     "$(xmllint --xpath 'string(//action/name)' "$home/.config/Thunar/uca.xml")"
