@@ -447,6 +447,18 @@ void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format,
     box.exec();
 }
 
+// A short message: in a box, or without a display on standard output (standard error for a
+// warning).
+void tell(QMessageBox::Icon icon, const QString &text, bool canAsk)
+{
+    if (canAsk)
+        showBox(icon, text, Qt::PlainText);
+    else if (icon == QMessageBox::Information)
+        printLine(text);
+    else
+        printError(text);
+}
+
 // A trash item's record (or a trash folder's size cache), to be removed right after what comes
 // before it in `paths`; counted into `files` and `work` for the progress. Nothing when empty or
 // not there.
@@ -486,11 +498,7 @@ QString usageText()
 
 int refuseRemoteSelection(bool canAsk)
 {
-    const QString text = QObject::tr("Only files on this computer can be removed securely.");
-    if (canAsk)
-        showBox(QMessageBox::Warning, text, Qt::PlainText);
-    else
-        printError(text);
+    tell(QMessageBox::Warning, QObject::tr("Only files on this computer can be removed securely."), canAsk);
     return 1;
 }
 
@@ -553,11 +561,7 @@ int runEmptyTrash(bool canAsk)
     const TrashFolders trash = TrashFolders::ofCurrentUser();
     const QList<TrashFolders::Item> items = trash.items();
     if (items.isEmpty()) {
-        const QString text = QObject::tr("The Trash is empty.");
-        if (canAsk)
-            showBox(QMessageBox::Information, text, Qt::PlainText);
-        else
-            printLine(text);
+        tell(QMessageBox::Information, QObject::tr("The Trash is empty."), canAsk);
         return 0;
     }
     if (!canAsk) {

@@ -163,14 +163,17 @@ dropEntry() {
 
 # putEntry and dropEntry for several files of one file manager, as one result: failed when any
 # failed, else added (removed) when any was.
+mergeResult() {
+    case $merged:$result in
+        failed:*|*:failed) merged=failed ;;
+        *:added|*:removed) merged=$result ;;
+    esac
+}
 putEntries() {
     merged=present
     while [ $# -ge 3 ]; do
         putEntry "$1" "$2" "$3"
-        case $merged:$result in
-            failed:*|*:failed) merged=failed ;;
-            *:added) merged=added ;;
-        esac
+        mergeResult
         shift 3
     done
     result=$merged
@@ -179,10 +182,7 @@ dropEntries() {
     merged=
     while [ $# -ge 2 ]; do
         dropEntry "$1" "$2"
-        case $merged:$result in
-            failed:*|*:failed) merged=failed ;;
-            *:removed) merged=removed ;;
-        esac
+        mergeResult
         shift 2
     done
     result=$merged

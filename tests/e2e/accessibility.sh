@@ -6,8 +6,7 @@ PURGEX=$1
 . "$(dirname "$0")/lib.sh"
 PROBE="$(cd "$(dirname "$0")" && pwd)/a11yprobe.py"
 export LC_ALL=C.UTF-8
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: the accessibility bus is missing (at-spi2-core)"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || { echo "SKIP: pyatspi is missing (python3-pyatspi)"; exit 77; }
+need_accessibility_bus
 for tool in dbus-run-session dbus-send xprop; do
     command -v $tool > /dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done

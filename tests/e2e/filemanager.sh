@@ -5,12 +5,13 @@
 # files stay. Skipped (77) when the file manager or what drives it is missing.
 # dolphin-archive: the two files inside a tar archive that Dolphin shows as a folder; the
 # menu must not offer the entry, and no purgex starts.
-# nemo-trash: the two files moved to the Trash (gio trash) and Nemo shown the Trash: purgex
-# gets their Trash URIs, and Yes removes them and their records. nemo-empty-trash: the same,
-# with "Securely empty Trash" from the menu of the Trash's background (nothing selected).
+# nemo-trash, nautilus-trash, pcmanfm-qt-trash: the two files moved to the Trash (gio trash)
+# and the file manager shown the Trash: purgex gets their Trash URIs, and Yes removes them and
+# their records. nemo-empty-trash: the same, with "Securely empty Trash" from the menu of the
+# Trash's background (nothing selected).
 #   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, nemo, nemo-trash,
-#                                       nemo-empty-trash, caja, nautilus, dolphin,
-#                                       dolphin-archive or pcmanfm-qt)
+#                                       nemo-empty-trash, caja, nautilus, nautilus-trash,
+#                                       dolphin, dolphin-archive, pcmanfm-qt or pcmanfm-qt-trash)
 PURGEX=$1
 BUILD=$2
 NAME=$3
@@ -49,12 +50,17 @@ case $NAME in
     caja) program=caja arguments=(--no-desktop) drive=(caja "layered pane" "$label" "Caja-Actions actions") ;;
     # GNOME Files 43 names its view after the widget, 48 as what it is.
     nautilus) program=nautilus drive=(nautilus "table:GtkGridView|Content View" "$label" Scripts) ;;
+    nautilus-trash)
+        program=nautilus trash=true answer_key=y
+        drive=(nautilus "table:GtkGridView|Content View" "$label" Scripts)
+        ;;
     dolphin) program=dolphin drive=(--ocr dolphin "$label") ;;
     dolphin-archive)
         program=dolphin archive=true
         drive=(--ocr-absent dolphin "$label" Properties "$SCRATCH/menu.png")
         ;;
     pcmanfm-qt) program=pcmanfm-qt drive=(--ocr pcmanfm-qt "$label") ;;
+    pcmanfm-qt-trash) program=pcmanfm-qt trash=true answer_key=y drive=(--ocr pcmanfm-qt "$label") ;;
     *) echo "unknown file manager $NAME"; exit 2 ;;
 esac
 
@@ -68,8 +74,7 @@ if [ "${drive[0]}" = --ocr ]; then
         command -v "$tool" > /dev/null || skip "$tool is missing (tesseract-ocr, imagemagick)"
     done
 else
-    [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is missing (at-spi2-core)"
-    /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "pyatspi is missing (python3-pyatspi)"
+    need_accessibility_bus
 fi
 # The entries run /opt/harbinox/bin/purgex: this build goes there, and what was there comes back.
 borrow_opt "$BUILD"

@@ -133,7 +133,17 @@ def drive_over_accessibility(application, view, label, submenus, select=True):
         """the view of the folder"""
         return find(app, lambda n: n.getRoleName() == role and (not names or n.name in names.split("|")))
 
-    extents = wait(the_view).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    shown = wait(the_view)
+    # Its items may come later than the view (the Trash's, from GVfs): a menu opened before
+    # them would be the background's. Views that list no items on the bus are waited for a while.
+    for _ in range(30):
+        try:
+            if shown.childCount > 0:
+                break
+        except Exception:
+            pass
+        time.sleep(0.3)
+    extents = shown.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     select_all_and_open_menu(extents.x + extents.width - 20, extents.y + extents.height - 20, select)
     choose_from_menu(label, submenus, time.time())
 

@@ -48,8 +48,7 @@ for tool in gnome-shell nautilus dbus-run-session gsettings; do
     command -v "$tool" > /dev/null || skip "$tool is missing (gnome-shell, nautilus, dbus)"
 done
 /usr/bin/python3 -c 'import dbusmock, gi' 2> /dev/null || skip "python3-dbusmock is missing"
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is missing (at-spi2-core)"
-/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "pyatspi is missing (python3-pyatspi)"
+need_accessibility_bus
 as_ordinary_user
 # The script runs /opt/harbinox/bin/purgex: this build goes there, and what was there comes back.
 borrow_opt "$2"

@@ -42,8 +42,7 @@ for tool in kwin_wayland dolphin dbus-run-session gdbus; do
     command -v "$tool" > /dev/null || skip "$tool is missing (kwin-wayland, dolphin, dbus)"
 done
 /usr/bin/python3 -c 'import ctypes; ctypes.CDLL("libei.so.1")' 2> /dev/null || skip "libei is missing (libei1)"
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is missing (at-spi2-core)"
-/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "pyatspi is missing (python3-pyatspi)"
+need_accessibility_bus
 as_ordinary_user
 # The service menu runs /opt/harbinox/bin/purgex: this build goes there, and what was there
 # comes back.

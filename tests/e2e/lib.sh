@@ -50,6 +50,12 @@ skip() {
     exit 77
 }
 
+# need_accessibility_bus: skipped (77) where the accessibility bus or pyatspi is missing.
+need_accessibility_bus() {
+    [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is missing (at-spi2-core)"
+    /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "pyatspi is missing (python3-pyatspi)"
+}
+
 # as_ordinary_user: AS_USER, the words that run a command as an ordinary user, as people run
 # desktop programs: empty, or when the tests run as root, setpriv to nobody (skipped where that
 # can't be had).
