@@ -18,9 +18,11 @@ bool build(const QString &base, const QStringList &layout, uid_t uid)
 {
     for (const QString &step : layout) {
         QStringList words = step.split(QLatin1Char(' '));
-        const QByteArray path = QFile::encodeName(base + QLatin1Char('/') + words.at(1))
-                                    .replace("/U", "/" + QByteArray::number(uid))
-                                    .replace("-U", "-" + QByteArray::number(uid));
+        // Only in the part given: the test's folder may hold a "-U" of its own.
+        const QByteArray path = QFile::encodeName(base) + '/'
+                                + QFile::encodeName(words.at(1))
+                                      .replace("/U", "/" + QByteArray::number(uid))
+                                      .replace("-U", "-" + QByteArray::number(uid));
         if (words.at(0) == QLatin1String("dir")) {
             if (::mkdir(path.constData(), 0700) != 0)
                 return false;
