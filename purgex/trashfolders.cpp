@@ -75,8 +75,8 @@ TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> 
     for (const QByteArray &top : topDirs) {
         const QByteArray base = top.endsWith('/') ? top : top + '/';
         struct stat shared;
-        // A shared trash counts only as the specification makes it safe: a real folder that
-        // nobody can rename another user's folder in.
+        // A shared trash counts only when it is safe: a real folder with the sticky bit, where
+        // nobody can rename another user's folder.
         if (::lstat((base + ".Trash").constData(), &shared) == 0 && S_ISDIR(shared.st_mode)
             && (shared.st_mode & S_ISVTX))
             candidates.append(base + ".Trash/" + user);

@@ -1,5 +1,5 @@
-// The user's trash folders, as the freedesktop.org Trash specification places them, and what
-// they hold.
+// The user's trash folders, where desktops put them (the home trash, and per mounted file
+// system), and what they hold.
 #ifndef TRASHFOLDERS_H
 #define TRASHFOLDERS_H
 
