@@ -229,31 +229,23 @@ kde4ServiceMenuFile() {
 }
 
 # A Nemo action; Nemo's %f is the shown name, hence %F. For local files only: Nemo gives no
-# paths for items in the Trash.
+# paths for items in the Trash. With "%U trash": the same for the Trash's items, which purgex
+# takes by their URIs.
 nemoAction() {
     echo "[Nemo Action]"
     echo "$entryMark"
     desktopNames
-    echo "Exec=$programPath %F"
+    echo "Exec=$programPath ${1:-%F}"
     echo "Icon-Name=edit-delete"
     echo "Selection=notnone"
     echo "Extensions=any;"
-    echo "UriScheme=file"
+    echo "UriScheme=${2:-file}"
     echo "Dependencies=$programPath;"
 }
-# Nemo's actions in the Trash: on its items, which purgex takes by their URIs, and on its
-# background, to empty it.
 nemoTrashAction() {
-    echo "[Nemo Action]"
-    echo "$entryMark"
-    desktopNames
-    echo "Exec=$programPath %U"
-    echo "Icon-Name=edit-delete"
-    echo "Selection=notnone"
-    echo "Extensions=any;"
-    echo "UriScheme=trash"
-    echo "Dependencies=$programPath;"
+    nemoAction %U trash
 }
+# On the Trash's background, to empty it.
 nemoEmptyTrashAction() {
     echo "[Nemo Action]"
     echo "$entryMark"
@@ -279,7 +271,8 @@ applicationEntry() {
 }
 
 # The file managers' shared action format (Caja with caja-actions, PCManFM-Qt, PCManFM), for
-# local files only.
+# local files only. With "-trash %U trash": the same for items in the Trash, which purgex takes
+# by their URIs.
 fileManagerAction() {
     echo "[Desktop Entry]"
     echo "Type=Action"
@@ -287,27 +280,15 @@ fileManagerAction() {
     echo "TryExec=$programPath"
     desktopNames
     echo "Icon=edit-delete"
-    echo "Profiles=$Command;"
+    echo "Profiles=$Command${1:-};"
     echo ""
-    echo "[X-Action-Profile $Command]"
-    echo "Exec=$programPath %F"
+    echo "[X-Action-Profile $Command${1:-}]"
+    echo "Exec=$programPath ${2:-%F}"
     echo "MimeTypes=all/all;"
-    echo "Schemes=file;"
+    echo "Schemes=${3:-file};"
 }
-# The same for items in the Trash, which purgex takes by their URIs.
 fileManagerTrashAction() {
-    echo "[Desktop Entry]"
-    echo "Type=Action"
-    echo "$entryMark"
-    echo "TryExec=$programPath"
-    desktopNames
-    echo "Icon=edit-delete"
-    echo "Profiles=$Command-trash;"
-    echo ""
-    echo "[X-Action-Profile $Command-trash]"
-    echo "Exec=$programPath %U"
-    echo "MimeTypes=all/all;"
-    echo "Schemes=trash;"
+    fileManagerAction -trash %U trash
 }
 
 # The Nautilus script: names come relative to the open folder, purgex gets absolute paths.
