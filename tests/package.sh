@@ -69,7 +69,8 @@ for entry in /usr/share/nemo/actions/purgex-trash.nemo_action /usr/share/file-ma
     check "$entry: in the Trash only" 1 "$(grep -cxE 'UriScheme=trash|Schemes=trash;' "$entry")"
 done
 launcher=/usr/share/applications/purgex-empty-trash.desktop
-for entry in /usr/share/nemo/actions/purgex-empty-trash.nemo_action "$launcher"; do
+for entry in /usr/share/nemo/actions/purgex-empty-trash.nemo_action /usr/share/file-manager/actions/purgex-empty-trash.desktop \
+        "$launcher"; do
     check "$entry: empties the Trash" "Exec=$PURGEX --empty-trash" "$(grep '^Exec=' "$entry")"
     check "$entry: labels" "Name=Securely empty Trash
 Name[de]=Papierkorb sicher leeren

@@ -271,24 +271,43 @@ applicationEntry() {
 }
 
 # The file managers' shared action format (Caja with caja-actions, PCManFM-Qt, PCManFM), for
-# local files only. With "-trash %U trash": the same for items in the Trash, which purgex takes
-# by their URIs.
+# local files only. The Trash's entries give the rest:
+#   fileManagerAction PROFILE_SUFFIX ARGUMENTS SCHEME HEADER BASENAMES
+# HEADER prints the names and what the entry is shown for; BASENAMES limits the items by name.
 fileManagerAction() {
     echo "[Desktop Entry]"
     echo "Type=Action"
     echo "$entryMark"
     echo "TryExec=$programPath"
-    desktopNames
-    echo "Icon=edit-delete"
+    ${4:-fileActionHeader}
     echo "Profiles=$Command${1:-};"
     echo ""
     echo "[X-Action-Profile $Command${1:-}]"
     echo "Exec=$programPath ${2:-%F}"
     echo "MimeTypes=all/all;"
     echo "Schemes=${3:-file};"
+    if [ -n "$5" ]; then
+        echo "Basenames=$5;"
+    fi
 }
+fileActionHeader() {
+    desktopNames
+    echo "Icon=edit-delete"
+}
+# The Trash's items, which purgex takes by their URIs, and the Trash itself, to empty it. The
+# Trash itself ("trash:///") is named "/". PCManFM-Qt offers the entries for items on its view's
+# background too, for the folder shown: so the one for items leaves "/" out, and the one that
+# empties the Trash is for "/" alone, also where Caja offers it, on the background.
 fileManagerTrashAction() {
-    fileManagerAction -trash %U trash
+    fileManagerAction -trash %U trash fileActionHeader "*;!/"
+}
+fileManagerEmptyTrashAction() {
+    fileManagerAction -empty-trash --empty-trash trash emptyTrashHeader /
+}
+emptyTrashHeader() {
+    emptyTrashNames
+    echo "Icon=user-trash-full"
+    echo "TargetLocation=true"
 }
 
 # The Nautilus script: names come relative to the open folder, purgex gets absolute paths.
@@ -346,6 +365,7 @@ if [ "$Action" = generate ]; then
         putEntry "$Target/nemo/actions/$Command-empty-trash.nemo_action" 644 "$(nemoEmptyTrashAction)" &&
         putEntry "$Target/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)" &&
         putEntry "$Target/file-manager/actions/$Command-trash.desktop" 644 "$(fileManagerTrashAction)" &&
+        putEntry "$Target/file-manager/actions/$Command-empty-trash.desktop" 644 "$(fileManagerEmptyTrashAction)" &&
         putEntry "$Target/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)"
     exit
 fi
@@ -379,7 +399,8 @@ if [ "$Action" = unconfigure ]; then
         "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" "$(nemoEmptyTrashAction)"
     report Nemo
     dropEntries "$dataHome/file-manager/actions/$Command.desktop" "$(fileManagerAction)" \
-        "$dataHome/file-manager/actions/$Command-trash.desktop" "$(fileManagerTrashAction)"
+        "$dataHome/file-manager/actions/$Command-trash.desktop" "$(fileManagerTrashAction)" \
+        "$dataHome/file-manager/actions/$Command-empty-trash.desktop" "$(fileManagerEmptyTrashAction)"
     report "Caja, PCManFM-Qt, PCManFM"
     dropEntry "$dataHome/applications/$Command-empty-trash.desktop" "$(applicationEntry)"
     reportLabel=$EmptyLabel
@@ -438,7 +459,8 @@ fi
 
 if have caja || have pcmanfm-qt || have pcmanfm; then
     putEntries "$dataHome/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)" \
-        "$dataHome/file-manager/actions/$Command-trash.desktop" 644 "$(fileManagerTrashAction)"
+        "$dataHome/file-manager/actions/$Command-trash.desktop" 644 "$(fileManagerTrashAction)" \
+        "$dataHome/file-manager/actions/$Command-empty-trash.desktop" 644 "$(fileManagerEmptyTrashAction)"
     have caja && report Caja
     have pcmanfm-qt && report PCManFM-Qt restart
     have pcmanfm && report PCManFM restart

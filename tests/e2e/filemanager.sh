@@ -5,13 +5,14 @@
 # files stay. Skipped (77) when the file manager or what drives it is missing.
 # dolphin-archive: the two files inside a tar archive that Dolphin shows as a folder; the
 # menu must not offer the entry, and no purgex starts.
-# nemo-trash, nautilus-trash, pcmanfm-qt-trash: the two files moved to the Trash (gio trash)
+# *-trash (Nemo, Caja, GNOME Files, PCManFM-Qt): the two files moved to the Trash (gio trash)
 # and the file manager shown the Trash: purgex gets their Trash URIs, and Yes removes them and
-# their records. nemo-empty-trash: the same, with "Securely empty Trash" from the menu of the
-# Trash's background (nothing selected).
+# their records. *-empty-trash (Nemo, Caja, PCManFM-Qt): the same, with "Securely empty Trash"
+# from the menu of the Trash's background (nothing selected).
 #   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, nemo, nemo-trash,
-#                                       nemo-empty-trash, caja, nautilus, nautilus-trash,
-#                                       dolphin, dolphin-archive, pcmanfm-qt or pcmanfm-qt-trash)
+#                                       nemo-empty-trash, caja, caja-trash, caja-empty-trash,
+#                                       nautilus, nautilus-trash, dolphin, dolphin-archive,
+#                                       pcmanfm-qt, pcmanfm-qt-trash or pcmanfm-qt-empty-trash)
 PURGEX=$1
 BUILD=$2
 NAME=$3
@@ -48,6 +49,14 @@ case $NAME in
         drive=(--background nemo "layered pane" "Securely empty Trash")
         ;;
     caja) program=caja arguments=(--no-desktop) drive=(caja "layered pane" "$label" "Caja-Actions actions") ;;
+    caja-trash)
+        program=caja arguments=(--no-desktop) trash=true answer_key=y
+        drive=(caja "layered pane" "$label" "Caja-Actions actions")
+        ;;
+    caja-empty-trash)
+        program=caja arguments=(--no-desktop) trash=true answer_key=y
+        drive=(--background caja "layered pane" "Securely empty Trash" "Caja-Actions actions")
+        ;;
     # GNOME Files 43 names its view after the widget, 48 as what it is.
     nautilus) program=nautilus drive=(nautilus "table:GtkGridView|Content View" "$label" Scripts) ;;
     nautilus-trash)
@@ -60,7 +69,16 @@ case $NAME in
         drive=(--ocr-absent dolphin "$label" Properties "$SCRATCH/menu.png")
         ;;
     pcmanfm-qt) program=pcmanfm-qt drive=(--ocr pcmanfm-qt "$label") ;;
-    pcmanfm-qt-trash) program=pcmanfm-qt trash=true answer_key=y drive=(--ocr pcmanfm-qt "$label") ;;
+    # PCManFM-Qt offers the entries for items on its view's background too, for the folder
+    # shown: each of the Trash's entries must be in its own menu only.
+    pcmanfm-qt-trash)
+        program=pcmanfm-qt trash=true answer_key=y
+        drive=(--ocr pcmanfm-qt "$label" "Securely empty Trash")
+        ;;
+    pcmanfm-qt-empty-trash)
+        program=pcmanfm-qt trash=true answer_key=y
+        drive=(--background --ocr pcmanfm-qt "Securely empty Trash" "$label")
+        ;;
     *) echo "unknown file manager $NAME"; exit 2 ;;
 esac
 
@@ -69,7 +87,7 @@ $trash && ! command -v gio > /dev/null && skip "gio is missing (libglib2.0-bin)"
 for tool in Xvfb xdotool dbus-run-session; do
     command -v "$tool" > /dev/null || skip "$tool is missing"
 done
-if [ "${drive[0]}" = --ocr ]; then
+if [[ " ${drive[*]:0:2} " = *" --ocr "* ]]; then
     for tool in tesseract import /usr/bin/convert; do
         command -v "$tool" > /dev/null || skip "$tool is missing (tesseract-ocr, imagemagick)"
     done
@@ -171,7 +189,7 @@ check "driver found and chose the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /d
 check "one purgex started" 1 "$(wc -l < "$SCRATCH/purgex.pids" 2> /dev/null)"
 if $trash; then
     home_trash=$HOME/.local/share/Trash
-    if [ "$NAME" = nemo-empty-trash ]; then
+    if [[ $NAME = *-empty-trash ]]; then
         check "with --empty-trash" "--empty-trash" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null)"
     else
         check "with both items' Trash URIs" "trash:///one.txt

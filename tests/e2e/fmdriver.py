@@ -5,8 +5,8 @@ opening the given submenu first. GTK file managers are read over the accessibili
 ones, whose popup menus are not on it, from a screenshot read by tesseract (--ocr).
 
     fmdriver.py [--background] APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL [SUBMENU]
+    fmdriver.py [--background] --ocr WINDOW_CLASS LABEL [ABSENT]   (the menu must not have ABSENT)
         (--background: nothing selected, the menu of the view's background)
-    fmdriver.py --ocr WINDOW_CLASS LABEL
     fmdriver.py --ocr-absent WINDOW_CLASS LABEL ANCHOR SCREENSHOT   (the menu must not have LABEL)
 """
 import subprocess
@@ -148,7 +148,7 @@ def drive_over_accessibility(application, view, label, submenus, select=True):
     choose_from_menu(label, submenus, time.time())
 
 
-def open_menu_by_screenshot(window_class):
+def open_menu_by_screenshot(window_class, select=True):
     def the_window():
         """the file manager's window"""
         ids = xdotool("search", "--onlyvisible", "--class", window_class).split()
@@ -158,7 +158,7 @@ def open_menu_by_screenshot(window_class):
                     xdotool("getwindowgeometry", "--shell", wait(the_window)).splitlines() if "=" in line)
     x, y = int(geometry["X"]), int(geometry["Y"])
     width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-    select_all_and_open_menu(x + width * 3 // 4, y + height * 3 // 5)
+    select_all_and_open_menu(x + width * 3 // 4, y + height * 3 // 5, select)
 
 
 def x_screenshot(path):
@@ -188,12 +188,16 @@ def find_words(rows, label):
     return None
 
 
-def drive_by_screenshot(window_class, label):
-    open_menu_by_screenshot(window_class)
+def drive_by_screenshot(window_class, label, select=True, absent=None):
+    """Chooses `label` from the menu; with `absent`, only once the menu read has no such entry."""
+    open_menu_by_screenshot(window_class, select)
     with tempfile.TemporaryDirectory() as folder:
         for _ in range(10):
             time.sleep(1)
-            line = find_words(screen_lines(folder), label)
+            rows = screen_lines(folder)
+            line = find_words(rows, label)
+            if line and absent and find_words(rows, absent):
+                sys.exit("the menu has %r too" % absent)
             if line:
                 left, top = int(line[0][6]), int(line[0][7])
                 right = int(line[-1][6]) + int(line[-1][8])
@@ -222,11 +226,13 @@ def check_absent_by_screenshot(window_class, label, anchor, shot):
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "--ocr":
-        drive_by_screenshot(sys.argv[2], sys.argv[3])
-    elif sys.argv[1] == "--ocr-absent":
-        check_absent_by_screenshot(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
-    elif sys.argv[1] == "--background":
-        drive_over_accessibility(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:], select=False)
+    arguments = sys.argv[1:]
+    select = arguments[0] != "--background"
+    if not select:
+        arguments.pop(0)
+    if arguments[0] == "--ocr":
+        drive_by_screenshot(arguments[1], arguments[2], select, *arguments[3:4])
+    elif arguments[0] == "--ocr-absent":
+        check_absent_by_screenshot(*arguments[1:5])
     else:
-        drive_over_accessibility(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:])
+        drive_over_accessibility(arguments[0], arguments[1], arguments[2], arguments[3:], select)

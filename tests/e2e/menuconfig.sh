@@ -115,7 +115,13 @@ trash_action_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
     names "$1"
     printf '%s\n' "Icon=edit-delete" "Profiles=purgex-trash;" "" "[X-Action-Profile purgex-trash]" "Exec=$PROGRAM %U" \
-        "MimeTypes=all/all;" "Schemes=trash;"
+        "MimeTypes=all/all;" "Schemes=trash;" "Basenames=*;!/;"
+}
+empty_trash_action_expected() {
+    printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" \
+        "Name=Securely empty Trash" "Icon=user-trash-full" "TargetLocation=true" "Profiles=purgex-empty-trash;" "" \
+        "[X-Action-Profile purgex-empty-trash]" "Exec=$PROGRAM --empty-trash" "MimeTypes=all/all;" "Schemes=trash;" \
+        "Basenames=/;"
 }
 
 # Early exit: no command, no label.
@@ -164,6 +170,8 @@ Secure remove added to PCManFM-Qt (restart PCManFM-Qt to see it)
 $APP_ADDED" "$(out)"
 check "caja and pcmanfm-qt: the action for Trash items" "$(trash_action_expected)" \
     "$(cat "$(data file-manager/actions/purgex-trash.desktop)")"
+check "caja and pcmanfm-qt: the action that empties the Trash" "$(empty_trash_action_expected)" \
+    "$(cat "$(data file-manager/actions/purgex-empty-trash.desktop)")"
 fresh_home
 configure "pcmanfm"
 check "pcmanfm alone: shared action" "$(action_expected)" "$(cat "$(data file-manager/actions/purgex.desktop)")"
