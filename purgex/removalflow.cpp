@@ -459,21 +459,27 @@ void tell(QMessageBox::Icon icon, const QString &text, bool canAsk)
         printError(text);
 }
 
-// A trash item's record (or a trash folder's size cache), to be removed right after what comes
-// before it in `paths`; counted into `files` and `work` for the progress. Nothing when empty or
-// not there.
-void addRecord(const QByteArray &record, QList<QByteArray> *paths, qint64 *files, qint64 *work)
-{
-    struct stat status;
-    if (record.isEmpty() || !statPath(record, &status, false))
-        return;
-    paths->append(record);
-    ++*files;
-    *work += workOf(status.st_size);
-}
+// The records of trash items (and the trash folders' size caches) that go with the items:
+// part of the work, not of what the user chose, so the outcome counts only those items.
+struct Records {
+    QHash<QByteArray, qint64> sizes;
+    qint64 work = 0;
+
+    // `record`, to be removed right after what comes before it in `paths`. Nothing when empty or
+    // not there.
+    void add(const QByteArray &record, QList<QByteArray> *paths)
+    {
+        struct stat status;
+        if (record.isEmpty() || !statPath(record, &status, false))
+            return;
+        paths->append(record);
+        sizes.insert(record, status.st_size);
+        work += workOf(status.st_size);
+    }
+};
 
 int confirmAndRemove(const QList<Target> &targets, const QList<QByteArray> &paths, const QString &head = QString(),
-                     qint64 moreFiles = 0, qint64 moreWork = 0, const std::function<void()> &afterwards = {});
+                     const Records &records = {}, const std::function<void()> &afterwards = {});
 
 } // namespace
 
@@ -548,12 +554,12 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
     }
     const QList<Target> targets = targetsOf(cleaned);
     QList<QByteArray> paths;
-    qint64 recordFiles = 0, recordWork = 0;
+    Records records;
     for (const Target &target : targets) {
         paths.append(target.path);
-        addRecord(recordOf.value(target.path), &paths, &recordFiles, &recordWork);
+        records.add(recordOf.value(target.path), &paths);
     }
-    return confirmAndRemove(targets, paths, QString(), recordFiles, recordWork);
+    return confirmAndRemove(targets, paths, QString(), records);
 }
 
 int runEmptyTrash(bool canAsk)
@@ -572,19 +578,19 @@ int runEmptyTrash(bool canAsk)
     // record, so that the file manager still shows it. The records of no item, then the
     // folders' size caches, come last: reached only when every item went.
     QList<QByteArray> cleaned, paths;
-    qint64 recordFiles = 0, recordWork = 0;
+    Records records;
     for (const TrashFolders::Item &item : items) {
         cleaned.append(item.path);
         paths.append(item.path);
-        addRecord(item.record, &paths, &recordFiles, &recordWork);
+        records.add(item.record, &paths);
     }
     for (const QByteArray &record : trash.strayRecords())
-        addRecord(record, &paths, &recordFiles, &recordWork);
+        records.add(record, &paths);
     for (const QByteArray &folder : trash.folders())
-        addRecord(folder + "/directorysizes", &paths, &recordFiles, &recordWork);
+        records.add(folder + "/directorysizes", &paths);
     const QString head = QObject::tr("Are you sure you want to securely remove the %n item(s) in the Trash?", nullptr,
                                      items.size());
-    return confirmAndRemove(targetsOf(cleaned), paths, head, recordFiles, recordWork, [&trash] {
+    return confirmAndRemove(targetsOf(cleaned), paths, head, records, [&trash] {
         // Where the removal stopped, the caches keep the sizes of the folders still there.
         for (const QByteArray &folder : trash.folders())
             TrashFolders::dropGoneSizes(folder);
@@ -594,7 +600,7 @@ int runEmptyTrash(bool canAsk)
 namespace {
 
 int confirmAndRemove(const QList<Target> &targets, const QList<QByteArray> &paths, const QString &head,
-                     qint64 moreFiles, qint64 moreWork, const std::function<void()> &afterwards)
+                     const Records &records, const std::function<void()> &afterwards)
 {
     // Asked to end (a logout, Ctrl-C), or a window of ours destroyed from outside: whatever box
     // is up is closed as the user would close it, and no other comes after a stop.
@@ -617,7 +623,7 @@ int confirmAndRemove(const QList<Target> &targets, const QList<QByteArray> &path
         auto dialog = std::make_unique<ShredDialog>(paths);
         runningWorker = dialog->worker();
         if (counted.complete)
-            dialog->setExpected(counted.files + moreFiles, counted.work + moreWork);
+            dialog->setExpected(counted.files + records.sizes.size(), counted.work + records.work);
         dialog->exec();
         // Waits for the worker: nothing is being removed once a box shows.
         ShredThread *worker = dialog->worker();
@@ -632,8 +638,15 @@ int confirmAndRemove(const QList<Target> &targets, const QList<QByteArray> &path
         const QString message = worker->errorString(shownPath);
         const int keptByOtherNames = worker->filesKeptByOtherNames();
         const QList<QByteArray> mountPoints = worker->mountPointsKept();
-        const qint64 files = worker->filesRemoved();
-        const QString overwritten = displaySize(worker->bytesRemoved());
+        qint64 files = worker->filesRemoved();
+        qint64 bytes = worker->bytesRemoved();
+        for (auto record = records.sizes.cbegin(); record != records.sizes.cend(); ++record) {
+            if (!exists(record.key())) {
+                files = qMax<qint64>(0, files - 1);
+                bytes = qMax<qint64>(0, bytes - record.value());
+            }
+        }
+        const QString overwritten = displaySize(bytes);
         const QString wholeMessage = worker->errorString(displayPath(failedPath));
         dialog.reset();
 

@@ -785,19 +785,21 @@ void TestRemovalFlow::emptiesTheTrash_data()
     QTest::addColumn<QByteArrayList>("itemsLeft");
     QTest::addColumn<QByteArrayList>("recordsLeft");
     QTest::addColumn<QByteArray>("sizesLeft"); // the cache's lines; "-": the cache is gone
+    QTest::addColumn<QString>("outcome");      // what the box after the removal counts: the items' files
 
     const QByteArrayList all{"a b", "new\nline", "tree", "zz last"};
     const QByteArrayList records{"a b.trashinfo", "gone.trashinfo", "new\nline.trashinfo", "tree.trashinfo",
                                  "zz last.trashinfo"};
-    QTest::newRow("yes") << "yes" << QByteArray() << 0 << QByteArrayList() << QByteArrayList() << QByteArray("-");
+    QTest::newRow("yes") << "yes" << QByteArray() << 0 << QByteArrayList() << QByteArrayList() << QByteArray("-")
+                         << "4 file(s) removed, 16 bytes overwritten.";
     QTest::newRow("no") << "no" << QByteArray() << 0 << all << records
-                        << QByteArray("4 1700000000000 tree\n8 1700000000000 gone%20folder\n");
+                        << QByteArray("4 1700000000000 tree\n8 1700000000000 gone%20folder\n") << QString();
     // The items before the failure go with their records; the one that failed and those after
     // it stay with theirs, so that the file manager still shows them.
     QTest::newRow("shred fails inside the folder tree")
         << "yes" << QByteArray("leaf") << 1 << QByteArrayList{"tree", "zz last"}
         << QByteArrayList{"gone.trashinfo", "tree.trashinfo", "zz last.trashinfo"}
-        << QByteArray("4 1700000000000 tree\n");
+        << QByteArray("4 1700000000000 tree\n") << "2 file(s) removed before the failure, 8 bytes overwritten.";
 }
 
 void TestRemovalFlow::emptiesTheTrash()
@@ -808,6 +810,7 @@ void TestRemovalFlow::emptiesTheTrash()
     QFETCH(QByteArrayList, itemsLeft);
     QFETCH(QByteArrayList, recordsLeft);
     QFETCH(QByteArray, sizesLeft);
+    QFETCH(QString, outcome);
 
     QTemporaryDir dir;
     ShredStub stub(dir.filePath(QStringLiteral("log")));
@@ -854,6 +857,7 @@ void TestRemovalFlow::emptiesTheTrash()
     QCOMPARE(shredded.join(QLatin1Char('\n')), wanted.join(QLatin1Char('\n')));
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Secure remove"));
+    QCOMPARE(answerer.seen.at(1).informative, outcome);
 }
 
 void TestRemovalFlow::saysWhenTheTrashIsEmpty()
@@ -908,8 +912,10 @@ void TestRemovalFlow::removesTrashItemsByUri()
     QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"new\nline", "zz last"}));
     QCOMPARE(namesIn(trash + "/info"), (QByteArrayList{"gone.trashinfo", "new\nline.trashinfo", "zz last.trashinfo"}));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("plain"))));
-    // The two items' files (one in the tree), their records, the plain file.
+    // The two items' files (one in the tree), their records, the plain file; the outcome counts
+    // what was chosen, as the question did, not the records.
     QCOMPARE(stub.files().size(), 5);
+    QCOMPARE(answerer.seen.last().informative, QStringLiteral("3 file(s) removed, 12 bytes overwritten."));
 }
 
 QTEST_MAIN(TestRemovalFlow)
