@@ -1,9 +1,10 @@
 #!/bin/bash
 # purgex in GNOME Shell's own Wayland session: the shell headless (no X server at all), as an
 # ordinary user, GNOME Files open on a folder; its first file chosen and "Scripts > Secure
-# remove" picked from its context menu, as a person does (keys through the shell's remote
-# desktop input, the menu over the accessibility bus). The question must be the window with
-# the keyboard, Yes (by key) removes the file, and the outcome box comes to the front too.
+# remove" picked from its context menu, as a person does (pointer and keys through the shell's
+# remote desktop input). The question must be the window with the keyboard, Yes (by key)
+# removes the file, and the outcome box comes to the front too. Then the same in GNOME Files'
+# Trash, for the other file moved there.
 # The shell reports which window has the keyboard through a small extension of this test's
 # own. Skipped (77) where GNOME Shell or its helpers are missing.
 #   gnome.sh PURGEX BUILD
@@ -36,6 +37,19 @@ if [ "${2:-}" = --session ]; then
     for _ in $(seq 150); do grep -q 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log && break; sleep 0.2; done
     sleep 2
     /usr/bin/python3 "$HERE/gnome_session.py" shell.log alpha.jpg "Secure remove" shots > result 2> driver.log
+    nautilus --quit 2> /dev/null
+    ls home/pictures > kept
+    # The other file moved to the Trash as GNOME Files does, then removed from its Trash.
+    gio trash home/pictures/beta.jpg
+    windows=$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)
+    nautilus --new-window trash:/// > nautilus-trash.log 2>&1 &
+    for _ in $(seq 150); do
+        [ "$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)" -gt "$windows" ] && break
+        sleep 0.2
+    done
+    sleep 2
+    /usr/bin/python3 "$HERE/gnome_session.py" shell.log beta.jpg "Secure remove" shots-trash > result-trash \
+        2> driver-trash.log
     nautilus --quit 2> /dev/null
     kill $shell
     wait $shell
@@ -109,12 +123,23 @@ read -r _ seen < <(grep '^focused:' "$SCRATCH/result" 2> /dev/null)
 check "the question is the window with the keyboard, then the outcome box" \
     "Confirmation [purgex], Secure remove [purgex]" "$seen"
 check "Yes: purgex ended" "purgex: ended" "$(grep '^purgex:' "$SCRATCH/result" 2> /dev/null)"
-check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(ls "$SCRATCH/home/pictures")"
+check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(cat "$SCRATCH/kept" 2> /dev/null)"
 grep '^activation token:' "$SCRATCH/result"
+read -r _ seen < <(grep '^focused:' "$SCRATCH/result-trash" 2> /dev/null)
+check "the Trash: the question, then the outcome box, in front" \
+    "Confirmation [purgex], Secure remove [purgex]" "$seen"
+check "the Trash: purgex ended" "purgex: ended" "$(grep '^purgex:' "$SCRATCH/result-trash" 2> /dev/null)"
+check "the Trash: the item and its record gone" "" \
+    "$(ls -A "$SCRATCH/home/.local/share/Trash/files" "$SCRATCH/home/.local/share/Trash/info" 2> /dev/null |
+        grep -v ':$\|^$')"
+check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures")"
 # The screen as each window came to the front, for a reviewer.
 mkdir -p "$2/tests/screenshots-gnome" && cp "$SCRATCH"/shots/*.png "$2/tests/screenshots-gnome/" 2> /dev/null
+for shot in "$SCRATCH"/shots-trash/*.png; do
+    [ -e "$shot" ] && cp "$shot" "$2/tests/screenshots-gnome/trash-$(basename "$shot")"
+done
 if [ "$FAILED" -ne 0 ]; then
-    echo "--- driver"; cat "$SCRATCH/driver.log"
+    echo "--- driver"; cat "$SCRATCH/driver.log" "$SCRATCH/driver-trash.log"
     grep -E 'FOCUS|JS ERROR|error' "$SCRATCH/shell.log" | tail -n 20
 fi
 finish
