@@ -15,7 +15,7 @@ from gi.repository import Gio, GLib
 
 # evdev codes, as libei sends them.
 BTN_LEFT, BTN_RIGHT = 0x110, 0x111
-KEY_ENTER, KEY_Y, KEY_LEFTSHIFT = 28, 21, 42
+KEY_ENTER, KEY_Y = 28, 21
 
 _EVENT_DISCONNECT, _EVENT_SEAT_ADDED, _EVENT_DEVICE_RESUMED = 2, 3, 8
 _CAP_POINTER_ABSOLUTE, _CAP_KEYBOARD, _CAP_BUTTON = 1 << 1, 1 << 2, 1 << 5
