@@ -188,7 +188,6 @@ fi
 check "driver found and chose the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
 check "one purgex started" 1 "$(wc -l < "$SCRATCH/purgex.pids" 2> /dev/null)"
 if $trash; then
-    home_trash=$HOME/.local/share/Trash
     if [[ $NAME = *-empty-trash ]]; then
         check "with --empty-trash" "--empty-trash" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null)"
     else
@@ -197,7 +196,7 @@ trash:///two%20words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null |
     fi
     check "it asked" asked "$(cat "$SCRATCH/question" 2> /dev/null)"
     check "answered Yes, it ended" "" "$(cat "$SCRATCH/purgex.after" 2> /dev/null)"
-    check "both items and their records gone" "" "$(ls -A "$home_trash/files" "$home_trash/info" 2> /dev/null | grep -v ':$' | grep -v '^$')"
+    check "both items and their records gone" "" "$(trash_left "$HOME")"
     check "nothing else in the folder" "" "$(ls -A "$folder")"
     if [ "$FAILED" -ne 0 ]; then
         echo "--- driver"; cat "$SCRATCH/driver.log"

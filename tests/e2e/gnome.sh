@@ -119,19 +119,10 @@ check "--configure: status" 0 "$?"
 "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
     LANG=C.UTF-8 XDG_SESSION_TYPE=wayland \
     timeout 150 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
-read -r _ seen < <(grep '^focused:' "$SCRATCH/result" 2> /dev/null)
-check "the question is the window with the keyboard, then the outcome box" \
-    "Confirmation [purgex], Secure remove [purgex]" "$seen"
-check "Yes: purgex ended" "purgex: ended" "$(grep '^purgex:' "$SCRATCH/result" 2> /dev/null)"
+check_answered "Yes" "$SCRATCH/result"
 check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(cat "$SCRATCH/kept" 2> /dev/null)"
-grep '^activation token:' "$SCRATCH/result"
-read -r _ seen < <(grep '^focused:' "$SCRATCH/result-trash" 2> /dev/null)
-check "the Trash: the question, then the outcome box, in front" \
-    "Confirmation [purgex], Secure remove [purgex]" "$seen"
-check "the Trash: purgex ended" "purgex: ended" "$(grep '^purgex:' "$SCRATCH/result-trash" 2> /dev/null)"
-check "the Trash: the item and its record gone" "" \
-    "$(ls -A "$SCRATCH/home/.local/share/Trash/files" "$SCRATCH/home/.local/share/Trash/info" 2> /dev/null |
-        grep -v ':$\|^$')"
+check_answered "the Trash" "$SCRATCH/result-trash"
+check "the Trash: the item and its record gone" "" "$(trash_left "$SCRATCH/home")"
 check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures")"
 # The screen as each window came to the front, for a reviewer.
 mkdir -p "$2/tests/screenshots-gnome" && cp "$SCRATCH"/shots/*.png "$2/tests/screenshots-gnome/" 2> /dev/null

@@ -4,7 +4,8 @@
 # and "Secure remove" chosen from the context menu by keys, as a person with a screen reader
 # does (input through KWin's emulated input server, the menu read over the accessibility bus).
 # The question must be the active window, Yes (by key) removes the file, and the outcome box
-# comes to the front too. KWin reports which window is active through a script of the test's
+# comes to the front too. Then the other file, moved to the Trash, goes through the launcher
+# "Securely empty Trash". KWin reports which window is active through a script of the test's
 # own. Skipped (77) where KWin, Dolphin or their helpers are missing.
 #   kwin.sh PURGEX BUILD
 PURGEX=$(readlink -f "$1")
@@ -32,14 +33,20 @@ if [ "${2:-}" = --session ]; then
     export WAYLAND_DISPLAY=wayland-kwin QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     dolphin "$SCRATCH/home/pictures" > dolphin.log 2>&1 &
     /usr/bin/python3 "$HERE/kwin_session.py" kwin.log alpha.jpg "Secure remove" > result 2> driver.log
+    ls home/pictures > kept
+    # Dolphin offers no entry in the Trash: the other file moved there, then the Trash emptied
+    # by the application menu's launcher, started as Plasma starts an application (KIO).
+    gio trash home/pictures/beta.jpg
+    kioclient exec home/.local/share/applications/purgex-empty-trash.desktop > launcher.log 2>&1
+    /usr/bin/python3 "$HERE/kwin_session.py" kwin.log --started > result-trash 2> driver-trash.log
     kill $(jobs -p) 2> /dev/null
     wait $kwin
     exit 0
 fi
 
 . "$HERE/lib.sh"
-for tool in kwin_wayland dolphin dbus-run-session gdbus; do
-    command -v "$tool" > /dev/null || skip "$tool is missing (kwin-wayland, dolphin, dbus)"
+for tool in kwin_wayland dolphin dbus-run-session gdbus kioclient gio; do
+    command -v "$tool" > /dev/null || skip "$tool is missing (kwin-wayland, dolphin, dbus, kde-cli-tools, libglib2.0-bin)"
 done
 /usr/bin/python3 -c 'import ctypes; ctypes.CDLL("libei.so.1")' 2> /dev/null || skip "libei is missing (libei1)"
 need_accessibility_bus
@@ -57,15 +64,13 @@ check "--configure: status" 0 "$?"
 
 "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
     LANG=C.UTF-8 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE \
-    timeout 150 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
-read -r _ seen < <(grep '^focused:' "$SCRATCH/result" 2> /dev/null)
-check "the question is the active window, then the outcome box" \
-    "Confirmation [purgex], Secure remove [purgex]" "$seen"
-check "Yes: purgex ended" "purgex: ended" "$(grep '^purgex:' "$SCRATCH/result" 2> /dev/null)"
-check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(ls "$SCRATCH/home/pictures")"
-grep '^activation token:' "$SCRATCH/result"
+    timeout 240 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
+check_answered "Yes" "$SCRATCH/result"
+check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(cat "$SCRATCH/kept" 2> /dev/null)"
+check_answered "Securely empty Trash" "$SCRATCH/result-trash"
+check "Securely empty Trash: the item and its record gone" "" "$(trash_left "$SCRATCH/home")"
 if [ "$FAILED" -ne 0 ]; then
-    echo "--- driver"; cat "$SCRATCH/driver.log"
+    echo "--- driver"; cat "$SCRATCH/driver.log" "$SCRATCH/driver-trash.log" "$SCRATCH/launcher.log"
     grep -E 'FOCUS|error' "$SCRATCH/kwin.log" | tail -n 20
 fi
 finish

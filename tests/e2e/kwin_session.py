@@ -4,8 +4,10 @@
 # folder, a right click on the file NAME where the accessibility bus places it, then Down
 # through the context menu until the entry read is LABEL, and Return; then, for each window of
 # purgex that KWin reports active, the answer to it by key. Prints what came to the front, in
-# order, and whether purgex ended.
+# order, and whether purgex ended. With --started, purgex was started otherwise: only its
+# windows are answered.
 #   kwin_session.py KWIN_LOG NAME LABEL
+#   kwin_session.py KWIN_LOG --started
 import os
 import sys
 import time
@@ -20,7 +22,7 @@ import eisinput  # noqa: E402
 import fmdriver  # noqa: E402
 import purgexwindows  # noqa: E402
 
-kwin_log, name, label = sys.argv[1:4]
+kwin_log, name, label = (sys.argv[1:4] + [None])[:3]
 KEY_DOWN = 108
 
 # KWin's own report of the active window, through a script of the test's own.
@@ -42,7 +44,8 @@ def kwin(path, interface, method, args=None):
 
 
 number = kwin('/Scripting', 'org.kde.kwin.Scripting', 'loadScript', GLib.Variant('(ss)', (script, 'focuslog'))).unpack()[0]
-kwin('/Scripting/Script%d' % number, 'org.kde.kwin.Script', 'run')
+if number >= 0:  # else loaded by an earlier run
+    kwin('/Scripting/Script%d' % number, 'org.kde.kwin.Script', 'run')
 
 
 def active():
@@ -70,8 +73,6 @@ def the_file():
     return None
 
 
-left, top = fmdriver.wait(dolphin_origin, 60)
-item = fmdriver.wait(the_file, 30)
 devices = eisinput.Devices()
 
 heard = []
@@ -86,17 +87,23 @@ def listen(seconds):
         time.sleep(0.02)
 
 
-devices.click(left + item.x + item.width // 2, top + item.y + item.height // 2, eisinput.BTN_RIGHT)
-listen(2)
-for _ in range(40):
-    heard.clear()
-    devices.key(KEY_DOWN)
-    listen(0.3)
-    if heard and heard[-1] == label:
-        devices.key(eisinput.KEY_ENTER)
-        break
-else:
+def choose_from_dolphin_menu():
+    left, top = fmdriver.wait(dolphin_origin, 60)
+    item = fmdriver.wait(the_file, 30)
+    devices.click(left + item.x + item.width // 2, top + item.y + item.height // 2, eisinput.BTN_RIGHT)
+    listen(2)
+    for _ in range(40):
+        heard.clear()
+        devices.key(KEY_DOWN)
+        listen(0.3)
+        if heard and heard[-1] == label:
+            devices.key(eisinput.KEY_ENTER)
+            return
     sys.exit('no entry of the context menu read %r' % label)
+
+
+if name != '--started':
+    choose_from_dolphin_menu()
 
 purgexwindows.answer(lambda: active().rsplit(' ', 2)[0], devices.key,
                      {'Confirmation [purgex]': eisinput.KEY_Y, 'Secure remove [purgex]': eisinput.KEY_ENTER})

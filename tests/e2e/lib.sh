@@ -101,6 +101,22 @@ run_purgex() {
     if grep -q "purgex" "$SCRATCH/err"; then fail "$name: text on stderr"; fi
 }
 
+# The result of purgexwindows.py's answers (file $2), checked under the name $1: the question,
+# then the outcome box, came to the front and purgex ended. Whether it had an activation
+# token is said, not checked.
+check_answered() {
+    local seen
+    read -r _ seen < <(grep '^focused:' "$2" 2> /dev/null)
+    check "$1: the question, then the outcome box, in front" "Confirmation [purgex], Secure remove [purgex]" "$seen"
+    check "$1: purgex ended" "purgex: ended" "$(grep '^purgex:' "$2" 2> /dev/null)"
+    grep '^activation token:' "$2"
+}
+
+# What is left in the home trash under the home folder $1: items and records.
+trash_left() {
+    ls -A "$1/.local/share/Trash/files" "$1/.local/share/Trash/info" 2> /dev/null | grep -v ':$\|^$'
+}
+
 finish() {
     echo "$PASSED passed, $FAILED failed"
     [ "$FAILED" -eq 0 ]
