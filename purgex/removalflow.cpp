@@ -461,7 +461,8 @@ void tell(QMessageBox::Icon icon, const QString &text, bool canAsk)
 
 // The records of trash items (and the trash folders' size caches) that go with the items:
 // part of the work, not of what the user chose, so the outcome counts only those items.
-struct Records {
+struct Records
+{
     QHash<QByteArray, qint64> sizes;
     qint64 work = 0;
 
