@@ -189,7 +189,7 @@ def find_words(rows, label):
 
 
 def drive_by_screenshot(window_class, label, select=True, absent=None):
-    """Chooses `label` from the menu; with `absent`, only once the menu read has no such entry."""
+    """Chooses `label` from the menu; with `absent`, fails where the menu has that entry too."""
     open_menu_by_screenshot(window_class, select)
     with tempfile.TemporaryDirectory() as folder:
         for _ in range(10):
