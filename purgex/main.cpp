@@ -3,6 +3,7 @@
 #include "menuconfig.h"
 #include "platformchoice.h"
 #include "removalflow.h"
+#include "trashflow.h"
 
 #include <QApplication>
 #include <QString>

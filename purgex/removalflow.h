@@ -2,10 +2,15 @@
 #ifndef REMOVALFLOW_H
 #define REMOVALFLOW_H
 
+#include "removaltarget.h"
+#include "sizecache.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
-class QString;
+#include <vector>
 
 // Write the text and a line end to standard output or standard error, in the locale's encoding.
 void printLine(const QString &text);
@@ -13,18 +18,30 @@ void printError(const QString &text);
 
 QString usageText();
 
-// Asks for confirmation, removes the paths (bytes, as given on the command line) while the
-// progress dialog is shown and reports the outcome. Without `canAsk`, when there is no display
-// to ask on, nothing is removed. Returns the exit status.
+// Asks for confirmation, removes the paths (bytes, as given on the command line, or the
+// URIs of Trash items) while the progress dialog is shown and reports the outcome. Without
+// `canAsk`, when there is no display to ask on, nothing is removed. Returns the exit status.
 int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool canAsk = true);
-
-// Removes everything in the user's trash folders (each item, then its record) after one
-// question, as runRemoval() removes paths; says so when there is nothing. Returns the exit
-// status.
-int runEmptyTrash(bool canAsk = true);
 
 // Says that only local files can be removed: in a box, or without a display on standard
 // error. Returns the exit status, 1.
 int refuseRemoteSelection(bool canAsk);
+
+// A short message: in a box, or without a display on standard output (standard error for a
+// warning).
+void tell(const QString &text, bool warning, bool canAsk);
+
+// One removal as the question shows it and the worker takes it.
+struct Removal
+{
+    RemovalTargets targets;
+    std::vector<SizeCache> sizeCaches; // those the targets' `sizeCache` index
+    QString head;      // the question's first line; made of the targets when empty
+    QStringList notes; // the lines below it
+};
+
+// Asks, removes what was counted while the progress window shows how far it is, and says how
+// it went. Returns the exit status: 0 only when everything chosen went.
+int confirmAndRemove(const Removal &removal);
 
 #endif // REMOVALFLOW_H

@@ -29,10 +29,21 @@ constexpr double estimateSwing = 0.25;
 } // namespace
 
 ShredDialog::ShredDialog(const QList<QByteArray> &paths, QWidget *parent)
+    : ShredDialog(new ShredThread(paths), parent)
+{
+}
+
+ShredDialog::ShredDialog(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches, QWidget *parent)
+    : ShredDialog(new ShredThread(targets, sizeCaches), parent)
+{
+}
+
+ShredDialog::ShredDialog(ShredThread *worker, QWidget *parent)
     : QDialog(parent)
+    , m_worker(worker)
 {
     // The worker first: the first file does not wait for the window to be built and painted.
-    m_worker = new ShredThread(paths, this);
+    m_worker->setParent(this);
     connect(m_worker, &QThread::finished, this, &ShredDialog::shredFinished);
     m_clock.start();
     m_worker->start(QThread::InheritPriority);

@@ -20,6 +20,8 @@ class ShredDialog : public QDialog
 
 public:
     explicit ShredDialog(const QList<QByteArray> &paths, QWidget *parent = nullptr);
+    // What was counted, held since: see ShredThread.
+    ShredDialog(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches, QWidget *parent = nullptr);
     ~ShredDialog() override;
 
     // What the removal covers, when that was counted before it began: the bar then shows
@@ -50,6 +52,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Starts the worker at once, then builds the window.
+    ShredDialog(ShredThread *worker, QWidget *parent);
     void showProgress();
 
     ShredThread *m_worker;

@@ -11,6 +11,7 @@
 #include "walkrules.h"
 
 #include <QMutexLocker>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
@@ -60,6 +61,13 @@ struct ShredThread::Folder
 ShredThread::ShredThread(const QList<QByteArray> &paths, QObject *parent)
     : QThread(parent)
     , m_paths(paths)
+{
+}
+
+ShredThread::ShredThread(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches, QObject *parent)
+    : QThread(parent)
+    , m_targets(targets)
+    , m_sizeCaches(sizeCaches)
 {
 }
 
@@ -124,8 +132,15 @@ void ShredThread::run()
     for (const QByteArray &path : m_paths) {
         if (!isOk())
             break;
-        removeTop(path);
+        removePath(path);
     }
+    for (const RemovalTarget &target : m_targets) {
+        if (!isOk())
+            break;
+        ++m_targetsReached;
+        removeTarget(target);
+    }
+    keepCachesInStep();
     QMutexLocker lock(&m_mutex);
     m_shownFilesRemoved = m_filesRemoved;
     m_shownWork = m_work;
@@ -136,7 +151,7 @@ bool ShredThread::isOk() const
     return state() == Ok;
 }
 
-void ShredThread::removeTop(const QByteArray &path)
+void ShredThread::removePath(const QByteArray &path)
 {
     // Exactly what the question showed: "link/" is the link, "x/link/.." is x.
     const QByteArray absolute = cleanAbsolutePath(path);
@@ -144,18 +159,99 @@ void ShredThread::removeTop(const QByteArray &path)
         recordFailure(Kind::Folder, absolute.isEmpty() ? path : absolute, 0);
         return;
     }
-    Folder holder;
-    holder.name = holderOf(absolute);
-    holder.fd = openFolderPath(holder.name);
-    if (holder.fd < 0 || !lookUp(holder.fd, &holder.status)) {
+    const RemovalTarget target = RemovalTarget::ofPath(absolute);
+    if (target.entry.isNull()) {
         recordFailure(Kind::File, absolute, errno);
-        if (holder.fd >= 0)
-            ::close(holder.fd);
         return;
     }
-    holder.entries.assign(absolute.mid(absolute.lastIndexOf('/') + 1));
+    removeHeld(target.entry, nullptr, Counting::Chosen);
+}
+
+void ShredThread::removeTarget(const RemovalTarget &target)
+{
+    if (target.isStrayRecord()) {
+        // Only while its item is still missing: an item that came meanwhile keeps it.
+        struct statx item;
+        if (lookUp(target.absentItem.folder->fd(), target.absentItem.name.constData(), &item) || errno != ENOENT) {
+            m_skipped.append(target.path());
+            return;
+        }
+        if (removeHeld(target.entry, &target.entry.identity, Counting::Record))
+            ++m_strayRecordsRemoved;
+        return;
+    }
+    // An item and its record go as one step: an item whose record could not follow it is not
+    // touched, and once it is gone, its record goes whatever else came meanwhile.
+    if (!target.record.isNull() && !recordMayGo(target.record))
+        return;
+    if (removeHeld(target.entry, &target.entry.identity, Counting::Chosen) && !target.record.isNull() && state() != Failed)
+        removeHeld(target.record, &target.record.identity, Counting::Record, true);
+}
+
+bool ShredThread::recordMayGo(const HeldEntry &record)
+{
+    struct statx status;
+    // One that is gone or changed is left to the step itself.
+    if (!lookUp(record.folder->fd(), record.name.constData(), &status) || !record.identity.matches(status))
+        return true;
+    int error = modifyError(record.folder->fd(), record.folder->status());
+    if (status.stx_attributes & status.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))
+        error = EPERM;
+    if (error == 0)
+        return true;
+    recordFailure(Kind::File, record.path(), error);
+    return false;
+}
+
+bool ShredThread::removeHeld(const HeldEntry &entry, const EntryIdentity *expected, Counting counting, bool evenIfCancelled)
+{
+    Folder holder;
+    holder.name = entry.folder->path();
+    holder.fd = entry.folder->fd(); // the entry's: never closed here
+    holder.status = entry.folder->status();
+    holder.entries.assign(entry.name);
     m_folders.push_back(std::move(holder));
+    m_expected = expected;
+    m_topSkipped = false;
+    m_topGone = false;
+    m_counting = counting;
+    if (evenIfCancelled) {
+        // Not stopped by a cancel: only by a failure before it.
+        m_folders.back().next = 1;
+        removeEntry(entry.name.constData());
+    }
     walk();
+    if (m_topSkipped)
+        m_skipped.append(entry.path());
+    m_expected = nullptr;
+    m_counting = Counting::Chosen;
+    return m_topGone;
+}
+
+void ShredThread::keepCachesInStep()
+{
+    for (size_t cache = 0; cache < m_sizeCaches.size(); ++cache) {
+        // The items the removal reached: their sizes are no longer known.
+        QSet<QByteArray> touched;
+        for (size_t i = 0; i < m_targetsReached; ++i) {
+            if (m_targets[i].sizeCache == int(cache))
+                touched.insert(m_targets[i].cacheKey());
+        }
+        if (touched.isEmpty())
+            continue;
+        const SizeCache &sizes = m_sizeCaches[cache];
+        // After a stop nothing more is overwritten: what is left is only rewritten.
+        const bool stopped = !isOk();
+        const SizeCache::Upkeep upkeep = sizes.keepInStep(touched, stopped);
+        if (upkeep == SizeCache::Upkeep::Unlinked) {
+            m_damagedCaches.append(sizes.path());
+        } else if (!stopped && (upkeep == SizeCache::Upkeep::TooLarge || upkeep == SizeCache::Upkeep::Emptied)) {
+            const HeldEntry file = HeldEntry::lookUp(sizes.trash(), SizeCache::fileName);
+            if (!file.isNull() && removeHeld(file, &file.identity, Counting::Record, true)
+                && upkeep == SizeCache::Upkeep::TooLarge)
+                m_damagedCaches.append(sizes.path());
+        }
+    }
 }
 
 void ShredThread::walk()
@@ -172,9 +268,10 @@ void ShredThread::walk()
             break;
         }
     }
-    for (const Folder &folder : m_folders) {
-        if (folder.fd >= 0)
-            ::close(folder.fd);
+    // The first folder's handle belongs to the entry.
+    for (size_t i = 1; i < m_folders.size(); ++i) {
+        if (m_folders[i].fd >= 0)
+            ::close(m_folders[i].fd);
     }
     m_folders.clear();
 }
@@ -195,8 +292,15 @@ bool ShredThread::startEntry(const char *name)
 void ShredThread::removeEntry(const char *name)
 {
     const Folder &folder = m_folders.back();
+    const bool top = m_folders.size() == 1;
     struct statx status;
-    if (!lookUp(folder.fd, name, &status)) {
+    const bool found = lookUp(folder.fd, name, &status);
+    // What was counted, and only that: whatever has taken its place is left alone.
+    if (top && m_expected && ((!found && errno == ENOENT) || (found && !m_expected->matches(status)))) {
+        m_topSkipped = true;
+        return;
+    }
+    if (!found) {
         recordFailure(Kind::File, pathOf(name), errno);
         return;
     }
@@ -206,7 +310,6 @@ void ShredThread::removeEntry(const char *name)
     // below the top, and stops the removal. At the top the user chose it: its contents go,
     // the mount point stays.
     const bool mountPoint = isMountRoot(status, folder.status);
-    const bool top = m_folders.size() == 1;
     if (mountPoint && !top) {
         recordFailure(kind, pathOf(name), 0);
         return;
@@ -243,8 +346,10 @@ void ShredThread::enterFolder(const char *name, const struct statx &status, bool
     if (fd < 0) {
         const int error = errno;
         // A folder that may not be listed can still go if it is empty.
-        if (error == EACCES && ::unlinkat(holder, name, AT_REMOVEDIR) == 0)
+        if (error == EACCES && ::unlinkat(holder, name, AT_REMOVEDIR) == 0) {
+            m_topGone = m_topGone || m_folders.size() == 1;
             return;
+        }
         recordFailure(Kind::Folder, pathOf(name), error);
         return;
     }
@@ -296,6 +401,8 @@ bool ShredThread::leaveFolder()
     } else if (::unlinkat(holder.fd, left.name.constData(), AT_REMOVEDIR) != 0) {
         recordFailure(Kind::Folder, pathOf(nullptr), errno);
         return false;
+    } else if (m_folders.size() == 2) {
+        m_topGone = true;
     }
     ::close(left.fd);
     m_folders.pop_back();
@@ -373,11 +480,20 @@ void ShredThread::shredFile(const char *name, const struct statx &status, bool k
     closeBoth();
     if (keepName)
         m_mountPointsKept.append(pathOf(name));
+    else if (m_folders.size() == 1)
+        m_topGone = true;
     // Its last name: whatever other names it had are gone, and so is its data.
     m_keptByOtherNames.erase({deviceOf(opened), opened.stx_ino});
-    ++m_filesRemoved;
-    m_bytesRemoved += qint64(opened.stx_size);
-    m_work += workOf(qint64(opened.stx_size));
+    countRemoved(qint64(opened.stx_size));
+}
+
+void ShredThread::countRemoved(qint64 overwritten)
+{
+    if (m_counting == Counting::Chosen) {
+        ++m_filesRemoved;
+        m_bytesRemoved += overwritten;
+    }
+    m_work += workOf(overwritten);
 }
 
 void ShredThread::unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile)
@@ -388,8 +504,9 @@ void ShredThread::unlinkOnly(const char *name, dev_t device, ino_t inode, bool r
     }
     if (regularFile)
         m_keptByOtherNames.insert({device, inode});
-    ++m_filesRemoved;
-    m_work += workOf(0);
+    if (m_folders.size() == 1)
+        m_topGone = true;
+    countRemoved(0);
 }
 
 QByteArray ShredThread::pathOf(const char *name) const

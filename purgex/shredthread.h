@@ -2,6 +2,9 @@
 #ifndef SHREDTHREAD_H
 #define SHREDTHREAD_H
 
+#include "removaltarget.h"
+#include "sizecache.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
@@ -38,8 +41,14 @@ public:
     };
 
     // Removes each path in turn (bytes, as the system names them), the first failure or
-    // a cancel stopping the rest. A relative path is taken against the current folder.
+    // a cancel stopping the rest. A relative path is taken against the current folder; each
+    // is looked up when the removal comes to it.
     explicit ShredThread(const QList<QByteArray> &paths, QObject *parent = nullptr);
+    // Removes each target in turn, through the folder that holds it, and only while it is
+    // what was counted: one that changed or went meanwhile is left as it is. A target's
+    // record goes right after it, even when a cancel came meanwhile. Last, the size caches
+    // of the trash folders that the targets were in are kept in step.
+    ShredThread(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches, QObject *parent = nullptr);
     ~ShredThread() override;
 
     int state() const;
@@ -49,9 +58,18 @@ public:
     // Files that were only unlinked because they keep other names: their data is still
     // there. Read once the thread has ended.
     int filesKeptByOtherNames() const;
-    // Files removed, and the bytes overwritten in them. Read once the thread has ended.
+    // Files removed of what was chosen, and the bytes overwritten in them: records and
+    // caches that go with it are not counted. Read once the thread has ended.
     qint64 filesRemoved() const { return m_filesRemoved; }
     qint64 bytesRemoved() const { return m_bytesRemoved; }
+    // What had changed or gone when the removal came to it, left as it is. Read once the
+    // thread has ended.
+    QList<QByteArray> skippedPaths() const { return m_skipped; }
+    // Records of no item that were removed. Read once the thread has ended.
+    qint64 strayRecordsRemoved() const { return m_strayRecordsRemoved; }
+    // Size caches that were no regular file or too large to read, and were removed. Read once
+    // the thread has ended.
+    QList<QByteArray> damagedCachesRemoved() const { return m_damagedCaches; }
     // Top paths that are mount points: their contents are gone, they themselves stay.
     // Read once the thread has ended.
     QList<QByteArray> mountPointsKept() const { return m_mountPointsKept; }
@@ -71,8 +89,14 @@ protected:
 private:
     struct Folder;
     enum class Kind { File, Folder };
+    // What the entries at hand count as: what the user chose, or what goes with it.
+    enum class Counting { Chosen, Record };
 
-    void removeTop(const QByteArray &path);
+    void removePath(const QByteArray &path);
+    void removeTarget(const RemovalTarget &target);
+    bool removeHeld(const HeldEntry &entry, const EntryIdentity *expected, Counting counting, bool evenIfCancelled = false);
+    bool recordMayGo(const HeldEntry &record);
+    void keepCachesInStep();
     void walk();
     bool startEntry(const char *name);
     void removeEntry(const char *name);
@@ -83,9 +107,12 @@ private:
     void unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile);
     bool isOk() const;
     QByteArray pathOf(const char *name) const;
+    void countRemoved(qint64 overwritten);
     void recordFailure(Kind kind, const QByteArray &path, int error, const QString &reason = QString());
 
     const QList<QByteArray> m_paths;
+    const RemovalTargets m_targets;
+    const std::vector<SizeCache> m_sizeCaches;
     // The failure: what, where, and why when that is known (rich text).
     Kind m_failedKind = Kind::File;
     QByteArray m_failedPath;
@@ -106,6 +133,16 @@ private:
     qint64 m_work = 0;
     std::set<std::pair<dev_t, ino_t>> m_keptByOtherNames;
     QList<QByteArray> m_mountPointsKept;
+    // The top entry at hand: what it must still be (null: whatever is there), whether it
+    // turned out changed, whether it is gone, and how it counts.
+    const EntryIdentity *m_expected = nullptr;
+    bool m_topSkipped = false;
+    bool m_topGone = false;
+    Counting m_counting = Counting::Chosen;
+    size_t m_targetsReached = 0;
+    QList<QByteArray> m_skipped;
+    qint64 m_strayRecordsRemoved = 0;
+    QList<QByteArray> m_damagedCaches;
 };
 
 #endif // SHREDTHREAD_H

@@ -128,8 +128,6 @@ Room roomFor(int fd)
     return room;
 }
 
-namespace {
-// mountinfo writes blanks, tabs, line feeds and backslashes as octal escapes.
 QByteArray unescapeMountField(const QByteArray &field)
 {
     QByteArray plain;
@@ -147,7 +145,6 @@ QByteArray unescapeMountField(const QByteArray &field)
     }
     return plain;
 }
-} // namespace
 
 QString mountSource(quint64 mountId)
 {

@@ -29,6 +29,10 @@ StorageFacts probeStorage(const QByteArray &path);
 // Whether the block device `major`:`minor` spins: 1, 0, or -1 when it can't be told.
 int rotationalFlag(unsigned major, unsigned minor);
 
+// A field of /proc/self/mountinfo as it names a path: blanks, tabs, line feeds and
+// backslashes are written there as octal escapes.
+QByteArray unescapeMountField(const QByteArray &field);
+
 // What is mounted at the mount with the id `mountId` (statx's stx_mnt_id), as findmnt names
 // it: the device or file system, with the folder of it that is mounted when that is not its
 // root ("/dev/sda1[/srv/data]"). Empty when it can't be told.

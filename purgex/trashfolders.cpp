@@ -1,67 +1,42 @@
 #include "trashfolders.h"
 
 #include "folderlisting.h"
-#include "userfile.h"
+#include "paths.h"
+#include "storageprobe.h"
+#include "walkrules.h"
 
 #include <QFile>
 #include <QSet>
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray recordSuffix = QByteArrayLiteral(".trashinfo");
 
-// The folder `path` when it is a real folder (not a link) owned by `uid`: its identity, else
-// an empty one.
-QByteArray ownFolder(const QByteArray &path, uid_t uid)
+bool ownedFolder(const HeldFolderPointer &folder, uid_t uid)
 {
-    struct stat status;
-    if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != uid)
+    return folder && S_ISDIR(folder->status().stx_mode) && folder->status().stx_uid == uid;
+}
+
+// The name itself when it can be one name in a folder, else an empty one.
+QByteArray validName(const QByteArray &name)
+{
+    if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\0'))
         return QByteArray();
-    return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
+    return name;
 }
 
-// The names in the folder `name` of `folder`, never through a link; empty when there is none.
-QList<QByteArray> namesIn(const QByteArray &folder, const char *name)
+QByteArray decodedName(const QByteArray &encoded)
 {
-    QList<QByteArray> names;
-    const int fd = ::open((folder + '/' + name).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return names;
-    FolderListing listing;
-    listing.read(fd);
-    ::close(fd);
-    for (int i = 0; i < listing.size(); ++i)
-        names.append(QByteArray(listing.at(i)));
-    return names;
+    return validName(QByteArray::fromPercentEncoding(encoded));
 }
 
-bool isRecord(const QByteArray &path)
+// The record of `item` in a trash folder's "info": a regular file, or a null entry.
+HeldEntry recordOf(const HeldFolderPointer &info, const QByteArray &item)
 {
-    struct stat status;
-    return ::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// A mount point as /proc/self/mountinfo writes it: blanks, tabs, line feeds and back-slashes
-// as octal escapes.
-QByteArray unescaped(const QByteArray &field)
-{
-    QByteArray path;
-    auto octal = [&](int i) { return i < field.size() && field.at(i) >= '0' && field.at(i) <= '7'; };
-    for (int i = 0; i < field.size(); ++i) {
-        if (field.at(i) == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
-            path += char(field.mid(i + 1, 3).toInt(nullptr, 8));
-            i += 3;
-        } else {
-            path += field.at(i);
-        }
-    }
-    return path;
+    const HeldEntry record = HeldEntry::lookUp(info, item + recordSuffix);
+    return record.identity.isFile() ? record : HeldEntry();
 }
 
 } // namespace
@@ -69,76 +44,40 @@ QByteArray unescaped(const QByteArray &field)
 TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> &topDirs, uid_t uid)
 {
     const QByteArray user = QByteArray::number(quint64(uid));
-    QList<QByteArray> candidates;
-    if (homeTrash.startsWith('/'))
-        candidates.append(homeTrash);
+    if (homeTrash.startsWith('/')) {
+        const QByteArray cleaned = cleanAbsolutePath(homeTrash);
+        if (const HeldFolderPointer above = HeldFolder::openPath(holderOf(cleaned))) {
+            add(above->openChild(cleaned.mid(cleaned.lastIndexOf('/') + 1)), uid);
+            if (!m_folders.empty())
+                m_homeTrash = 0;
+        }
+    }
     for (const QByteArray &top : topDirs) {
-        const QByteArray base = top.endsWith('/') ? top : top + '/';
-        struct stat shared;
+        const HeldFolderPointer held = HeldFolder::openPath(top);
+        if (!held)
+            continue;
         // A shared trash counts only when it is safe: a real folder with the sticky bit, where
         // nobody can rename another user's folder.
-        if (::lstat((base + ".Trash").constData(), &shared) == 0 && S_ISDIR(shared.st_mode)
-            && (shared.st_mode & S_ISVTX))
-            candidates.append(base + ".Trash/" + user);
-        candidates.append(base + ".Trash-" + user);
-    }
-    QSet<QByteArray> seen;
-    for (const QByteArray &candidate : candidates) {
-        const QByteArray identity = ownFolder(candidate, uid);
-        if (!identity.isEmpty() && !seen.contains(identity)) {
-            seen.insert(identity);
-            m_folders.append(candidate);
-            if (candidate == homeTrash)
-                m_homeTrash = candidate;
-        }
+        const HeldFolderPointer shared = held->openChild(".Trash");
+        if (shared && shared->status().stx_mode & S_ISVTX)
+            add(shared->openChild(user), uid);
+        add(held->openChild(".Trash-" + user), uid);
     }
 }
 
-TrashFolders::Item TrashFolders::itemOf(const QByteArray &uri) const
+void TrashFolders::add(const HeldFolderPointer &trash, uid_t uid)
 {
-    QByteArray rest;
-    if (uri.startsWith("trash:///"))
-        rest = uri.mid(9);
-    else if (uri.startsWith("trash:/") && !uri.startsWith("trash://"))
-        rest = uri.mid(7);
-    else
-        return {};
-    while (rest.endsWith('/'))
-        rest.chop(1);
-    const int slash = rest.indexOf('/');
-    const QByteArray name = QByteArray::fromPercentEncoding(slash < 0 ? rest : rest.left(slash));
-    const QList<QByteArray> inner = slash < 0 ? QList<QByteArray>() : rest.mid(slash + 1).split('/');
-
-    QByteArray folder, item;
-    if (name.startsWith('\\')) {
-        // "\media\usb\.Trash-1000\files\a%20b": the item's path, each part encoded again.
-        QList<QByteArray> parts = name.mid(1).split('\\');
-        for (QByteArray &part : parts)
-            part = QByteArray::fromPercentEncoding(part);
-        if (parts.size() < 3 || parts.at(parts.size() - 2) != "files")
-            return {};
-        item = parts.takeLast();
-        parts.removeLast();
-        folder = '/' + parts.join('/');
-        if (!m_folders.contains(folder))
-            return {};
-    } else {
-        // A name of the home trash that begins like a volume's, or with the mark, is marked.
-        item = name.startsWith('`') ? name.mid(1) : name;
-        folder = m_homeTrash;
+    if (!ownedFolder(trash, uid))
+        return;
+    for (const Folder &folder : m_folders) {
+        if (sameObject(folder.trash->status(), trash->status()))
+            return;
     }
-    if (folder.isEmpty() || item.isEmpty() || item == "." || item == ".." || item.contains('/'))
-        return {};
-    Item found{folder + "/files/" + item, QByteArray()};
-    for (const QByteArray &part : inner) {
-        const QByteArray decoded = QByteArray::fromPercentEncoding(part);
-        if (decoded.isEmpty() || decoded == "." || decoded == ".." || decoded.contains('/'))
-            return {};
-        found.path += '/' + decoded;
-    }
-    if (inner.isEmpty() && isRecord(folder + "/info/" + item + recordSuffix))
-        found.record = folder + "/info/" + item + recordSuffix;
-    return found;
+    auto part = [&](const char *name) {
+        const HeldFolderPointer folder = trash->openChild(name);
+        return ownedFolder(folder, uid) ? folder : nullptr;
+    };
+    m_folders.push_back({trash, part("files"), part("info"), part("expunged")});
 }
 
 TrashFolders TrashFolders::ofCurrentUser()
@@ -151,79 +90,155 @@ TrashFolders TrashFolders::ofCurrentUser()
     QList<QByteArray> tops;
     QFile mounts(QStringLiteral("/proc/self/mountinfo"));
     if (mounts.open(QIODevice::ReadOnly)) {
-        // "36 35 98:0 /root /mount/point options ...": the fifth field.
+        // "36 35 98:0 /root /mount/point options ... - type source ...": the fifth field. An
+        // automount point is left alone: looking into it would mount it.
         for (const QByteArray &line : mounts.readAll().split('\n')) {
             const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() > 4)
-                tops.append(unescaped(fields.at(4)));
+            const int separator = fields.indexOf("-");
+            if (fields.size() > 4 && !(separator > 0 && fields.value(separator + 1) == "autofs"))
+                tops.append(unescapeMountField(fields.at(4)));
         }
     }
     return TrashFolders(dataHome.isEmpty() ? QByteArray() : dataHome + "/Trash", tops, ::getuid());
 }
 
-QList<TrashFolders::Item> TrashFolders::items() const
+QList<QByteArray> TrashFolders::folders() const
 {
-    QList<Item> all;
-    for (const QByteArray &folder : m_folders) {
-        for (const QByteArray &name : namesIn(folder, "files")) {
-            const QByteArray record = folder + "/info/" + name + recordSuffix;
-            all.append({folder + "/files/" + name, isRecord(record) ? record : QByteArray()});
-        }
-        for (const QByteArray &name : namesIn(folder, "expunged"))
-            all.append({folder + "/expunged/" + name, QByteArray()});
-    }
-    return all;
+    QList<QByteArray> paths;
+    for (const Folder &folder : m_folders)
+        paths.append(folder.trash->path());
+    return paths;
 }
 
-QList<QByteArray> TrashFolders::strayRecords() const
+RemovalTarget TrashFolders::targetOf(const QByteArray &uri) const
 {
-    QList<QByteArray> stray;
-    for (const QByteArray &folder : m_folders) {
-        const QList<QByteArray> names = namesIn(folder, "files");
-        const QSet<QByteArray> items(names.cbegin(), names.cend());
-        for (const QByteArray &name : namesIn(folder, "info")) {
-            const QByteArray record = folder + "/info/" + name;
-            if (name.endsWith(recordSuffix) && !items.contains(name.chopped(recordSuffix.size())) && isRecord(record))
-                stray.append(record);
+    QByteArray rest;
+    bool kio = false;
+    if (uri.startsWith("trash:///")) {
+        rest = uri.mid(9);
+    } else if (uri.startsWith("trash:/") && !uri.startsWith("trash://")) {
+        rest = uri.mid(7);
+        kio = true;
+    } else {
+        return {};
+    }
+    while (rest.endsWith('/'))
+        rest.chop(1);
+    const int slash = rest.indexOf('/');
+    QByteArray first = slash < 0 ? rest : rest.left(slash);
+    const QList<QByteArray> inner = slash < 0 ? QList<QByteArray>() : rest.mid(slash + 1).split('/');
+
+    if (kio) {
+        // KIO numbers its trash folders; only 0, the home trash, is known for sure.
+        if (!first.startsWith("0-"))
+            return {};
+        return itemTarget(m_homeTrash, decodedName(first.mid(2)), inner);
+    }
+    const QByteArray name = QByteArray::fromPercentEncoding(first);
+    if (!name.startsWith('\\')) {
+        // A name of the home trash that begins like a volume's, or with the mark, is marked.
+        return itemTarget(m_homeTrash, validName(name.startsWith('`') ? name.mid(1) : name), inner);
+    }
+    // "\media\usb\.Trash-1000\files\a%20b": the item's path, each part encoded again.
+    QList<QByteArray> parts = name.mid(1).split('\\');
+    for (QByteArray &part : parts)
+        part = QByteArray::fromPercentEncoding(part);
+    if (parts.size() < 3 || parts.at(parts.size() - 2) != "files")
+        return {};
+    const QByteArray item = parts.takeLast();
+    parts.removeLast();
+    const QByteArray folder = '/' + parts.join('/');
+    for (size_t i = 0; i < m_folders.size(); ++i) {
+        if (m_folders[i].trash->path() == folder) {
+            return itemTarget(int(i), validName(item), inner);
         }
     }
-    return stray;
+    return {};
 }
 
-bool TrashFolders::dropGoneSizes(const QByteArray &folder)
+RemovalTarget TrashFolders::itemTarget(int index, const QByteArray &item, const QList<QByteArray> &inner) const
 {
-    const QByteArray path = folder + "/directorysizes";
-    if (!isRecord(path))
-        return true;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    QByteArray contents;
-    char buffer[8192];
-    ssize_t got;
-    while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
-        contents.append(buffer, int(qMax<ssize_t>(got, 0)));
-    const int readError = got < 0 ? errno : 0;
-    ::close(fd);
-    if (readError != 0) {
-        errno = readError;
-        return false;
+    if (index < 0 || item.isEmpty())
+        return {};
+    const Folder &folder = m_folders[size_t(index)];
+    RemovalTarget target;
+    target.sizeCache = index;
+    if (inner.isEmpty()) {
+        target.entry = HeldEntry::lookUp(folder.files, item);
+        if (!target.entry.isNull())
+            target.record = recordOf(folder.info, item);
+        return target;
     }
-    const QList<QByteArray> lines = contents.split('\n');
-    // "SIZE MTIME NAME", the name percent-encoded.
-    QByteArray kept;
-    bool dropped = false;
-    for (const QByteArray &line : lines) {
-        if (line.isEmpty())
-            continue;
-        const QByteArray name = QByteArray::fromPercentEncoding(line.mid(line.lastIndexOf(' ') + 1));
-        struct stat status;
-        if (name.isEmpty() || name.contains('/')
-            || ::lstat((folder + "/files/" + name).constData(), &status) != 0) {
-            dropped = true;
-            continue;
+    // Inside the item: one folder at a time, never through a link, never onto another file
+    // system.
+    HeldFolderPointer holder = folder.files ? folder.files->openChild(item) : nullptr;
+    for (int i = 0; holder && i + 1 < inner.size(); ++i)
+        holder = holder->openChild(decodedName(inner.at(i)));
+    const QByteArray name = decodedName(inner.last());
+    if (!holder || name.isEmpty())
+        return {};
+    struct statx status;
+    target.entry = HeldEntry::lookUp(holder, name, &status);
+    if (target.entry.isNull() || isMountRoot(status, holder->status()))
+        return {};
+    target.cacheName = item;
+    return target;
+}
+
+TrashFolders::Contents TrashFolders::contents() const
+{
+    Contents contents;
+    for (size_t i = 0; i < m_folders.size(); ++i) {
+        const Folder &folder = m_folders[i];
+        FolderListing items;
+        if (folder.files && items.read(folder.files->fd())) {
+            for (int n = 0; n < items.size(); ++n) {
+                const QByteArray name(items.at(n));
+                RemovalTarget target;
+                target.entry = HeldEntry::lookUp(folder.files, name);
+                if (target.entry.isNull())
+                    continue; // gone meanwhile
+                target.record = recordOf(folder.info, name);
+                target.sizeCache = int(i);
+                contents.items.push_back(std::move(target));
+            }
         }
-        kept += line + '\n';
+        FolderListing expunged;
+        if (folder.expunged && expunged.read(folder.expunged->fd())) {
+            for (int n = 0; n < expunged.size(); ++n) {
+                RemovalTarget target;
+                target.entry = HeldEntry::lookUp(folder.expunged, QByteArray(expunged.at(n)));
+                if (!target.entry.isNull())
+                    contents.items.push_back(std::move(target));
+            }
+        }
+        FolderListing records;
+        if (!folder.info || !records.read(folder.info->fd()))
+            continue;
+        QSet<QByteArray> names;
+        names.reserve(items.size());
+        for (int n = 0; n < items.size(); ++n)
+            names.insert(QByteArray::fromRawData(items.at(n), int(qstrlen(items.at(n)))));
+        for (int n = 0; n < records.size(); ++n) {
+            const QByteArray name(records.at(n));
+            const QByteArray item = name.chopped(qMin(name.size(), recordSuffix.size()));
+            if (!name.endsWith(recordSuffix) || item.isEmpty() || names.contains(item))
+                continue;
+            RemovalTarget target;
+            target.entry = recordOf(folder.info, item);
+            if (target.entry.isNull() || !folder.files)
+                continue;
+            target.absentItem = {folder.files, item, {}};
+            contents.strayRecords.push_back(std::move(target));
+        }
     }
-    return !dropped || replaceFile(path, kept);
+    return contents;
+}
+
+std::vector<SizeCache> TrashFolders::sizeCaches() const
+{
+    std::vector<SizeCache> caches;
+    for (const Folder &folder : m_folders)
+        caches.emplace_back(folder.trash, folder.files);
+    return caches;
 }

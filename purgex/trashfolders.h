@@ -1,53 +1,70 @@
 // The user's trash folders, where desktops put them (the home trash, and per mounted file
-// system), and what they hold.
+// system), held open from the listing to the removal, and what they hold.
 #ifndef TRASHFOLDERS_H
 #define TRASHFOLDERS_H
 
+#include "heldfolder.h"
+#include "removaltarget.h"
+#include "sizecache.h"
+
 #include <QByteArray>
 #include <QList>
+
+#include <vector>
 
 #include <sys/types.h>
 
 class TrashFolders
 {
 public:
-    // One item of a trash: an entry of its "files" (or GVfs's "expunged") folder, and the
-    // record that names where it came from ("info/NAME.trashinfo"; empty when it has none).
-    struct Item
+    // One trash folder, held, with its "files", "info" and GVfs's "expunged" (each null where
+    // there is none that may be used: a link, another user's, another file system).
+    struct Folder
     {
-        QByteArray path;
-        QByteArray record;
+        HeldFolderPointer trash, files, info, expunged;
     };
 
     // The trash folders of the user `uid`: `homeTrash` (taken only when absolute), then on
     // each of `topDirs` (the tops of the mounted file systems) "$topdir/.Trash/$uid" when
     // "$topdir/.Trash" is a real folder with the sticky bit, and "$topdir/.Trash-$uid". Each
-    // only when it is a real folder (no link is followed) owned by `uid`; each once.
+    // only when it is a real folder (no link is followed) owned by `uid`, on a top that no
+    // other user may rename things in; each once. Every check is made on the open handle,
+    // and the handles are kept.
     TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> &topDirs, uid_t uid);
     // Those of the user running us: the home trash in $XDG_DATA_HOME (when absolute) or
     // ~/.local/share, on the file systems mounted now.
     static TrashFolders ofCurrentUser();
 
-    QList<QByteArray> folders() const { return m_folders; }
+    QList<QByteArray> folders() const;
+    const std::vector<Folder> &held() const { return m_folders; }
 
-    // What a trash URI names, as GNOME Files and Nemo ("trash:///NAME") or KIO ("trash:/NAME")
-    // give it: an item of the home trash by its name, or one of a mounted volume's trash in
-    // GVfs's form (its whole path, "\" for "/", each part percent-encoded again), or what is
-    // inside such an item. The item, and its record when the URI names the item itself; an
-    // empty path when it names nothing in these trash folders.
-    Item itemOf(const QByteArray &uri) const;
-    // Every item of every trash folder, those of "files" with their records.
-    QList<Item> items() const;
-    // The records of no item (their item is gone): nothing shows them, yet they name paths.
-    QList<QByteArray> strayRecords() const;
+    // What a trash URI names, as GNOME Files and Nemo ("trash:///NAME") or KIO
+    // ("trash:/0-NAME", 0 being the home trash) give it: an item of the home trash by its
+    // name, or one of a mounted volume's trash in GVfs's form (its whole path, "\" for "/",
+    // each part percent-encoded again), or what is inside such an item, reached one folder
+    // at a time and never through a link. The item comes with its record when the URI names
+    // the item itself. A null entry when it names nothing in these trash folders.
+    RemovalTarget targetOf(const QByteArray &uri) const;
 
-    // Takes out of the trash folder's "directorysizes" (a cache of the sizes of the folders in
-    // it) the lines of folders no longer there. False with errno set when it can't be rewritten.
-    static bool dropGoneSizes(const QByteArray &folder);
+    // Everything in the trash folders: every item of "files" (with its record) and of
+    // "expunged", in the order of their names; then, in `strayRecords`, the records of no item
+    // (their item is gone: nothing shows them, yet they name paths).
+    struct Contents
+    {
+        RemovalTargets items;
+        RemovalTargets strayRecords;
+    };
+    Contents contents() const;
+
+    // The size cache of each trash folder, in the order of held(): a target's `sizeCache`.
+    std::vector<SizeCache> sizeCaches() const;
 
 private:
-    QByteArray m_homeTrash; // empty when the home trash is not among the folders
-    QList<QByteArray> m_folders;
+    void add(const HeldFolderPointer &trash, uid_t uid);
+    RemovalTarget itemTarget(int folder, const QByteArray &item, const QList<QByteArray> &inner) const;
+
+    int m_homeTrash = -1; // an index into m_folders
+    std::vector<Folder> m_folders;
 };
 
 #endif // TRASHFOLDERS_H

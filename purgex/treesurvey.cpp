@@ -24,10 +24,20 @@ struct TreeSurvey::Frame
     bool counted = false; // among the locked folders
 };
 
+TreeSurvey::TreeSurvey(const RemovalTargets &targets, QObject *parent)
+    : QThread(parent)
+    , m_targets(targets)
+{
+}
+
 TreeSurvey::TreeSurvey(const QList<QByteArray> &paths, QObject *parent)
     : QThread(parent)
-    , m_paths(paths)
 {
+    for (const QByteArray &path : paths) {
+        RemovalTarget target = RemovalTarget::ofPath(path);
+        if (!target.entry.isNull())
+            m_targets.push_back(std::move(target));
+    }
 }
 
 TreeSurvey::~TreeSurvey()
@@ -38,31 +48,35 @@ TreeSurvey::~TreeSurvey()
 
 void TreeSurvey::run()
 {
-    for (const QByteArray &path : m_paths) {
-        if (!surveyTop(path))
+    for (const RemovalTarget &target : m_targets) {
+        if (!surveyTop(target.entry, target.isChosen()) || (!target.record.isNull() && !surveyTop(target.record, false)))
             return;
     }
     m_findings.complete = !cancelled();
 }
 
-bool TreeSurvey::surveyTop(const QByteArray &path)
+bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
 {
     Frame holder;
-    holder.name = holderOf(path);
-    holder.fd = openFolderPath(holder.name);
-    if (holder.fd < 0 || !lookUp(holder.fd, &holder.status)) {
-        if (holder.fd >= 0)
-            ::close(holder.fd);
-        return true; // the removal will say why
-    }
-    holder.entries.assign(path.mid(path.lastIndexOf('/') + 1));
+    holder.name = entry.folder->path();
+    holder.fd = entry.folder->fd(); // held by the entry: never closed here
+    holder.status = entry.folder->status();
+    holder.entries.assign(entry.name);
     m_stack.push_back(std::move(holder));
+    // A record goes only where entries may be removed from its folder.
+    if (!chosen && !m_recordFolders.contains(entry.folder.get())) {
+        m_recordFolders.insert(entry.folder.get());
+        if (modifyError(entry.folder->fd(), entry.folder->status()) != 0)
+            ++m_findings.lockedFolders;
+    }
 
     bool ok = true;
-    while (ok && !m_stack.empty() && !cancelled()) {
+    while (ok && !cancelled()) {
         Frame &frame = m_stack.back();
         if (frame.next == frame.entries.size()) {
-            if (m_stack.size() > 1 && m_stack[m_stack.size() - 2].fd < 0) {
+            if (m_stack.size() == 1)
+                break;
+            if (m_stack[m_stack.size() - 2].fd < 0) {
                 // Found again through "..", and only if it is still the folder we came from.
                 Frame &above = m_stack[m_stack.size() - 2];
                 above.fd = ::openat(frame.fd, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -87,6 +101,8 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
             // A folder that may be listed but not entered: its entries are there, but what
             // they hold can't be told.
             m_findings.lowerBound = true;
+            if (!chosen)
+                continue;
             if (frame.entries.typeAt(index) == DT_DIR)
                 m_foldersSoFar.storeRelaxed(++m_findings.folders);
             else
@@ -99,10 +115,11 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
             continue;
         }
         if (!S_ISDIR(status.stx_mode)) {
-            countFile(frame, name, status, mountPoint);
+            countFile(frame, name, status, mountPoint, chosen);
             continue;
         }
-        m_foldersSoFar.storeRelaxed(++m_findings.folders);
+        if (chosen)
+            m_foldersSoFar.storeRelaxed(++m_findings.folders);
         Frame entered;
         do
             entered.fd = ::openat(frame.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -125,17 +142,19 @@ bool TreeSurvey::surveyTop(const QByteArray &path)
             closeFarthestFolder(m_stack);
         m_stack.push_back(std::move(entered));
     }
-    for (const Frame &frame : m_stack) {
-        if (frame.fd >= 0)
-            ::close(frame.fd);
+    for (size_t i = 1; i < m_stack.size(); ++i) {
+        if (m_stack[i].fd >= 0)
+            ::close(m_stack[i].fd);
     }
     m_stack.clear();
     return ok;
 }
 
-void TreeSurvey::countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint)
+void TreeSurvey::countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint,
+                           bool chosen)
 {
-    m_filesSoFar.storeRelaxed(++m_findings.files);
+    if (chosen)
+        m_filesSoFar.storeRelaxed(++m_findings.files);
     // Neither overwritten nor unlinked, by anybody: the removal stops there.
     constexpr quint64 unchangeable = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
     if (status.stx_attributes & status.stx_attributes_mask & unchangeable)
@@ -150,7 +169,8 @@ void TreeSurvey::countFile(const Frame &folder, const char *name, const struct s
         return;
     }
     m_findings.work += workOf(qint64(status.stx_size));
-    m_bytesSoFar.storeRelaxed(m_findings.bytes += qint64(status.stx_size));
+    if (chosen)
+        m_bytesSoFar.storeRelaxed(m_findings.bytes += qint64(status.stx_size));
     // The removal makes the user's own read-only files writable; another user's it can't.
     if (status.stx_uid != ::geteuid() && ::faccessat(folder.fd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         ++m_findings.unwritableFiles;

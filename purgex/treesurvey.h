@@ -3,6 +3,7 @@
 #ifndef TREESURVEY_H
 #define TREESURVEY_H
 
+#include "removaltarget.h"
 #include "storageprobe.h"
 
 #include <QAtomicInt>
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QThread>
 
 #include <vector>
@@ -32,10 +34,12 @@ public:
 
     struct Findings
     {
+        // What the user chose; records that go with it are not counted here.
         qint64 files = 0; // everything that is not a folder
         qint64 folders = 0;
         qint64 bytes = 0;          // that the removal overwrites
-        qint64 work = 0;           // the removal's length, as ShredThread::Progress::work counts it
+        qint64 work = 0;           // the removal's length, as ShredThread::Progress::work counts it, records included
+        // What the removal stops at counts the records too.
         int unwritableFiles = 0;   // another user's, and not ours to write
         int protectedFiles = 0;    // immutable or append-only: no one may change them
         int lockedFolders = 0;     // whose entries we may not remove
@@ -46,7 +50,9 @@ public:
         bool complete = false;
     };
 
-    // The paths as the removal takes them: absolute, cleaned, bytes.
+    // What the removal takes, as it takes it.
+    explicit TreeSurvey(const RemovalTargets &targets, QObject *parent = nullptr);
+    // The entries that absolute, cleaned paths name now.
     explicit TreeSurvey(const QList<QByteArray> &paths, QObject *parent = nullptr);
     // Stops the pass and waits for it.
     ~TreeSurvey() override;
@@ -74,11 +80,11 @@ protected:
 private:
     struct Frame;
 
-    bool surveyTop(const QByteArray &path);
-    void countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint);
+    bool surveyTop(const HeldEntry &entry, bool chosen);
+    void countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint, bool chosen);
     bool cancelled() const { return m_cancelled.loadRelaxed() != 0; }
 
-    const QList<QByteArray> m_paths;
+    RemovalTargets m_targets;
     QAtomicInt m_cancelled;
     QAtomicInteger<qint64> m_filesSoFar, m_foldersSoFar, m_bytesSoFar;
     Findings m_findings;
@@ -87,6 +93,8 @@ private:
     QHash<dev_t, Room> m_room;
     // Names seen so far of the files that have several.
     QHash<QPair<dev_t, ino_t>, nlink_t> m_namesSeen;
+    // The folders of records looked at so far.
+    QSet<const HeldFolder *> m_recordFolders;
 };
 
 #endif // TREESURVEY_H

@@ -14,5 +14,7 @@ QByteArray followLinks(const QByteArray &path);
 // file's permissions. On any failure the old file is left as it was, nothing stays beside
 // it, and false is returned with errno set.
 bool replaceFile(const QByteArray &path, const QByteArray &contents);
+// The same for the file `name` in the open folder `folder`.
+bool replaceFileIn(int folder, const QByteArray &name, const QByteArray &contents);
 
 #endif // USERFILE_H

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr unsigned statusMask =
-    STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_UID | STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MNT_ID;
+    STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_UID | STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MNT_ID | STATX_BTIME;
 }
 
 bool lookUp(int folder, const char *name, struct statx *status)

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--survey") == 0) {
-        TreeSurvey survey({QByteArray(argv[2])});
+        TreeSurvey survey(QList<QByteArray>{QByteArray(argv[2])});
         survey.start();
         survey.wait();
         const TreeSurvey::Findings found = survey.findings();

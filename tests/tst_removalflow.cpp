@@ -1,6 +1,7 @@
 // Whole removals in-process: the question, the progress dialog and the outcome box.
 #include "removalflow.h"
 #include "shreddialog.h"
+#include "boxanswerer.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #include <cstring>
@@ -28,93 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct SeenBox
-{
-    QString title;
-    QString text;
-    QString informative;
-    QString details;
-    Qt::TextFormat format;
-    bool noIsDefault;
-    QString yesHeldBack; // what Yes read while it was disabled; empty if it never was
-    QString yesText;     // what it read when the box was answered
-    Qt::TextFormat informativeFormat;
-};
-
-// How the box's informative line is read: as text, or as markup when it looks like markup.
-Qt::TextFormat informativeFormat(const QMessageBox *box)
-{
-    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
-    return label ? label->textFormat() : Qt::AutoText;
-}
-
-// Answers every message box that comes up: the first with `firstAnswer` ("yes", "no",
-// "escape", "close", or a key: "return", "space", "y"), later ones with Ok. The question is
-// answered once its count has ended and Yes can be pressed, or, with `waitForCount` false,
-// at once.
-class BoxAnswerer : public QObject
-{
-public:
-    explicit BoxAnswerer(const QString &firstAnswer, bool waitForCount = true)
-        : m_firstAnswer(firstAnswer)
-        , m_waitForCount(waitForCount)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::answer);
-        m_timer.start(10);
-    }
-
-    QList<SeenBox> seen;
-
-private:
-    void answer()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == m_last)
-            return;
-        // The question is read once it says all it will.
-        if (m_waitForCount && box->text().contains(QLatin1String("Counting...")))
-            return;
-        QAbstractButton *yes = box->button(QMessageBox::Yes);
-        if (yes && !yes->isEnabled()) {
-            m_heldBack = yes->text();
-            return;
-        }
-        // A key goes where a person's would: to the box's focused button, which the
-        // window system gives it only once the box is the active window.
-        QWidget *focus = QApplication::focusWidget();
-        if (!box->isActiveWindow() || !focus || !box->isAncestorOf(focus))
-            return;
-        m_last = box;
-        seen.append({box->windowTitle(), box->text(), box->informativeText(), box->detailedText(), box->textFormat(),
-                     box->button(QMessageBox::No)
-                         && static_cast<QAbstractButton *>(box->defaultButton()) == box->button(QMessageBox::No),
-                     m_heldBack, yes ? yes->text() : QString(), informativeFormat(box)});
-        m_heldBack.clear();
-        const QString answer = seen.size() == 1 ? m_firstAnswer : QStringLiteral("ok");
-        const QMap<QString, Qt::Key> keys = {{QStringLiteral("escape"), Qt::Key_Escape},
-                                             {QStringLiteral("return"), Qt::Key_Return},
-                                             {QStringLiteral("space"), Qt::Key_Space},
-                                             {QStringLiteral("y"), Qt::Key_Y}};
-        QAbstractButton *button = box->button(answer == QLatin1String("yes")  ? QMessageBox::Yes
-                                              : answer == QLatin1String("no") ? QMessageBox::No
-                                                                              : QMessageBox::Ok);
-        if (keys.contains(answer))
-            QTest::keyClick(focus, keys.value(answer));
-        else if (answer == QLatin1String("close"))
-            box->close();
-        else if (button)
-            button->click();
-        else
-            QTest::keyClick(box, Qt::Key_Escape);
-    }
-
-    QString m_firstAnswer;
-    bool m_waitForCount;
-    QString m_heldBack;
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-};
 
 QList<QByteArray> encoded(const QStringList &paths)
 {
@@ -150,10 +65,6 @@ private slots:
     void holdsBackYesForTheUsersOwnFolders_data();
     void holdsBackYesForTheUsersOwnFolders();
     void yesBeforeTheCountEnds();
-    void emptiesTheTrash_data();
-    void emptiesTheTrash();
-    void saysWhenTheTrashIsEmpty();
-    void removesTrashItemsByUri();
 };
 
 void TestRemovalFlow::removal_data()
@@ -740,182 +651,6 @@ void TestRemovalFlow::yesBeforeTheCountEnds()
     QCOMPARE(barMaximum, 0);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("t"))));
     QCOMPARE(answerer.seen.value(1).text, QStringLiteral("Moving off successful"));
-}
-
-namespace {
-
-// A home trash in `home` as file managers fill it: four items, each with its record, one a
-// folder tree; a record of an item no longer there; the folders' size cache.
-QByteArray makeHomeTrash(const QString &home)
-{
-    const QByteArray trash = QFile::encodeName(home) + "/.local/share/Trash";
-    for (const char *folder : {"/files/tree/inner", "/info"})
-        QDir().mkpath(QFile::decodeName(trash + folder));
-    for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("zz last")})
-        writeRawFile(trash + "/files/" + name);
-    writeRawFile(trash + "/files/tree/inner/leaf");
-    for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("tree"), QByteArray("zz last"),
-                                   QByteArray("gone")})
-        writeRawFile(trash + "/info/" + name + ".trashinfo", "[Trash Info]\nPath=/home/someone/" + name + "\n");
-    writeRawFile(trash + "/directorysizes", "4 1700000000000 tree\n8 1700000000000 gone%20folder\n");
-    return trash;
-}
-
-QList<QByteArray> namesIn(const QByteArray &folder)
-{
-    QList<QByteArray> names;
-    if (DIR *listing = ::opendir(folder.constData())) {
-        while (const dirent *entry = ::readdir(listing)) {
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                names.append(QByteArray(entry->d_name));
-        }
-        ::closedir(listing);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-} // namespace
-
-void TestRemovalFlow::emptiesTheTrash_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QByteArray>("failOn");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArrayList>("itemsLeft");
-    QTest::addColumn<QByteArrayList>("recordsLeft");
-    QTest::addColumn<QByteArray>("sizesLeft"); // the cache's lines; "-": the cache is gone
-    QTest::addColumn<QString>("outcome");      // what the box after the removal counts: the items' files
-
-    const QByteArrayList all{"a b", "new\nline", "tree", "zz last"};
-    const QByteArrayList records{"a b.trashinfo", "gone.trashinfo", "new\nline.trashinfo", "tree.trashinfo",
-                                 "zz last.trashinfo"};
-    QTest::newRow("yes") << "yes" << QByteArray() << 0 << QByteArrayList() << QByteArrayList() << QByteArray("-")
-                         << "4 file(s) removed, 16 bytes overwritten.";
-    QTest::newRow("no") << "no" << QByteArray() << 0 << all << records
-                        << QByteArray("4 1700000000000 tree\n8 1700000000000 gone%20folder\n") << QString();
-    // The items before the failure go with their records; the one that failed and those after
-    // it stay with theirs, so that the file manager still shows them.
-    QTest::newRow("shred fails inside the folder tree")
-        << "yes" << QByteArray("leaf") << 1 << QByteArrayList{"tree", "zz last"}
-        << QByteArrayList{"gone.trashinfo", "tree.trashinfo", "zz last.trashinfo"}
-        << QByteArray("4 1700000000000 tree\n") << "2 file(s) removed before the failure, 8 bytes overwritten.";
-}
-
-void TestRemovalFlow::emptiesTheTrash()
-{
-    QFETCH(QString, answer);
-    QFETCH(QByteArray, failOn);
-    QFETCH(int, status);
-    QFETCH(QByteArrayList, itemsLeft);
-    QFETCH(QByteArrayList, recordsLeft);
-    QFETCH(QByteArray, sizesLeft);
-    QFETCH(QString, outcome);
-
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    stub.set("SHRED_STUB_FAIL", failOn);
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QByteArray trash = makeHomeTrash(home);
-    writeFile(dir.filePath(QStringLiteral("outside")));
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home));
-    qunsetenv("XDG_DATA_HOME");
-
-    BoxAnswerer answerer(answer);
-    const int result = runEmptyTrash();
-    qputenv("HOME", oldHome);
-    QCOMPARE(result, status);
-
-    QVERIFY(!answerer.seen.isEmpty());
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Confirmation"));
-    QCOMPARE(answerer.seen.first().text,
-             QStringLiteral("Are you sure you want to securely remove the 4 item(s) in the Trash?\n"
-                            "4 file(s) in 2 folder(s), 16 bytes"));
-    QVERIFY(answerer.seen.first().noIsDefault);
-    QCOMPARE(namesIn(trash + "/files"), itemsLeft);
-    QCOMPARE(namesIn(trash + "/info"), recordsLeft);
-    QCOMPARE(QFileInfo::exists(QFile::decodeName(trash + "/directorysizes")) ? readFile(QFile::decodeName(trash + "/directorysizes"))
-                                                                             : QByteArray("-"),
-             sizesLeft);
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("outside"))), QByteArray("data"));
-    if (answer == QLatin1String("no")) {
-        QCOMPARE(answerer.seen.size(), 1);
-        QVERIFY(stub.calls().isEmpty());
-        return;
-    }
-    // Every file went through shred: the items' and the records', the cache's too when it went.
-    QStringList shredded = stub.files();
-    for (QString &path : shredded)
-        path = path.section(QLatin1Char('/'), -2);
-    const QStringList wanted = status == 0
-        ? QStringList{"files/a b", "info/a b.trashinfo", "files/new\nline", "info/new\nline.trashinfo", "inner/leaf",
-                      "info/tree.trashinfo", "files/zz last", "info/zz last.trashinfo", "info/gone.trashinfo",
-                      "Trash/directorysizes"}
-        : QStringList{"files/a b", "info/a b.trashinfo", "files/new\nline", "info/new\nline.trashinfo", "inner/leaf"};
-    // The stand-in logs one line per file: the name with a line feed takes two.
-    QCOMPARE(shredded.join(QLatin1Char('\n')), wanted.join(QLatin1Char('\n')));
-    QCOMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Secure remove"));
-    QCOMPARE(answerer.seen.at(1).informative, outcome);
-}
-
-void TestRemovalFlow::saysWhenTheTrashIsEmpty()
-{
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    // A record without its item is no item: nothing shows in the file manager.
-    QDir().mkpath(home + QStringLiteral("/.local/share/Trash/files"));
-    QDir().mkpath(home + QStringLiteral("/.local/share/Trash/info"));
-    writeFile(home + QStringLiteral("/.local/share/Trash/info/gone.trashinfo"));
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home));
-    BoxAnswerer answerer(QStringLiteral("yes"));
-    const int result = runEmptyTrash();
-    qputenv("HOME", oldHome);
-    QCOMPARE(result, 0);
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen.first().title, QStringLiteral("Secure remove"));
-    QCOMPARE(answerer.seen.first().text, QStringLiteral("The Trash is empty."));
-    QVERIFY(stub.calls().isEmpty());
-}
-
-// Trash items named by URI, as GNOME Files and Nemo hand them over, mixed with a path: one
-// question; each item goes with its record, nothing else of the trash is touched. A URI that
-// names nothing in the user's trash is refused like a missing path.
-void TestRemovalFlow::removesTrashItemsByUri()
-{
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QByteArray trash = makeHomeTrash(home);
-    writeFile(dir.filePath(QStringLiteral("plain")));
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home));
-    qunsetenv("XDG_DATA_HOME");
-
-    {
-        BoxAnswerer answerer(QStringLiteral("yes"));
-        QCOMPARE(runRemoval({"trash:///nowhere", QFile::encodeName(dir.filePath(QStringLiteral("plain")))},
-                            QStringLiteral("hint")),
-                 1);
-        QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().informative, QStringLiteral("trash:///nowhere"));
-    }
-    BoxAnswerer answerer(QStringLiteral("yes"));
-    const int status = runRemoval({"trash:///a%20b", "trash:/tree", QFile::encodeName(dir.filePath(QStringLiteral("plain")))},
-                                  QStringLiteral("hint"));
-    qputenv("HOME", oldHome);
-    QCOMPARE(status, 0);
-    QVERIFY(answerer.seen.first().text.startsWith(QStringLiteral("Are you sure you want to delete these 3 items?")));
-    QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"new\nline", "zz last"}));
-    QCOMPARE(namesIn(trash + "/info"), (QByteArrayList{"gone.trashinfo", "new\nline.trashinfo", "zz last.trashinfo"}));
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("plain"))));
-    // The two items' files (one in the tree), their records, the plain file; the outcome counts
-    // what was chosen, as the question did, not the records.
-    QCOMPARE(stub.files().size(), 5);
-    QCOMPARE(answerer.seen.last().informative, QStringLiteral("3 file(s) removed, 12 bytes overwritten."));
 }
 
 QTEST_MAIN(TestRemovalFlow)

@@ -120,7 +120,7 @@ void TestTorture::removesEverythingAndNothingElse()
 
 TreeSurvey::Findings TestTorture::countOf(const QByteArray &path)
 {
-    TreeSurvey survey({path});
+    TreeSurvey survey(QList<QByteArray>{path});
     survey.start();
     survey.wait();
     return survey.findings();

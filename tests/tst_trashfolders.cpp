@@ -1,5 +1,6 @@
 // The user's trash folders: which count, what they hold, and the size cache kept in step.
 #include "testsupport.h"
+#include "sizecache.h"
 #include "trashfolders.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +55,8 @@ private slots:
     void findsFolders();
     void findsTheTrashOfAMountedVolume();
     void listsItemsWithTheirRecords();
-    void dropsTheSizesOfGoneFolders();
+    void keepsTheSizeCacheInStep_data();
+    void keepsTheSizeCacheInStep();
     void resolvesTrashUris_data();
     void resolvesTrashUris();
 };
@@ -167,46 +170,112 @@ void TestTrashFolders::listsItemsWithTheirRecords()
     QVERIFY(writeRawFile(trash + "/expunged/old"));
 
     const TrashFolders folders(trash, {}, ::getuid());
+    const TrashFolders::Contents contents = folders.contents();
     QList<QByteArray> listed;
-    for (const TrashFolders::Item &item : folders.items())
-        listed.append(item.path + " -> " + item.record);
+    for (const RemovalTarget &item : contents.items)
+        listed.append(item.path() + " -> " + item.record.path());
     QCOMPARE(listed, (QList<QByteArray>{trash + "/files/a b -> " + trash + "/info/a b.trashinfo",
                                         trash + "/files/new\nline -> " + trash + "/info/new\nline.trashinfo",
                                         trash + "/files/no record -> ",
                                         trash + "/files/tree -> " + trash + "/info/tree.trashinfo",
                                         trash + "/files/\xff\xfe -> " + trash + "/info/\xff\xfe.trashinfo",
                                         trash + "/expunged/old -> "}));
-    QCOMPARE(folders.strayRecords(), QList<QByteArray>{trash + "/info/gone.trashinfo"});
+    QList<QByteArray> stray;
+    for (const RemovalTarget &record : contents.strayRecords)
+        stray.append(record.path() + " unless " + record.absentItem.path());
+    QCOMPARE(stray, QList<QByteArray>{trash + "/info/gone.trashinfo unless " + trash + "/files/gone"});
 
-    // "files" that is a link is not followed.
+    // "files" or "info" that is a link is not followed: no item is listed through it, and no
+    // record is looked up there.
     QTemporaryDir other;
     const QByteArray linked = QFile::encodeName(other.filePath(QStringLiteral("Trash")));
     QVERIFY(::mkdir(linked.constData(), 0700) == 0);
     QVERIFY(::symlink((trash + "/files").constData(), (linked + "/files").constData()) == 0);
-    QVERIFY(TrashFolders(linked, {}, ::getuid()).items().isEmpty());
+    QVERIFY(::symlink((trash + "/info").constData(), (linked + "/info").constData()) == 0);
+    QVERIFY(TrashFolders(linked, {}, ::getuid()).contents().items.empty());
+    QVERIFY(::unlink((linked + "/files").constData()) == 0);
+    QVERIFY(::mkdir((linked + "/files").constData(), 0700) == 0);
+    QVERIFY(writeRawFile(linked + "/files/a b"));
+    const TrashFolders::Contents throughLink = TrashFolders(linked, {}, ::getuid()).contents();
+    QCOMPARE(int(throughLink.items.size()), 1);
+    QVERIFY(throughLink.items.front().record.isNull());
+    QVERIFY(throughLink.strayRecords.empty());
 
     // QTemporaryDir can't remove a name that is not valid in the locale's encoding.
     ::unlink((trash + "/files/\xff\xfe").constData());
     ::unlink((trash + "/info/\xff\xfe.trashinfo").constData());
 }
 
-void TestTrashFolders::dropsTheSizesOfGoneFolders()
+void TestTrashFolders::keepsTheSizeCacheInStep_data()
 {
+    QTest::addColumn<QByteArray>("cache"); // its lines; "LINK", "FIFO", "FOLDER", "SPARSE": no file
+    QTest::addColumn<QByteArrayList>("touched");
+    QTest::addColumn<bool>("rewriteEmptied");
+    QTest::addColumn<int>("upkeep");
+    QTest::addColumn<QByteArray>("left"); // "-": no file
+
+    const QByteArray lines("4096 1700000000000 kept%20folder\n8192 1700000000000 gone\n1 1700000000000 ..%2Fescape\n");
+    QTest::newRow("gone and hostile names out") << lines << QByteArrayList() << false << int(SizeCache::Upkeep::Rewritten)
+                                               << QByteArray("4096 1700000000000 kept%20folder\n");
+    // A folder that the removal reached and that stays is only partly there.
+    QTest::newRow("a folder reached") << lines << QByteArrayList{"kept folder"} << false
+                                      << int(SizeCache::Upkeep::Emptied) << lines;
+    QTest::newRow("a folder reached, after a stop") << lines << QByteArrayList{"kept folder"} << true
+                                                    << int(SizeCache::Upkeep::Rewritten) << QByteArray("");
+    QTest::newRow("nothing to drop") << QByteArray("4096 1700000000000 kept%20folder\n") << QByteArrayList() << false
+                                     << int(SizeCache::Upkeep::Unchanged) << QByteArray("4096 1700000000000 kept%20folder\n");
+    QTest::newRow("a link") << QByteArray("LINK") << QByteArrayList() << false << int(SizeCache::Upkeep::Unlinked)
+                            << QByteArray("-");
+    QTest::newRow("a named pipe") << QByteArray("FIFO") << QByteArrayList() << false << int(SizeCache::Upkeep::Unlinked)
+                                  << QByteArray("-");
+    QTest::newRow("a folder") << QByteArray("FOLDER") << QByteArrayList() << false << int(SizeCache::Upkeep::Unchanged)
+                              << QByteArray("-");
+    // Never read: a sparse file of 3 GB.
+    QTest::newRow("too large") << QByteArray("SPARSE") << QByteArrayList() << false << int(SizeCache::Upkeep::TooLarge)
+                               << QByteArray("SPARSE");
+}
+
+void TestTrashFolders::keepsTheSizeCacheInStep()
+{
+    QFETCH(QByteArray, cache);
+    QFETCH(QByteArrayList, touched);
+    QFETCH(bool, rewriteEmptied);
+    QFETCH(int, upkeep);
+    QFETCH(QByteArray, left);
+
     QTemporaryDir dir;
     const QByteArray trash = QFile::encodeName(dir.filePath(QStringLiteral("Trash")));
-    for (const char *folder : {"", "/files", "/files/kept folder"})
+    for (const char *folder : {"", "/files", "/files/kept folder", "/elsewhere"})
         QVERIFY(::mkdir((trash + folder).constData(), 0700) == 0);
-    QVERIFY(writeRawFile(trash + "/directorysizes", "4096 1700000000000 kept%20folder\n"
-                                                    "8192 1700000000000 gone\n"
-                                                    "1 1700000000000 ..%2Fescape\n"));
-    QVERIFY(TrashFolders::dropGoneSizes(trash));
-    QCOMPARE(readRaw(trash + "/directorysizes"), QByteArray("4096 1700000000000 kept%20folder\n"));
-    // Nothing to drop: the file is left as it is.
-    struct stat before, after;
-    QVERIFY(::stat((trash + "/directorysizes").constData(), &before) == 0);
-    QVERIFY(TrashFolders::dropGoneSizes(trash));
-    QVERIFY(::stat((trash + "/directorysizes").constData(), &after) == 0);
-    QCOMPARE(after.st_ino, before.st_ino);
+    const QByteArray file = trash + "/directorysizes";
+    if (cache == "LINK") {
+        QVERIFY(writeRawFile(trash + "/elsewhere/target", "4096 1 kept%20folder\n"));
+        QVERIFY(::symlink("elsewhere/target", file.constData()) == 0);
+    } else if (cache == "FIFO") {
+        QVERIFY(::mkfifo(file.constData(), 0600) == 0);
+    } else if (cache == "FOLDER") {
+        QVERIFY(::mkdir(file.constData(), 0700) == 0);
+    } else if (cache == "SPARSE") {
+        QVERIFY(writeRawFile(file, ""));
+        QVERIFY(::truncate(file.constData(), 3LL * 1024 * 1024 * 1024) == 0);
+    } else {
+        QVERIFY(writeRawFile(file, cache));
+    }
+    const TrashFolders folders(trash, {}, ::getuid());
+    const TrashFolders::Folder &held = folders.held().front();
+    QSet<QByteArray> names(touched.cbegin(), touched.cend());
+    QCOMPARE(int(SizeCache(held.trash, held.files).keepInStep(names, rewriteEmptied)), upkeep);
+
+    struct stat status;
+    if (left == "-")
+        QVERIFY(::lstat(file.constData(), &status) != 0 || S_ISDIR(status.st_mode));
+    else if (left == "SPARSE")
+        QVERIFY(::stat(file.constData(), &status) == 0 && status.st_size == 3LL * 1024 * 1024 * 1024);
+    else
+        QCOMPARE(readRaw(file), left);
+    // What a link led to is never touched.
+    if (cache == "LINK")
+        QCOMPARE(readRaw(trash + "/elsewhere/target"), QByteArray("4096 1 kept%20folder\n"));
 }
 
 // A volume's trash item as GVfs names it (as `gio list -u trash:///` prints it): its whole path
@@ -226,7 +295,12 @@ void TestTrashFolders::resolvesTrashUris_data()
     QTest::addColumn<bool>("withRecord");
 
     QTest::newRow("home item") << QByteArray("trash:///a%20b") << QByteArray("home/files/a b") << true;
-    QTest::newRow("home item, as KIO writes it") << QByteArray("trash:/a%20b") << QByteArray("home/files/a b") << true;
+    QTest::newRow("home item, as KIO writes it") << QByteArray("trash:/0-a%20b") << QByteArray("home/files/a b") << true;
+    QTest::newRow("inside a home item, as KIO writes it")
+        << QByteArray("trash:/0-dir/sub/in%20file") << QByteArray("home/files/dir/sub/in file") << false;
+    // KIO numbers a volume's trash folder by its own list, which is not ours to guess.
+    QTest::newRow("KIO's number of another trash") << QByteArray("trash:/1-a%20b") << QByteArray() << false;
+    QTest::newRow("KIO's form without a number") << QByteArray("trash:/a%20b") << QByteArray() << false;
     QTest::newRow("home item, a trailing slash") << QByteArray("trash:///a%20b/") << QByteArray("home/files/a b") << true;
     QTest::newRow("inside a home item") << QByteArray("trash:///dir/sub/in%20file") << QByteArray("home/files/dir/sub/in file")
                                         << false;
@@ -245,6 +319,13 @@ void TestTrashFolders::resolvesTrashUris_data()
     QTest::newRow("another host") << QByteArray("trash://host/a%20b") << QByteArray() << false;
     QTest::newRow("not a trash URI") << QByteArray("file:///etc/passwd") << QByteArray() << false;
     QTest::newRow("a volume path that is no trash of ours") << QByteArray("NOTRASH/x") << QByteArray() << false;
+    // A name ends at no NUL: "a" is another item.
+    QTest::newRow("a NUL in the name") << QByteArray("trash:///a%00other") << QByteArray() << false;
+    QTest::newRow("a NUL inside an item") << QByteArray("trash:///dir/sub%00/in%20file") << QByteArray() << false;
+    // Nothing is reached through a link: not through a trashed one, nor one inside a folder.
+    QTest::newRow("through a trashed link") << QByteArray("trash:///lnk/secret") << QByteArray() << false;
+    QTest::newRow("through a link inside an item") << QByteArray("trash:///dir/lnk/secret") << QByteArray() << false;
+    QTest::newRow("a trashed link itself") << QByteArray("trash:///lnk") << QByteArray("home/files/lnk") << true;
 }
 
 void TestTrashFolders::resolvesTrashUris()
@@ -259,13 +340,16 @@ void TestTrashFolders::resolvesTrashUris()
     const QByteArray volumeTrash = base + "/vol/.Trash-" + QByteArray::number(uid);
     QVERIFY(build(dir.path(), {"dir home", "dir home/files", "dir home/info", "dir home/files/dir", "dir home/files/dir/sub",
                                "dir vol", "dir vol/.Trash-U", "dir vol/.Trash-U/files", "dir vol/.Trash-U/info",
-                               "dir vol/nothing", "dir vol/nothing/files"},
+                               "dir vol/nothing", "dir vol/nothing/files", "dir secrets", "file secrets/secret",
+                               "link home/files/lnk secrets", "link home/files/dir/lnk secrets"},
                   uid));
-    for (const QByteArray &name : {QByteArray("a b"), QByteArray("a\\b"), QByteArray("\\lead"), QByteArray("dir")}) {
-        if (name != "dir")
+    for (const QByteArray &name : {QByteArray("a b"), QByteArray("a\\b"), QByteArray("\\lead"), QByteArray("dir"),
+                                   QByteArray("a"), QByteArray("lnk")}) {
+        if (name != "dir" && name != "lnk")
             QVERIFY(writeRawFile(base + "/home/files/" + name));
         QVERIFY(writeRawFile(base + "/home/info/" + name + ".trashinfo"));
     }
+    QVERIFY(writeRawFile(base + "/home/files/dir/sub/in file"));
     for (const QByteArray &name : {QByteArray("my file"), QByteArray("new\nline"), QByteArray("\xff")}) {
         QVERIFY(writeRawFile(volumeTrash + "/files/" + name));
         QVERIFY(writeRawFile(volumeTrash + "/info/" + name + ".trashinfo"));
@@ -276,13 +360,13 @@ void TestTrashFolders::resolvesTrashUris()
         uri = gvfsUri(base + "/vol/nothing/files/" + uri.mid(8));
 
     const TrashFolders folders(base + "/home", {base + "/vol"}, uid);
-    const TrashFolders::Item item = folders.itemOf(uri);
+    const RemovalTarget item = folders.targetOf(uri);
     const QByteArray wanted = path.isEmpty() ? QByteArray()
                                              : base + '/' + path.replace("-U", "-" + QByteArray::number(uid));
-    QCOMPARE(item.path, wanted);
-    const QByteArray record = item.path.left(item.path.lastIndexOf("/files/")) + "/info/"
-                              + item.path.mid(item.path.lastIndexOf('/') + 1) + ".trashinfo";
-    QCOMPARE(item.record, withRecord ? record : QByteArray());
+    QCOMPARE(item.path(), wanted);
+    const QByteArray record = item.path().left(item.path().lastIndexOf("/files/")) + "/info/"
+                              + item.path().mid(item.path().lastIndexOf('/') + 1) + ".trashinfo";
+    QCOMPARE(item.record.path(), withRecord ? record : QByteArray());
 
     for (const char *name : {"/home/files/a\\b", "/home/info/a\\b.trashinfo", "/vol/.Trash-U/files/\xff",
                              "/vol/.Trash-U/info/\xff.trashinfo"})

@@ -176,13 +176,6 @@
             <numerusform>%Ln Ordnern</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>und %n weiteres</numerusform>
-            <numerusform>und %n weitere</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This is your home folder.</source>
         <translation>Dies ist Ihr persönlicher Ordner.</translation>
@@ -206,13 +199,6 @@
     <message>
         <source>%1 holds your home folder.</source>
         <translation>%1 enthält Ihren persönlichen Ordner.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to delete these %n items?</source>
-        <translation>
-            <numerusform>Möchten Sie dieses %n Element wirklich löschen?</numerusform>
-            <numerusform>Möchten Sie diese %n Elemente wirklich löschen?</numerusform>
-        </translation>
     </message>
     <message>
         <source>Counting... %1</source>
@@ -241,13 +227,6 @@
         <source>The Trash is empty.</source>
         <translation>Der Papierkorb ist leer.</translation>
     </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Möchten Sie %n Objekt im Papierkorb wirklich sicher entfernen?</numerusform>
-            <numerusform>Möchten Sie %n Objekte im Papierkorb wirklich sicher entfernen?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>the application menu</source>
         <translation>das Anwendungsmenü</translation>
@@ -255,6 +234,41 @@
     <message>
         <source>Securely empty Trash</source>
         <translation>Papierkorb sicher leeren</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %Ln items?</source>
+        <translation>
+            <numerusform>Möchten Sie dieses %Ln Element wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie diese %Ln Elemente wirklich löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>%Ln Eintrag eines nicht mehr vorhandenen Objekts, der noch nennt, woher es kam, wird ebenfalls entfernt.</numerusform>
+            <numerusform>%Ln Einträge nicht mehr vorhandener Objekte, die noch nennen, woher sie kamen, werden ebenfalls entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Möchten Sie %Ln Objekt im Papierkorb wirklich sicher entfernen?</numerusform>
+            <numerusform>Möchten Sie %Ln Objekte im Papierkorb wirklich sicher entfernen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>Der Papierkorb enthält keine Objekte, aber %Ln Eintrag eines nicht mehr vorhandenen Objekts, der noch nennt, woher es kam. Möchten Sie ihn wirklich sicher entfernen?</numerusform>
+            <numerusform>Der Papierkorb enthält keine Objekte, aber %Ln Einträge nicht mehr vorhandener Objekte, die noch nennen, woher sie kamen. Möchten Sie sie wirklich sicher entfernen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -361,6 +375,24 @@
         <translation>
             <numerusform>%L1 von %Ln Datei - %2</numerusform>
             <numerusform>%L1 von %Ln Dateien - %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash removed.</source>
+        <translation>
+            <numerusform>%Ln Eintrag eines nicht mehr vorhandenen Objekts entfernt.</numerusform>
+            <numerusform>%Ln Einträge nicht mehr vorhandener Objekte entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 war beschädigt (keine gewöhnliche Datei oder zu groß zum Lesen) und wurde entfernt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
+        <translation>
+            <numerusform>Nicht alles wurde entfernt: %Ln Objekt hat sich nach der Frage geändert oder ist verschwunden und wurde belassen, wie es ist.</numerusform>
+            <numerusform>Nicht alles wurde entfernt: %Ln Objekte haben sich nach der Frage geändert oder sind verschwunden und wurden belassen, wie sie sind.</numerusform>
         </translation>
     </message>
 </context>

@@ -176,13 +176,6 @@
             <numerusform>%Ln folders</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This is your home folder.</source>
         <translation>This is your home folder.</translation>
@@ -206,13 +199,6 @@
     <message>
         <source>%1 holds your home folder.</source>
         <translation>%1 holds your home folder.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to delete these %n items?</source>
-        <translation>
-            <numerusform>Are you sure you want to delete this %n item?</numerusform>
-            <numerusform>Are you sure you want to delete these %n items?</numerusform>
-        </translation>
     </message>
     <message>
         <source>Counting... %1</source>
@@ -241,13 +227,6 @@
         <source>The Trash is empty.</source>
         <translation>The Trash is empty.</translation>
     </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Are you sure you want to securely remove the %n item in the Trash?</numerusform>
-            <numerusform>Are you sure you want to securely remove the %n items in the Trash?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>the application menu</source>
         <translation>the application menu</translation>
@@ -255,6 +234,41 @@
     <message>
         <source>Securely empty Trash</source>
         <translation>Securely empty Trash</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>and %Ln more</numerusform>
+            <numerusform>and %Ln more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %Ln items?</source>
+        <translation>
+            <numerusform>Are you sure you want to delete this %Ln item?</numerusform>
+            <numerusform>Are you sure you want to delete these %Ln items?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>%Ln record of an item no longer in the Trash, which still names where it came from, goes too.</numerusform>
+            <numerusform>%Ln records of items no longer in the Trash, which still name where they came from, go too.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Are you sure you want to securely remove the %Ln item in the Trash?</numerusform>
+            <numerusform>Are you sure you want to securely remove the %Ln items in the Trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>The Trash holds no items, but %Ln record of an item no longer there, which still names where it came from. Are you sure you want to securely remove it?</numerusform>
+            <numerusform>The Trash holds no items, but %Ln records of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -361,6 +375,24 @@
         <translation>
             <numerusform>%L1 of %Ln file - %2</numerusform>
             <numerusform>%L1 of %Ln files - %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash removed.</source>
+        <translation>
+            <numerusform>%Ln record of an item no longer in the Trash removed.</numerusform>
+            <numerusform>%Ln records of items no longer in the Trash removed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 was damaged (no plain file, or too large to read) and was removed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
+        <translation>
+            <numerusform>Not everything was removed: %Ln item changed or went away after the question, and was left as it is.</numerusform>
+            <numerusform>Not everything was removed: %Ln items changed or went away after the question, and were left as they are.</numerusform>
         </translation>
     </message>
 </context>

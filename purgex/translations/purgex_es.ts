@@ -176,13 +176,6 @@
             <numerusform>%Ln carpetas</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This is your home folder.</source>
         <translation>Esta es su carpeta personal.</translation>
@@ -206,13 +199,6 @@
     <message>
         <source>%1 holds your home folder.</source>
         <translation>%1 contiene su carpeta personal.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to delete these %n items?</source>
-        <translation>
-            <numerusform>¿Seguro que desea eliminar este %n elemento?</numerusform>
-            <numerusform>¿Seguro que desea eliminar estos %n elementos?</numerusform>
-        </translation>
     </message>
     <message>
         <source>Counting... %1</source>
@@ -241,13 +227,6 @@
         <source>The Trash is empty.</source>
         <translation>La papelera está vacía.</translation>
     </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
-        <translation>
-            <numerusform>¿Seguro que quiere eliminar de forma segura %n elemento de la papelera?</numerusform>
-            <numerusform>¿Seguro que quiere eliminar de forma segura %n elementos de la papelera?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>the application menu</source>
         <translation>el menú de aplicaciones</translation>
@@ -255,6 +234,41 @@
     <message>
         <source>Securely empty Trash</source>
         <translation>Vaciar la papelera de forma segura</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %Ln items?</source>
+        <translation>
+            <numerusform>¿Seguro que desea eliminar este %Ln elemento?</numerusform>
+            <numerusform>¿Seguro que desea eliminar estos %Ln elementos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>También se elimina %Ln registro de un elemento que ya no está en la papelera y que aún indica de dónde procedía.</numerusform>
+            <numerusform>También se eliminan %Ln registros de elementos que ya no están en la papelera y que aún indican de dónde procedían.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>¿Seguro que quiere eliminar de forma segura %Ln elemento de la papelera?</numerusform>
+            <numerusform>¿Seguro que quiere eliminar de forma segura %Ln elementos de la papelera?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>La papelera no contiene elementos, pero sí %Ln registro de un elemento que ya no está, que aún indica de dónde procedía. ¿Seguro que quiere eliminarlo de forma segura?</numerusform>
+            <numerusform>La papelera no contiene elementos, pero sí %Ln registros de elementos que ya no están, que aún indican de dónde procedían. ¿Seguro que quiere eliminarlos de forma segura?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -361,6 +375,24 @@
         <translation>
             <numerusform>%L1 de %Ln archivo - %2</numerusform>
             <numerusform>%L1 de %Ln archivos - %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash removed.</source>
+        <translation>
+            <numerusform>Eliminado %Ln registro de un elemento que ya no está en la papelera.</numerusform>
+            <numerusform>Eliminados %Ln registros de elementos que ya no están en la papelera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 estaba dañado (no era un archivo normal o era demasiado grande para leerlo) y se ha eliminado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
+        <translation>
+            <numerusform>No se ha eliminado todo: %Ln elemento cambió o desapareció después de la pregunta y se ha dejado como está.</numerusform>
+            <numerusform>No se ha eliminado todo: %Ln elementos cambiaron o desaparecieron después de la pregunta y se han dejado como están.</numerusform>
         </translation>
     </message>
 </context>

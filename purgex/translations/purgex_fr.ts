@@ -176,13 +176,6 @@
             <numerusform>%Ln dossiers</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This is your home folder.</source>
         <translation>C’est votre dossier personnel.</translation>
@@ -206,13 +199,6 @@
     <message>
         <source>%1 holds your home folder.</source>
         <translation>%1 contient votre dossier personnel.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to delete these %n items?</source>
-        <translation>
-            <numerusform>Voulez-vous vraiment supprimer cet élément (%n) ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer ces %n éléments ?</numerusform>
-        </translation>
     </message>
     <message>
         <source>Counting... %1</source>
@@ -241,13 +227,6 @@
         <source>The Trash is empty.</source>
         <translation>La corbeille est vide.</translation>
     </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Voulez-vous vraiment supprimer de façon sûre %n élément de la corbeille ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer de façon sûre %n éléments de la corbeille ?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>the application menu</source>
         <translation>le menu des applications</translation>
@@ -255,6 +234,41 @@
     <message>
         <source>Securely empty Trash</source>
         <translation>Vider la corbeille de façon sûre</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %Ln items?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer cet élément (%Ln) ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer ces %Ln éléments ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>%Ln fiche d’un élément qui n’est plus dans la corbeille, et qui indique encore sa provenance, est aussi supprimée.</numerusform>
+            <numerusform>%Ln fiches d’éléments qui ne sont plus dans la corbeille, et qui indiquent encore leur provenance, sont aussi supprimées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer de façon sûre %Ln élément de la corbeille ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer de façon sûre %Ln éléments de la corbeille ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>La corbeille ne contient aucun élément, mais %Ln fiche d’un élément qui n’y est plus, et qui indique encore sa provenance. Voulez-vous vraiment la supprimer de façon sûre ?</numerusform>
+            <numerusform>La corbeille ne contient aucun élément, mais %Ln fiches d’éléments qui n’y sont plus, et qui indiquent encore leur provenance. Voulez-vous vraiment les supprimer de façon sûre ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -361,6 +375,24 @@
         <translation>
             <numerusform>%L1 sur %Ln fichier - %2</numerusform>
             <numerusform>%L1 sur %Ln fichiers - %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash removed.</source>
+        <translation>
+            <numerusform>%Ln fiche d’un élément qui n’est plus dans la corbeille supprimée.</numerusform>
+            <numerusform>%Ln fiches d’éléments qui ne sont plus dans la corbeille supprimées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 était endommagé (pas un fichier ordinaire, ou trop grand pour être lu) et a été supprimé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
+        <translation>
+            <numerusform>Tout n’a pas été supprimé : %Ln élément a changé ou disparu après la question et a été laissé tel quel.</numerusform>
+            <numerusform>Tout n’a pas été supprimé : %Ln éléments ont changé ou disparu après la question et ont été laissés tels quels.</numerusform>
         </translation>
     </message>
 </context>

@@ -183,14 +183,6 @@
             <numerusform>%Ln папках</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This is your home folder.</source>
         <translation>Это ваша домашняя папка.</translation>
@@ -214,14 +206,6 @@
     <message>
         <source>%1 holds your home folder.</source>
         <translation>%1 содержит вашу домашнюю папку.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to delete these %n items?</source>
-        <translation>
-            <numerusform>Вы действительно хотите удалить этот %n элемент?</numerusform>
-            <numerusform>Вы действительно хотите удалить эти %n элемента?</numerusform>
-            <numerusform>Вы действительно хотите удалить эти %n элементов?</numerusform>
-        </translation>
     </message>
     <message>
         <source>Counting... %1</source>
@@ -251,14 +235,6 @@
         <source>The Trash is empty.</source>
         <translation>Корзина пуста.</translation>
     </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Безопасно удалить %n объект из корзины?</numerusform>
-            <numerusform>Безопасно удалить %n объекта из корзины?</numerusform>
-            <numerusform>Безопасно удалить %n объектов из корзины?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>the application menu</source>
         <translation>меню приложений</translation>
@@ -266,6 +242,46 @@
     <message>
         <source>Securely empty Trash</source>
         <translation>Безопасно очистить корзину</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %Ln items?</source>
+        <translation>
+            <numerusform>Вы действительно хотите удалить этот %Ln элемент?</numerusform>
+            <numerusform>Вы действительно хотите удалить эти %Ln элемента?</numerusform>
+            <numerusform>Вы действительно хотите удалить эти %Ln элементов?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>Также будет удалена %Ln запись об объекте, которого уже нет в корзине, но которая ещё указывает, откуда он был удалён.</numerusform>
+            <numerusform>Также будут удалены %Ln записи об объектах, которых уже нет в корзине, но которые ещё указывают, откуда они были удалены.</numerusform>
+            <numerusform>Также будут удалены %Ln записей об объектах, которых уже нет в корзине, но которые ещё указывают, откуда они были удалены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Безопасно удалить %Ln объект из корзины?</numerusform>
+            <numerusform>Безопасно удалить %Ln объекта из корзины?</numerusform>
+            <numerusform>Безопасно удалить %Ln объектов из корзины?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>В корзине нет объектов, но есть %Ln запись об объекте, которого там уже нет; она ещё указывает, откуда он был удалён. Безопасно удалить её?</numerusform>
+            <numerusform>В корзине нет объектов, но есть %Ln записи об объектах, которых там уже нет; они ещё указывают, откуда те были удалены. Безопасно удалить их?</numerusform>
+            <numerusform>В корзине нет объектов, но есть %Ln записей об объектах, которых там уже нет; они ещё указывают, откуда те были удалены. Безопасно удалить их?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -380,6 +396,26 @@
             <numerusform>%L1 из %Ln файла - %2</numerusform>
             <numerusform>%L1 из %Ln файлов - %2</numerusform>
             <numerusform>%L1 из %Ln файлов - %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash removed.</source>
+        <translation>
+            <numerusform>Удалена %Ln запись об объекте, которого уже нет в корзине.</numerusform>
+            <numerusform>Удалены %Ln записи об объектах, которых уже нет в корзине.</numerusform>
+            <numerusform>Удалено %Ln записей об объектах, которых уже нет в корзине.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 был повреждён (не обычный файл или слишком велик для чтения) и удалён.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
+        <translation>
+            <numerusform>Удалено не всё: %Ln объект изменился или исчез после вопроса и оставлен как есть.</numerusform>
+            <numerusform>Удалено не всё: %Ln объекта изменились или исчезли после вопроса и оставлены как есть.</numerusform>
+            <numerusform>Удалено не всё: %Ln объектов изменились или исчезли после вопроса и оставлены как есть.</numerusform>
         </translation>
     </message>
 </context>

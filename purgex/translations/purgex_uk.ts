@@ -183,14 +183,6 @@
             <numerusform>%Ln теках</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This is your home folder.</source>
         <translation>Це ваша домашня тека.</translation>
@@ -214,14 +206,6 @@
     <message>
         <source>%1 holds your home folder.</source>
         <translation>%1 містить вашу домашню теку.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to delete these %n items?</source>
-        <translation>
-            <numerusform>Ви справді хочете вилучити цей %n елемент?</numerusform>
-            <numerusform>Ви справді хочете вилучити ці %n елементи?</numerusform>
-            <numerusform>Ви справді хочете вилучити ці %n елементів?</numerusform>
-        </translation>
     </message>
     <message>
         <source>Counting... %1</source>
@@ -251,14 +235,6 @@
         <source>The Trash is empty.</source>
         <translation>Смітник порожній.</translation>
     </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %n item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Безпечно вилучити %n об’єкт зі смітника?</numerusform>
-            <numerusform>Безпечно вилучити %n об’єкти зі смітника?</numerusform>
-            <numerusform>Безпечно вилучити %n об’єктів зі смітника?</numerusform>
-        </translation>
-    </message>
     <message>
         <source>the application menu</source>
         <translation>меню програм</translation>
@@ -266,6 +242,46 @@
     <message>
         <source>Securely empty Trash</source>
         <translation>Безпечно спорожнити смітник</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %Ln items?</source>
+        <translation>
+            <numerusform>Ви справді хочете вилучити цей %Ln елемент?</numerusform>
+            <numerusform>Ви справді хочете вилучити ці %Ln елементи?</numerusform>
+            <numerusform>Ви справді хочете вилучити ці %Ln елементів?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>Також буде вилучено %Ln запис про об’єкт, якого вже немає в смітнику, але який ще вказує, звідки його вилучено.</numerusform>
+            <numerusform>Також буде вилучено %Ln записи про об’єкти, яких уже немає в смітнику, але які ще вказують, звідки їх вилучено.</numerusform>
+            <numerusform>Також буде вилучено %Ln записів про об’єкти, яких уже немає в смітнику, але які ще вказують, звідки їх вилучено.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Безпечно вилучити %Ln об’єкт зі смітника?</numerusform>
+            <numerusform>Безпечно вилучити %Ln об’єкти зі смітника?</numerusform>
+            <numerusform>Безпечно вилучити %Ln об’єктів зі смітника?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>У смітнику немає об’єктів, але є %Ln запис про об’єкт, якого там уже немає; він ще вказує, звідки його вилучено. Безпечно вилучити його?</numerusform>
+            <numerusform>У смітнику немає об’єктів, але є %Ln записи про об’єкти, яких там уже немає; вони ще вказують, звідки їх вилучено. Безпечно вилучити їх?</numerusform>
+            <numerusform>У смітнику немає об’єктів, але є %Ln записів про об’єкти, яких там уже немає; вони ще вказують, звідки їх вилучено. Безпечно вилучити їх?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -380,6 +396,26 @@
             <numerusform>%L1 з %Ln файлу - %2</numerusform>
             <numerusform>%L1 з %Ln файлів - %2</numerusform>
             <numerusform>%L1 з %Ln файлів - %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash removed.</source>
+        <translation>
+            <numerusform>Вилучено %Ln запис про об’єкт, якого вже немає в смітнику.</numerusform>
+            <numerusform>Вилучено %Ln записи про об’єкти, яких уже немає в смітнику.</numerusform>
+            <numerusform>Вилучено %Ln записів про об’єкти, яких уже немає в смітнику.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 був пошкоджений (не звичайний файл або завеликий для читання) і його вилучено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
+        <translation>
+            <numerusform>Вилучено не все: %Ln об’єкт змінився або зник після запитання і залишився як є.</numerusform>
+            <numerusform>Вилучено не все: %Ln об’єкти змінилися або зникли після запитання і залишилися як є.</numerusform>
+            <numerusform>Вилучено не все: %Ln об’єктів змінилися або зникли після запитання і залишилися як є.</numerusform>
         </translation>
     </message>
 </context>

@@ -51,8 +51,22 @@ if [ "${2:-}" = --session ]; then
     /usr/bin/python3 "$HERE/gnome_session.py" shell.log beta.jpg "Secure remove" shots-trash > result-trash \
         2> driver-trash.log
     nautilus --quit 2> /dev/null
-    kill $shell
-    wait $shell
+    # The shell dies while purgex empties the Trash, in the middle of a file (a stand-in shred
+    # that takes 3 seconds): purgex finishes that file and its record first, then ends.
+    for name in delta gamma; do echo "$name" > "home/pictures/$name.jpg"; done
+    gio trash home/pictures/delta.jpg home/pictures/gamma.jpg
+    PATH="$HERE/../stubs:$PATH" SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1 SHRED_STUB_LOG="$SCRATCH/dying.log" \
+        /opt/harbinox/bin/purgex --empty-trash > /dev/null 2>&1 &
+    purgex=$!
+    /usr/bin/python3 "$HERE/gnome_session.py" shell.log - - shots-dying > result-dying 2> driver-dying.log &
+    for _ in $(seq 300); do [ -s dying.log ] && break; sleep 0.1; done
+    kill -KILL $shell
+    sleep 0.5
+    echo "$(grep -c '^done' dying.log) $(kill -0 $purgex 2> /dev/null && echo yes || echo no)" > dying
+    wait $purgex
+    echo "status $?" >> dying
+    pgrep -f "$HERE/../stubs/shred" >> dying
+    ls home/.local/share/Trash/files home/.local/share/Trash/info | grep -v ':$' | grep -v '^$' | paste -sd ' ' >> dying
     kill $(jobs -p) "$(cat system-bus.pid)" 2> /dev/null
     exit 0
 fi
@@ -124,6 +138,9 @@ check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(cat "$SCRATC
 check_answered "the Trash" "$SCRATCH/result-trash"
 check "the Trash: the item and its record gone" "" "$(trash_left "$SCRATCH/home")"
 check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures")"
+# The shell gone in the middle of a file: that file finished with its record, the rest kept.
+check "shell gone: purgex waited for the file at hand, then ended with 1, no shred left, the rest kept" \
+    "0 yes|status 1|gamma.jpg gamma.jpg.trashinfo" "$(paste -sd '|' "$SCRATCH/dying" 2> /dev/null)"
 # The screen as each window came to the front, for a reviewer.
 mkdir -p "$2/tests/screenshots-gnome" && cp "$SCRATCH"/shots/*.png "$2/tests/screenshots-gnome/" 2> /dev/null
 for shot in "$SCRATCH"/shots-trash/*.png; do

@@ -6,6 +6,7 @@
 # purgex that the shell reports focused, the answer to it by key, and a screenshot of it kept in
 # SHOTS. Prints what came to the front, in order, and whether purgex ended.
 #   gnome_session.py SHELL_LOG NAME LABEL SHOTS   (SHOTS: a folder for a screenshot of each)
+# With NAME "-", purgex was started otherwise: only its question is answered, by Yes.
 import os
 import sys
 import tempfile
@@ -91,9 +92,10 @@ LEFT, RIGHT, SHIFT, YES, RETURN = 0x110, 0x111, 0xffe1, ord('y'), 0xff0d
 # A headless shell has no keyboard until the first key of the remote desktop makes one: a key
 # first, so that purgex starts on a seat with a keyboard, as on a desktop.
 press(SHIFT)
-click(*fmdriver.wait(on_screen(name), 30), RIGHT)
-click(*fmdriver.wait(on_screen('Scripts'), 10), LEFT)
-click(*fmdriver.wait(on_screen(label), 10), LEFT)
+if name != '-':
+    click(*fmdriver.wait(on_screen(name), 30), RIGHT)
+    click(*fmdriver.wait(on_screen('Scripts'), 10), LEFT)
+    click(*fmdriver.wait(on_screen(label), 10), LEFT)
 
 
 def keep_screenshot(window, count):
@@ -101,5 +103,7 @@ def keep_screenshot(window, count):
     screenshot(os.path.abspath('%s/%d-%s.png' % (shots, count, window.split()[0].lower())))
 
 
-purgexwindows.answer(focused, press, {'Confirmation [purgex]': YES, 'Secure remove [purgex]': RETURN},
-                     keep_screenshot)
+answers = {'Confirmation [purgex]': YES}
+if name != '-':
+    answers['Secure remove [purgex]'] = RETURN
+purgexwindows.answer(focused, press, answers, keep_screenshot)

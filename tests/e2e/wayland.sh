@@ -169,6 +169,34 @@ keys -k Return
 wait_exit $pid 20
 check "to the end: status" 0 "$STATUS"
 
+# The compositor dies while the Trash is emptied, in the middle of a file (whose overwrite
+# takes 3 seconds): Qt's Wayland plugin ends the process there and then, and purgex first
+# finishes that file and its record, then ends with status 1; nothing after them is touched and
+# no shred is left.
+trash=$SCRATCH/home/.local/share/Trash
+rm -rf "$trash" "$SCRATCH/log" && mkdir -p "$trash/files" "$trash/info"
+for name in one two; do
+    echo "$name" > "$trash/files/$name"
+    printf '[Trash Info]\nPath=/home/u/%s\n' "$name" > "$trash/info/$name.trashinfo"
+done
+[ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH/home"
+in_background SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1 "$PURGEX" --empty-trash > "$SCRATCH/out" 2>&1
+pid=$BACKGROUND_PID
+wait_for Confirmation > /dev/null
+sleep 1
+keys y
+for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+kill -KILL "$SWAY_PID"
+sleep 0.5
+check "compositor gone: purgex waits for the file at hand" "0 yes" \
+    "$(grep -c '^done' "$SCRATCH/log") $(kill -0 "$pid" 2> /dev/null && echo yes || echo no)"
+wait_exit "$pid" 20
+check "compositor gone: status" 1 "$STATUS"
+check "compositor gone: no shred left" "" "$(pgrep -f "$STUBS/shred")"
+check "compositor gone: the item and its record gone, the other kept with its record" \
+    "two two.trashinfo" "$(ls "$trash/files" "$trash/info" | grep -v ':$' | grep -v '^$' | paste -sd ' ')"
+check "compositor gone: the other untouched" two "$(cat "$trash/files/two")"
+
 # Scaled: on an output of twice the pixels, and with QT_SCALE_FACTOR=2 on a plain one. The
 # question fits on the output, whole, and its text reads from the screen as it is.
 for scaled in "output" "QT_SCALE_FACTOR=2"; do

@@ -1,0 +1,23 @@
+#include "boxtext.h"
+
+#include "paths.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+void setInformativeText(QMessageBox &box, const QString &text)
+{
+    box.setInformativeText(text);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+}
+
+QString shortenedPath(const QByteArray &path, const QFont &font)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() / 2 : 600;
+    return QFontMetrics(font).elidedText(displayPath(path), Qt::ElideMiddle, room);
+}

@@ -1,0 +1,18 @@
+// What every box of purgex does with the texts it shows.
+#ifndef BOXTEXT_H
+#define BOXTEXT_H
+
+#include <QByteArray>
+#include <QString>
+
+class QFont;
+class QMessageBox;
+
+// The box's informative text, never read as markup: QMessageBox gives only its main text a format.
+void setInformativeText(QMessageBox &box, const QString &text);
+
+// The path as the user reads it, elided in the middle when it is too wide for a box: a box
+// must never reach off the screen.
+QString shortenedPath(const QByteArray &path, const QFont &font);
+
+#endif // BOXTEXT_H

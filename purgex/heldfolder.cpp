@@ -1,0 +1,58 @@
+#include "heldfolder.h"
+
+#include "paths.h"
+#include "walkrules.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+HeldFolder::HeldFolder(int fd, const QByteArray &path, const struct statx &status)
+    : m_fd(fd)
+    , m_path(path)
+    , m_status(status)
+{
+}
+
+HeldFolder::~HeldFolder()
+{
+    ::close(m_fd);
+}
+
+HeldFolderPointer HeldFolder::openPath(const QByteArray &path)
+{
+    const int fd = openFolderPath(path);
+    if (fd < 0)
+        return nullptr;
+    struct statx status;
+    if (!lookUp(fd, &status)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    return std::make_shared<const HeldFolder>(fd, path, status);
+}
+
+HeldFolderPointer HeldFolder::openChild(const QByteArray &name) const
+{
+    if (name.isEmpty() || name.contains('/') || name.contains('\0') || name == "." || name == "..") {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const int fd = ::openat(m_fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct statx status;
+    if (!lookUp(fd, &status) || isMountRoot(status, m_status)) {
+        ::close(fd);
+        errno = EXDEV;
+        return nullptr;
+    }
+    return std::make_shared<const HeldFolder>(fd, pathOf(name), status);
+}
+
+QByteArray HeldFolder::pathOf(const QByteArray &name) const
+{
+    return m_path.endsWith('/') ? m_path + name : m_path + '/' + name;
+}

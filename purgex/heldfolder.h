@@ -1,0 +1,45 @@
+// A folder held open from the question to the removal: whatever is done in it later goes
+// through this handle, never through its path again.
+#ifndef HELDFOLDER_H
+#define HELDFOLDER_H
+
+#include <QByteArray>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+class HeldFolder;
+// Shared by everything that lies in the folder; the handle closes with the last.
+using HeldFolderPointer = std::shared_ptr<const HeldFolder>;
+
+class HeldFolder
+{
+public:
+    // Takes over `fd`, an open folder whose status is `status`; `path` is how it is shown.
+    HeldFolder(int fd, const QByteArray &path, const struct statx &status);
+    ~HeldFolder();
+    HeldFolder(const HeldFolder &) = delete;
+    HeldFolder &operator=(const HeldFolder &) = delete;
+
+    // The folder `path` names, links on the way followed as the system resolves them: the
+    // folder the user named. Null with errno set when there is none.
+    static HeldFolderPointer openPath(const QByteArray &path);
+    // The folder `name` in this one, never through a link, and only when it is a folder on the
+    // same file system. Null with errno set when there is none.
+    HeldFolderPointer openChild(const QByteArray &name) const;
+
+    int fd() const { return m_fd; }
+    const QByteArray &path() const { return m_path; }
+    const struct statx &status() const { return m_status; }
+    // The path of `name` in it, as it is shown.
+    QByteArray pathOf(const QByteArray &name) const;
+
+private:
+    int m_fd;
+    QByteArray m_path;
+    struct statx m_status;
+};
+
+#endif // HELDFOLDER_H

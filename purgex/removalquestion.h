@@ -1,0 +1,22 @@
+// The question before a removal: what goes and how much, counted while it is up, and what
+// would keep the removal from ending.
+#ifndef REMOVALQUESTION_H
+#define REMOVALQUESTION_H
+
+#include "removaltarget.h"
+#include "treesurvey.h"
+
+#include <QString>
+#include <QStringList>
+
+// Asks whether `targets` are to go; No is the default. `head` is the question's first line,
+// made of the targets when empty; `notes` come first below it. While it is up, what goes is
+// counted, and the count shown as it grows; Yes gives it in `findings` (`complete` false when
+// Yes came first).
+bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, const QString &head = QString(),
+                const QStringList &notes = {});
+
+// How much a removal covers: "1,204 files in 37 folders, 2.3 GB".
+QString scopeText(qint64 files, qint64 folders, qint64 bytes);
+
+#endif // REMOVALQUESTION_H

@@ -1,0 +1,76 @@
+// What a removal takes, held from the question on: each entry by the open folder that holds
+// it, its name there, and what it was when it was looked at.
+#ifndef REMOVALTARGET_H
+#define REMOVALTARGET_H
+
+#include "heldfolder.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <vector>
+
+// What an entry was when it was counted. The removal takes it only while it still is.
+struct EntryIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    // When it was made, where the file system says: an inode number freed and taken again
+    // is another entry.
+    qint64 birth = 0;
+    quint32 birthNanoseconds = 0;
+    quint32 mode = 0; // its type and permissions
+
+    bool isFolder() const { return S_ISDIR(mode); }
+    bool isFile() const { return S_ISREG(mode); }
+    bool matches(const struct statx &status) const;
+    static EntryIdentity of(const struct statx &status);
+};
+
+// An entry of a held folder.
+struct HeldEntry
+{
+    HeldFolderPointer folder; // null: none
+    QByteArray name;
+    EntryIdentity identity;
+
+    bool isNull() const { return !folder; }
+    QByteArray path() const { return folder ? folder->pathOf(name) : QByteArray(); }
+
+    // `name` in `folder` as it is now, no link followed; `status` gets its status when given.
+    // Null (with errno set) when it isn't there.
+    static HeldEntry lookUp(const HeldFolderPointer &folder, const QByteArray &name, struct statx *status = nullptr);
+};
+
+struct RemovalTarget
+{
+    // What the user chose: removed whole, a folder with all it holds.
+    HeldEntry entry;
+    // A Trash item's record ("info/NAME.trashinfo"): removed right after the item, in the
+    // same step, so that no record outlives its item and no item goes without its record.
+    HeldEntry record;
+    // For a record of no item (then `entry` is the record): the name in the Trash folder's
+    // "files" that must still be free when it goes; an item that came meanwhile keeps it.
+    HeldEntry absentItem;
+    // The Trash folder whose size cache may list it (an index into the removal's caches), and
+    // the name it is listed under when that is not the entry's own (an entry inside an item).
+    int sizeCache = -1;
+    QByteArray cacheName;
+    // The top of another mount: emptied, never removed.
+    bool mountRoot = false;
+
+    bool isStrayRecord() const { return !absentItem.isNull(); }
+    // Counted as what the user chose (not a record of no item).
+    bool isChosen() const { return absentItem.isNull(); }
+    QByteArray path() const { return entry.path(); }
+    QByteArray cacheKey() const { return cacheName.isEmpty() ? entry.name : cacheName; }
+
+    // The entry an absolute, cleaned path names: the folder that holds it taken as the path
+    // says (links above it followed), the entry itself as it is. Null when it isn't there.
+    // Folders opened already are taken from `holders` (by path), new ones added there.
+    static RemovalTarget ofPath(const QByteArray &path, QHash<QByteArray, HeldFolderPointer> *holders = nullptr);
+};
+
+using RemovalTargets = std::vector<RemovalTarget>;
+
+#endif // REMOVALTARGET_H

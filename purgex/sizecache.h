@@ -1,0 +1,45 @@
+// A trash folder's size cache ("directorysizes": one "SIZE MTIME NAME" line for each folder
+// item, the name percent-encoded), which file managers read instead of measuring the folders,
+// kept in step with what a removal took.
+#ifndef SIZECACHE_H
+#define SIZECACHE_H
+
+#include "heldfolder.h"
+
+#include <QByteArray>
+#include <QSet>
+
+class SizeCache
+{
+public:
+    // Larger than any cache a file manager writes: such a file is not read.
+    static constexpr qint64 maxSize = 16 * 1024 * 1024;
+    static const QByteArray fileName;
+
+    enum class Upkeep {
+        Unchanged,  // there is none, or nothing in it had to go
+        Rewritten,  // the lines of what went are out
+        Emptied,    // every line had to go: the file is to be removed
+        TooLarge,   // too large to read: the file is to be removed
+        Unlinked    // it was no regular file (a link, say), and it is gone
+    };
+
+    // The cache of the trash folder `trash`, whose items are in `files`.
+    SizeCache(HeldFolderPointer trash, HeldFolderPointer files);
+
+    // Takes out the lines of the items named in `touched` (a removal reached them: their sizes
+    // are no longer known) and of those no longer in "files". The file is read only when it is
+    // a regular file of a sane size, through the trash folder's handle, and replaced whole.
+    // When every line has to go it is left to the caller to remove it, as a file too large to
+    // read is, unless `rewriteEmptied` asks for an empty one in its place.
+    Upkeep keepInStep(const QSet<QByteArray> &touched, bool rewriteEmptied) const;
+
+    const HeldFolderPointer &trash() const { return m_trash; }
+    QByteArray path() const { return m_trash->pathOf(fileName); }
+
+private:
+    HeldFolderPointer m_trash;
+    HeldFolderPointer m_files;
+};
+
+#endif // SIZECACHE_H

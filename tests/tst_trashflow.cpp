@@ -1,0 +1,621 @@
+// The Trash emptied, and its items removed by URI, whole: the question, the removal through
+// the trash folders' handles, the records, the size cache and the outcome box.
+#include "boxanswerer.h"
+#include "removalflow.h"
+#include "shreddialog.h"
+#include "testsupport.h"
+#include "trashflow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+
+#include <dirent.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A home trash in `home` as file managers fill it: four items, each with its record, one a
+// folder tree; a record of an item no longer there; the folders' size cache.
+QByteArray makeHomeTrash(const QString &home)
+{
+    const QByteArray trash = QFile::encodeName(home) + "/.local/share/Trash";
+    for (const char *folder : {"/files/tree/inner", "/info"})
+        QDir().mkpath(QFile::decodeName(trash + folder));
+    for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("zz last")})
+        writeRawFile(trash + "/files/" + name);
+    writeRawFile(trash + "/files/tree/inner/leaf");
+    for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("tree"), QByteArray("zz last"),
+                                   QByteArray("gone")})
+        writeRawFile(trash + "/info/" + name + ".trashinfo", "[Trash Info]\nPath=/home/someone/" + name + "\n");
+    writeRawFile(trash + "/directorysizes", "4 1700000000000 tree\n8 1700000000000 gone%20folder\n");
+    return trash;
+}
+
+QList<QByteArray> namesIn(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *listing = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(listing)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.append(QByteArray(entry->d_name));
+        }
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The home folder for as long as it lives; the data home is the home's own.
+class HomeOverride
+{
+public:
+    explicit HomeOverride(const QString &home)
+        : m_home(qgetenv("HOME"))
+        , m_dataHome(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(home));
+        qunsetenv("XDG_DATA_HOME");
+    }
+    ~HomeOverride()
+    {
+        qputenv("HOME", m_home);
+        if (!m_dataHome.isNull())
+            qputenv("XDG_DATA_HOME", m_dataHome);
+    }
+
+private:
+    QByteArray m_home;
+    QByteArray m_dataHome;
+};
+
+// Runs `script` with sh, with $T, $O and $H set: what another program does meanwhile.
+void runShell(const QByteArray &script, const QByteArray &trash, const QString &outside, const QString &home)
+{
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("T"), QFile::decodeName(trash));
+    environment.insert(QStringLiteral("O"), outside);
+    environment.insert(QStringLiteral("H"), home);
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-ec"), QString::fromUtf8(script)});
+    QVERIFY(shell.waitForFinished());
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+}
+
+// The user's own files outside the Trash, named like what is in it.
+const QMap<QString, QByteArray> victims = {{QStringLiteral("victim/a b"), "the user's own a b"},
+                                           {QStringLiteral("victim/zz last"), "the user's own zz last"},
+                                           {QStringLiteral("victim/a b.trashinfo"), "the user's own record"},
+                                           {QStringLiteral("victim/tree/inner/leaf"), "the user's own leaf"}};
+
+void makeVictims(const QString &outside)
+{
+    for (auto it = victims.cbegin(); it != victims.cend(); ++it) {
+        QDir().mkpath(QFileInfo(outside + QLatin1Char('/') + it.key()).path());
+        writeFile(outside + QLatin1Char('/') + it.key(), it.value());
+    }
+}
+
+void checkVictims(const QString &outside)
+{
+    for (auto it = victims.cbegin(); it != victims.cend(); ++it)
+        QCOMPARE(readFile(outside + QLatin1Char('/') + it.key()), it.value());
+}
+
+} // namespace
+
+class TestTrashFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptiesTheTrash_data();
+    void emptiesTheTrash();
+    void changesWhileTheQuestionIsUp_data();
+    void changesWhileTheQuestionIsUp();
+    void sharedTrashSwappedByItsOwner();
+    void itemAndRecordGoAsOneStep_data();
+    void itemAndRecordGoAsOneStep();
+    void recordsOfNoItem();
+    void immutableRecord();
+    void damagedSizeCache_data();
+    void damagedSizeCache();
+    void countsWhatTheQuestionCounted();
+    void removesTrashItemsByUri();
+    void refusesWhatNoUriMayReach_data();
+    void refusesWhatNoUriMayReach();
+};
+
+void TestTrashFlow::emptiesTheTrash_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("failOn");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArrayList>("itemsLeft");
+    QTest::addColumn<QByteArrayList>("recordsLeft");
+    QTest::addColumn<QByteArray>("sizesLeft"); // the cache's lines; "-": the cache is gone
+    QTest::addColumn<QString>("outcome");      // what the box after the removal counts: the items' files
+
+    const QByteArrayList all{"a b", "new\nline", "tree", "zz last"};
+    const QByteArrayList records{"a b.trashinfo", "gone.trashinfo", "new\nline.trashinfo", "tree.trashinfo",
+                                 "zz last.trashinfo"};
+    QTest::newRow("yes") << "yes" << QByteArray() << 0 << QByteArrayList() << QByteArrayList() << QByteArray("-")
+                         << "4 file(s) removed, 16 bytes overwritten.\n"
+                            "1 record(s) of items no longer in the Trash removed.";
+    QTest::newRow("no") << "no" << QByteArray() << 0 << all << records
+                        << QByteArray("4 1700000000000 tree\n8 1700000000000 gone%20folder\n") << QString();
+    // The items before the failure go with their records; the one that failed and those after
+    // it stay with theirs, so that the file manager still shows them. The folder it failed in
+    // is no longer the size the cache says.
+    QTest::newRow("shred fails inside the folder tree")
+        << "yes" << QByteArray("leaf") << 1 << QByteArrayList{"tree", "zz last"}
+        << QByteArrayList{"gone.trashinfo", "tree.trashinfo", "zz last.trashinfo"} << QByteArray("")
+        << "2 file(s) removed before the failure, 8 bytes overwritten.";
+}
+
+void TestTrashFlow::emptiesTheTrash()
+{
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, failOn);
+    QFETCH(int, status);
+    QFETCH(QByteArrayList, itemsLeft);
+    QFETCH(QByteArrayList, recordsLeft);
+    QFETCH(QByteArray, sizesLeft);
+    QFETCH(QString, outcome);
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    stub.set("SHRED_STUB_FAIL", failOn);
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QByteArray trash = makeHomeTrash(home);
+    writeFile(dir.filePath(QStringLiteral("outside")));
+    const HomeOverride homeOverride(home);
+
+    BoxAnswerer answerer(answer);
+    QCOMPARE(runEmptyTrash(), status);
+
+    QVERIFY(!answerer.seen.isEmpty());
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Confirmation"));
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Are you sure you want to securely remove the 4 item(s) in the Trash?\n"
+                            "4 file(s) in 2 folder(s), 16 bytes"));
+    QCOMPARE(answerer.seen.first().informative,
+             QStringLiteral("1 record(s) of items no longer in the Trash, which still name where they came from, go too."));
+    QVERIFY(answerer.seen.first().noIsDefault);
+    QCOMPARE(namesIn(trash + "/files"), itemsLeft);
+    QCOMPARE(namesIn(trash + "/info"), recordsLeft);
+    QCOMPARE(QFileInfo::exists(QFile::decodeName(trash + "/directorysizes")) ? readFile(QFile::decodeName(trash + "/directorysizes"))
+                                                                             : QByteArray("-"),
+             sizesLeft);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("outside"))), QByteArray("data"));
+    if (answer == QLatin1String("no")) {
+        QCOMPARE(answerer.seen.size(), 1);
+        QVERIFY(stub.calls().isEmpty());
+        return;
+    }
+    // Every file went through shred: the items' and the records', the cache's too when it went.
+    QStringList shredded = stub.files();
+    for (QString &path : shredded)
+        path = path.section(QLatin1Char('/'), -2);
+    const QStringList wanted = status == 0
+        ? QStringList{"files/a b", "info/a b.trashinfo", "files/new\nline", "info/new\nline.trashinfo", "inner/leaf",
+                      "info/tree.trashinfo", "files/zz last", "info/zz last.trashinfo", "info/gone.trashinfo",
+                      "Trash/directorysizes"}
+        : QStringList{"files/a b", "info/a b.trashinfo", "files/new\nline", "info/new\nline.trashinfo", "inner/leaf"};
+    // The stand-in logs one line per file: the name with a line feed takes two.
+    QCOMPARE(shredded.join(QLatin1Char('\n')), wanted.join(QLatin1Char('\n')));
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Secure remove"));
+    QCOMPARE(answerer.seen.at(1).informative, outcome);
+}
+
+void TestTrashFlow::changesWhileTheQuestionIsUp_data()
+{
+    QTest::addColumn<QByteArray>("change"); // run while the question is up: $T the trash, $O outside
+    // Where the folders counted are afterwards, below the trash's folder.
+    QTest::addColumn<QByteArray>("filesAt");
+    QTest::addColumn<QByteArray>("infoAt");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArrayList>("itemsLeft");
+    QTest::addColumn<QByteArrayList>("recordsLeft");
+    QTest::addColumn<int>("skipped"); // said in the outcome as left as they are
+
+    // The trash folder, its "files" or its "info" renamed away and a link to the user's own
+    // files put in its place: the removal goes on in the folders it counted, and never reaches
+    // through the link.
+    QTest::newRow("trash folder swapped for a link")
+        << QByteArray("mv \"$T\" \"$T.away\"; mkdir \"$O/decoy\"; ln -s \"$O/victim\" \"$O/decoy/files\";"
+                      "ln -s \"$O/victim\" \"$O/decoy/info\"; ln -s \"$O/decoy\" \"$T\"")
+        << QByteArray("Trash.away/files") << QByteArray("Trash.away/info") << 0 << QByteArrayList() << QByteArrayList()
+        << 0;
+    QTest::newRow("files swapped for a link")
+        << QByteArray("mv \"$T/files\" \"$T/files.away\"; ln -s \"$O/victim\" \"$T/files\"")
+        << QByteArray("Trash/files.away") << QByteArray("Trash/info") << 0 << QByteArrayList() << QByteArrayList() << 0;
+    QTest::newRow("info swapped for a link")
+        << QByteArray("mv \"$T/info\" \"$T/info.away\"; ln -s \"$O/victim\" \"$T/info\"") << QByteArray("Trash/files")
+        << QByteArray("Trash/info.away") << 0 << QByteArrayList() << QByteArrayList() << 0;
+    // What changed is left as it is, and said; the rest goes.
+    QTest::newRow("an item restored")
+        << QByteArray("mv \"$T/files/a b\" \"$O/restored\"; rm \"$T/info/a b.trashinfo\"") << QByteArray("Trash/files")
+        << QByteArray("Trash/info") << 1 << QByteArrayList() << QByteArrayList() << 1;
+    QTest::newRow("an item replaced by another file")
+        << QByteArray("rm \"$T/files/zz last\"; echo other > \"$T/files/zz last\"") << QByteArray("Trash/files")
+        << QByteArray("Trash/info") << 1 << QByteArrayList{"zz last"} << QByteArrayList{"zz last.trashinfo"} << 1;
+    QTest::newRow("a folder item replaced by a link")
+        << QByteArray("mv \"$T/files/tree\" \"$O/tree moved\"; ln -s \"$O/victim/tree\" \"$T/files/tree\"")
+        << QByteArray("Trash/files") << QByteArray("Trash/info") << 1 << QByteArrayList{"tree"}
+        << QByteArrayList{"tree.trashinfo"} << 1;
+    // A file manager finished moving the item of a record: the record is no longer one of
+    // no item.
+    QTest::newRow("the item of a record came")
+        << QByteArray("echo new > \"$T/files/gone\"") << QByteArray("Trash/files") << QByteArray("Trash/info") << 1
+        << QByteArrayList{"gone"} << QByteArrayList{"gone.trashinfo"} << 1;
+}
+
+void TestTrashFlow::changesWhileTheQuestionIsUp()
+{
+    QFETCH(QByteArray, change);
+    QFETCH(QByteArray, filesAt);
+    QFETCH(QByteArray, infoAt);
+    QFETCH(int, status);
+    QFETCH(QByteArrayList, itemsLeft);
+    QFETCH(QByteArrayList, recordsLeft);
+    QFETCH(int, skipped);
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    const QByteArray trash = makeHomeTrash(home);
+    makeVictims(outside);
+    const HomeOverride homeOverride(home);
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    answerer.whileAsked = [&] { runShell(change, trash, outside, home); };
+    QCOMPARE(runEmptyTrash(), status);
+
+    checkVictims(outside);
+    const QByteArray above = trash.left(trash.lastIndexOf('/') + 1);
+    QCOMPARE(namesIn(above + filesAt), itemsLeft);
+    QCOMPARE(namesIn(above + infoAt), recordsLeft);
+    for (const QString &file : stub.files())
+        QVERIFY2(!file.startsWith(outside), qPrintable(file));
+    QCOMPARE(answerer.seen.size(), 2);
+    if (skipped == 0) {
+        QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    } else {
+        QCOMPARE(answerer.seen.at(1).text,
+                 QStringLiteral("Not everything was removed: %1 item(s) changed or went away after the question, and "
+                                "were left as they are.")
+                     .arg(skipped));
+        QCOMPARE(answerer.seen.at(1).details.split(QLatin1Char('\n')).size(), skipped);
+    }
+    if (QFileInfo::exists(outside + QStringLiteral("/restored")))
+        QCOMPARE(readFile(outside + QStringLiteral("/restored")), QByteArray("data"));
+}
+
+// A volume's shared trash, ".Trash" with the sticky bit, belongs to another user, who renames
+// our folder in it away while the question is up and puts a link in its place, whose "files"
+// leads into our home: nothing there is touched; what was counted goes.
+void TestTrashFlow::sharedTrashSwappedByItsOwner()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a volume needs root");
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    QDir().mkpath(home);
+    makeVictims(outside);
+    const QByteArray volume = QFile::encodeName(dir.filePath(QStringLiteral("volume")));
+    QVERIFY(QDir().mkpath(QFile::decodeName(volume)));
+    MountGuard guard;
+    QVERIFY(::mount("tmpfs", volume.constData(), "tmpfs", 0, "size=4m,mode=0755") == 0);
+    guard.target = volume;
+    const uid_t other = 65534;
+    const QByteArray shared = volume + "/.Trash";
+    const QByteArray ours = shared + '/' + QByteArray::number(::getuid());
+    QVERIFY(::mkdir(shared.constData(), 0777) == 0 && ::chmod(shared.constData(), 01777) == 0
+            && ::chown(shared.constData(), other, other) == 0);
+    for (const char *folder : {"", "/files", "/info"})
+        QVERIFY(::mkdir((ours + folder).constData(), 0700) == 0);
+    QVERIFY(writeRawFile(ours + "/files/a b", "on the volume"));
+    QVERIFY(writeRawFile(ours + "/info/a b.trashinfo", "[Trash Info]\nPath=/a b\n"));
+    const HomeOverride homeOverride(home);
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    answerer.whileAsked = [&] {
+        // As the owner of ".Trash" may.
+        runShell("mv \"$T\" \"$T.away\"; mkdir \"$T.decoy\"; ln -s \"$O/victim\" \"$T.decoy/files\";"
+                 "ln -s \"$O/victim\" \"$T.decoy/info\"; ln -s \"$T.decoy\" \"$T\"",
+                 ours, outside, home);
+    };
+    QCOMPARE(runEmptyTrash(), 0);
+    checkVictims(outside);
+    QCOMPARE(namesIn(ours + ".away/files") + namesIn(ours + ".away/info"), QByteArrayList());
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+}
+
+void TestTrashFlow::itemAndRecordGoAsOneStep_data()
+{
+    QTest::addColumn<QByteArray>("stop"); // run by the stand-in while it overwrites the item "a b"
+
+    // The stop comes while the item is overwritten: the item is finished, then its record,
+    // and nothing after them is touched.
+    QTest::newRow("Escape") << QByteArray("touch \"$MARK\"; sleep 1");
+    QTest::newRow("SIGTERM") << QByteArray("kill -TERM $PPID; sleep 1");
+}
+
+void TestTrashFlow::itemAndRecordGoAsOneStep()
+{
+    QFETCH(QByteArray, stop);
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QByteArray trash = makeHomeTrash(home);
+    const HomeOverride homeOverride(home);
+    const QString mark = dir.filePath(QStringLiteral("mark"));
+    qputenv("MARK", QFile::encodeName(mark));
+    stub.set("SHRED_STUB_RUN", "case \"$file\" in */files/a\\ b) " + stop + ";; esac");
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (QFileInfo::exists(mark) && qobject_cast<ShredDialog *>(modal)) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+            escape.stop();
+        }
+    });
+    escape.start(10);
+    QCOMPARE(runEmptyTrash(), 1);
+    qunsetenv("MARK");
+
+    QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"new\nline", "tree", "zz last"}));
+    QCOMPARE(namesIn(trash + "/info"),
+             (QByteArrayList{"gone.trashinfo", "new\nline.trashinfo", "tree.trashinfo", "zz last.trashinfo"}));
+    QCOMPARE(answerer.seen.size(), 1);
+}
+
+void TestTrashFlow::recordsOfNoItem()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString trash = home + QStringLiteral("/.local/share/Trash");
+    QDir().mkpath(trash + QStringLiteral("/files"));
+    QDir().mkpath(trash + QStringLiteral("/info"));
+    const HomeOverride homeOverride(home);
+    {
+        BoxAnswerer answerer(QStringLiteral("yes"));
+        QCOMPARE(runEmptyTrash(), 0);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, QStringLiteral("The Trash is empty."));
+    }
+    // Nothing shows them in a file manager, yet they name where removed files were.
+    writeFile(trash + QStringLiteral("/info/gone.trashinfo"), "[Trash Info]\nPath=/home/someone/secret plans\n");
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runEmptyTrash(), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("The Trash holds no items, but 1 record(s) of items no longer there, which still name where "
+                            "they came from. Are you sure you want to securely remove them?"));
+    QCOMPARE(stub.files(), QStringList{trash + QStringLiteral("/info/gone.trashinfo")});
+    QVERIFY(!QFileInfo::exists(trash + QStringLiteral("/info/gone.trashinfo")));
+    QCOMPARE(answerer.seen.at(1).informative, QStringLiteral("1 record(s) of items no longer in the Trash removed."));
+}
+
+// A record that can't go is found before the question, and keeps its item from going.
+void TestTrashFlow::immutableRecord()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    MountGuard guard;
+    if (::geteuid() != 0 || ::mount("tmpfs", QFile::encodeName(home).constData(), "tmpfs", 0, "size=1m") != 0)
+        QSKIP("mounting needs root");
+    guard.target = QFile::encodeName(home);
+    const QByteArray trash = makeHomeTrash(home);
+    const QString record = QFile::decodeName(trash + "/info/a b.trashinfo");
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), record}) != 0)
+        QSKIP("chattr is missing, or this kernel's tmpfs takes no file attributes");
+    const HomeOverride homeOverride(home);
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runEmptyTrash(), 1);
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), record});
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY2(answerer.seen.first().informative.contains(
+                 QStringLiteral("1 file(s) can't be removed: they are immutable or append-only.")),
+             qPrintable(answerer.seen.first().informative));
+    // The path is shortened to fit the box.
+    QVERIFY2(answerer.seen.at(1).text.startsWith(QStringLiteral("Can't remove file /"))
+                 && answerer.seen.at(1).text.endsWith(QStringLiteral("/info/a b.trashinfo<br> Not enough permissions")),
+             qPrintable(answerer.seen.at(1).text));
+    QVERIFY(namesIn(trash + "/files").contains("a b"));
+    QVERIFY(stub.calls().isEmpty());
+}
+
+void TestTrashFlow::damagedSizeCache_data()
+{
+    QTest::addColumn<bool>("smallVolume");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // %1: the cache's path
+
+    // Too large to read, as no file manager writes it: it is never read, but overwritten and
+    // removed, and that is said.
+    QTest::newRow("too large") << false << 0
+                               << "%1 was damaged (no plain file, or too large to read) and was removed.";
+    // Sparse, on a volume too small to overwrite it whole: the failure says so.
+    QTest::newRow("too large and sparse on a small volume")
+        << true << 1 << "directorysizes<br> directorysizes is a sparse file: overwriting it needs";
+}
+
+void TestTrashFlow::damagedSizeCache()
+{
+    QFETCH(bool, smallVolume);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    MountGuard guard;
+    if (smallVolume) {
+        if (::geteuid() != 0 || ::mount("tmpfs", QFile::encodeName(home).constData(), "tmpfs", 0, "size=8m") != 0)
+            QSKIP("mounting needs root");
+        guard.target = QFile::encodeName(home);
+    }
+    const QByteArray trash = makeHomeTrash(home);
+    const QByteArray cache = trash + "/directorysizes";
+    QVERIFY(::truncate(cache.constData(), smallVolume ? 3LL << 30 : 64LL << 20) == 0);
+    const HomeOverride homeOverride(home);
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({"trash:///a%20b"}, QStringLiteral("hint")), status);
+    QCOMPARE(answerer.seen.size(), 2);
+    const SeenBox &outcome = answerer.seen.at(1);
+    const QString expected = said.contains(QLatin1String("%1")) ? said.arg(QFile::decodeName(cache)) : said;
+    QVERIFY2((smallVolume ? outcome.text : outcome.informative).contains(expected),
+             qPrintable(outcome.text + QLatin1Char('|') + outcome.informative));
+    QVERIFY(!namesIn(trash + "/files").contains("a b"));
+    QVERIFY(!namesIn(trash + "/info").contains("a b.trashinfo"));
+    QCOMPARE(QFileInfo::exists(QFile::decodeName(cache)), smallVolume);
+}
+
+// The question, the progress window and the outcome count the same: what the user chose,
+// with the locale's separators; the records that go with it are not counted.
+void TestTrashFlow::countsWhatTheQuestionCounted()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    stub.set("SHRED_STUB_SLEEP", "0.05");
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QByteArray trash = makeHomeTrash(home);
+    for (int i = 0; i < 1000; ++i) {
+        const QByteArray name = "item " + QByteArray::number(i);
+        writeRawFile(trash + "/files/" + name, "");
+        writeRawFile(trash + "/info/" + name + ".trashinfo", "[Trash Info]\nPath=/x\n");
+    }
+    const HomeOverride homeOverride(home);
+    const QLocale oldLocale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QString progress;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<ShredDialog *>(QApplication::activeModalWidget())) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (label->text().contains(QLatin1String(" of ")))
+                    progress = label->text();
+            }
+            // Enough seen: the rest is stopped, after the file at hand and its record.
+            if (!progress.isEmpty())
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    look.start(20);
+    const int status = runEmptyTrash();
+    QLocale::setDefault(oldLocale);
+    QCOMPARE(status, 1);
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Are you sure you want to securely remove the 1,004 item(s) in the Trash?\n"
+                            "1,004 file(s) in 2 folder(s), 16 bytes"));
+    QVERIFY2(progress.contains(QStringLiteral(" of 1,004 file(s) - ")), qPrintable(progress));
+}
+
+// Trash items named by URI, as GNOME Files and Nemo hand them over, mixed with a path: one
+// question; each item goes with its record, nothing else of the trash is touched. A URI that
+// names nothing in the user's trash is refused like a missing path.
+void TestTrashFlow::removesTrashItemsByUri()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QByteArray trash = makeHomeTrash(home);
+    writeFile(dir.filePath(QStringLiteral("plain")));
+    const HomeOverride homeOverride(home);
+
+    {
+        BoxAnswerer answerer(QStringLiteral("yes"));
+        QCOMPARE(runRemoval({"trash:///nowhere", QFile::encodeName(dir.filePath(QStringLiteral("plain")))},
+                            QStringLiteral("hint")),
+                 1);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().informative, QStringLiteral("trash:///nowhere"));
+    }
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    const int status = runRemoval({"trash:///a%20b", "trash:/0-tree", QFile::encodeName(dir.filePath(QStringLiteral("plain")))},
+                                  QStringLiteral("hint"));
+    QCOMPARE(status, 0);
+    QVERIFY(answerer.seen.first().text.startsWith(QStringLiteral("Are you sure you want to delete these 3 items?")));
+    QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"new\nline", "zz last"}));
+    QCOMPARE(namesIn(trash + "/info"), (QByteArrayList{"gone.trashinfo", "new\nline.trashinfo", "zz last.trashinfo"}));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("plain"))));
+    // The size of the folder that went is no longer kept, and that was all the cache held.
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(trash + "/directorysizes")));
+    // The two items' files (one in the tree), their records, the plain file, the cache; the
+    // outcome counts what was chosen, as the question did, not the records.
+    QCOMPARE(stub.files().size(), 6);
+    QCOMPARE(answerer.seen.last().informative, QStringLiteral("3 file(s) removed, 12 bytes overwritten."));
+}
+
+void TestTrashFlow::refusesWhatNoUriMayReach_data()
+{
+    QTest::addColumn<QByteArray>("uri");
+
+    // Through a trashed link to a folder, or a link inside a trashed folder.
+    QTest::newRow("through a trashed link") << QByteArray("trash:///lnk/secret");
+    QTest::newRow("through a link inside an item") << QByteArray("trash:///tree/lnk/secret");
+    // A name ends at no NUL: "a b" is another item.
+    QTest::newRow("a NUL in the name") << QByteArray("trash:///a%20b%00other");
+    // KIO's form names the trash folder by KIO's own number: only 0, the home trash, is known.
+    QTest::newRow("KIO's form without a number") << QByteArray("trash:/a%20b");
+    QTest::newRow("KIO's number of another trash") << QByteArray("trash:/1-a%20b");
+}
+
+void TestTrashFlow::refusesWhatNoUriMayReach()
+{
+    QFETCH(QByteArray, uri);
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QByteArray trash = makeHomeTrash(home);
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    makeVictims(outside);
+    QVERIFY(::symlink(QFile::encodeName(outside + QStringLiteral("/victim")).constData(), (trash + "/files/lnk").constData())
+            == 0);
+    QVERIFY(::symlink(QFile::encodeName(outside + QStringLiteral("/victim")).constData(),
+                      (trash + "/files/tree/lnk").constData())
+            == 0);
+    writeFile(outside + QStringLiteral("/victim/secret"), "secret");
+    const HomeOverride homeOverride(home);
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({uri}, QStringLiteral("hint")), 1);
+    QVERIFY(answerer.seen.isEmpty());
+    QVERIFY(stub.calls().isEmpty());
+    checkVictims(outside);
+    QCOMPARE(readFile(outside + QStringLiteral("/victim/secret")), QByteArray("secret"));
+    QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"a b", "lnk", "new\nline", "tree", "zz last"}));
+}
+
+QTEST_MAIN(TestTrashFlow)
+#include "tst_trashflow.moc"
