@@ -4,6 +4,7 @@
 #include "platformchoice.h"
 #include "removalflow.h"
 #include "trashflow.h"
+#include "waylandprobe.h"
 
 #include <QApplication>
 #include <QString>
@@ -17,6 +18,9 @@
 
 namespace {
 
+// How long a Wayland display may take to answer before the next platform is tried.
+constexpr int waylandAnswerMs = 5000;
+
 // A descriptor 0-2 that we were started without would be taken by the next file we open,
 // the display connection say, and Qt's warnings written into it.
 void openStandardDescriptors()
@@ -28,8 +32,10 @@ void openStandardDescriptors()
 }
 
 // Qt aborts the process when its platform can't start: without a display, or with one
-// that is not there. The offscreen platform, tried last, lets the help, the hint and
-// --configure work, and a removal say that it can't ask.
+// that is not there; and it waits for good for a Wayland display that never answers, so the
+// display is asked for an answer first, and left out without one. The offscreen platform,
+// tried last, lets the help, the hint and --configure work, and a removal say that it can't
+// ask.
 // Returns what to put back once the application object is built, so that the programs we
 // start see the environment we were given.
 QByteArray fallBackToOffscreen(int argc, char *argv[])
@@ -39,7 +45,13 @@ QByteArray fallBackToOffscreen(int argc, char *argv[])
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return given;
     }
-    qputenv("QT_QPA_PLATFORM", platformList(PlatformSession::current()));
+    PlatformSession session = PlatformSession::current();
+    QByteArray platforms = platformList(session);
+    if (platforms.split(';').contains("wayland") && !waylandDisplayAnswers(waylandAnswerMs)) {
+        session.waylandSilent = true;
+        platforms = platformList(session);
+    }
+    qputenv("QT_QPA_PLATFORM", platforms);
     return given;
 }
 

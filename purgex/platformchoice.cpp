@@ -33,7 +33,10 @@ QByteArray platformList(const PlatformSession &session, int qtMajor)
         else
             return "offscreen";
     }
-    if (!platforms.split(';').contains("offscreen"))
-        platforms += ";offscreen";
-    return platforms;
+    QList<QByteArray> chosen = platforms.split(';');
+    if (session.waylandSilent)
+        chosen.removeAll("wayland");
+    if (!chosen.contains("offscreen"))
+        chosen.append("offscreen");
+    return chosen.join(';');
 }

@@ -13,6 +13,7 @@ struct PlatformSession
     bool waylandDisplay = false; // WAYLAND_DISPLAY is set
     bool xDisplay = false;       // DISPLAY is set
     bool waylandPlugin = false;  // Qt's Wayland platform plugin is installed
+    bool waylandSilent = false;  // the Wayland display took no answer in time (waylandprobe.h)
 
     // This process's, with the plugin looked for in Qt's plugin folder.
     static PlatformSession current();
@@ -22,7 +23,8 @@ struct PlatformSession
 // `qtMajor` tries by itself on Debian: Qt 6 its Wayland plugin first wherever there is a
 // Wayland display, Qt 5 only in a Wayland session (XDG_SESSION_TYPE, or a Wayland display
 // where the session type does not say X11), each then X11. "offscreen" comes last, alone when
-// there is no display at all.
+// there is no display at all. A Wayland display that does not answer is left out, even from
+// the user's own list: Qt would wait for it for good.
 QByteArray platformList(const PlatformSession &session, int qtMajor = QT_VERSION_MAJOR);
 
 #endif // PLATFORMCHOICE_H

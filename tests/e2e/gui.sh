@@ -285,6 +285,35 @@ if mountpoint -q "$volume" 2> /dev/null; then
 fi
 export PATH=${PATH#"$STUBS:"}
 
+# A Wayland display that takes the connection and never answers, in a Wayland session: not
+# waited for beyond a few seconds. With the X display named, the question comes up there;
+# without one, purgex says that it can't ask.
+silent=$SCRATCH/silent-wayland
+/usr/bin/python3 -c '
+import socket, sys, time
+listener = socket.socket(socket.AF_UNIX)
+listener.bind(sys.argv[1])
+listener.listen(8)
+held = []
+while True:
+    held.append(listener.accept()[0])' "$silent" &
+listener=$!
+for _ in $(seq 50); do [ -S "$silent" ] && break; sleep 0.1; done
+echo x > "$SCRATCH/asked"
+env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$silent" "$PURGEX" "$SCRATCH/asked" & pid=$!
+check "silent Wayland display: the question on the X display" yes \
+    "$([ -n "$(wait_window Confirmation)" ] && echo yes || echo no)"
+answer Confirmation n
+wait_exit $pid 20
+check "silent Wayland display: No, nothing removed" "0 x" "$STATUS $(cat "$SCRATCH/asked")"
+env -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$silent" "$PURGEX" "$SCRATCH/asked" \
+    > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null & pid=$!
+wait_exit $pid 30
+check "silent Wayland display, no X display: can't ask" \
+    "1|No display to ask for confirmation on: nothing was removed.|x" \
+    "$STATUS|$(grep -x 'No display .*' "$SCRATCH/err")|$(cat "$SCRATCH/asked")"
+kill "$listener"
+
 # The display lost while shred works (the X server ends): the same as far as the toolkit lets
 # it. Qt ends the process, which first waits for the file at hand. Last, as it takes the display.
 export SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1
