@@ -67,7 +67,7 @@ void appendKey(QByteArray &keys, const char *name)
 
 Q_DECLARE_TYPEINFO(Entry, Q_PRIMITIVE_TYPE);
 
-bool FolderListing::read(int folder)
+bool FolderListing::read(int folder, Order order)
 {
     m_names.clear();
     m_order.clear();
@@ -86,7 +86,8 @@ bool FolderListing::read(int folder)
         }
     }
     m_names.squeeze();
-    sort();
+    if (order == Order::ByName)
+        sort();
     return true;
 }
 

@@ -12,8 +12,9 @@ class FolderListing
 {
 public:
     // Reads every entry of the open folder but "." and ".."; false with errno set when
-    // the folder cannot be read to its end.
-    bool read(int folder);
+    // the folder cannot be read to its end. In the folder's own order, when only looked up.
+    enum class Order { ByName, AsStored };
+    bool read(int folder, Order order = Order::ByName);
     // A listing of the one name given.
     void assign(const QByteArray &name);
 

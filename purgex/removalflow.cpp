@@ -59,7 +59,7 @@ RemovalTargets withoutRepeats(const RemovalTargets &all)
             resolved.insert(folder, resolvedPath(*folder));
         const QByteArray &above = resolved[folder];
         identities.append((above.endsWith('/') ? above : above + '/') + target.entry.name);
-        if (target.entry.identity.isFolder())
+        if (target.entry.status.isFolder())
             folders.insert(identities.last());
     }
     RemovalTargets targets;

@@ -92,8 +92,8 @@ QString storageWarnings(const std::vector<const RemovalTarget *> &targets)
     for (const RemovalTarget *target : targets) {
         const HeldEntry &entry = target->entry;
         // A folder may be the top of another file system; anything else is on its folder's.
-        const bool own = entry.identity.isFolder();
-        const quint64 device = own ? entry.identity.device : quint64(deviceOf(entry.folder->status()));
+        const bool own = entry.status.isFolder();
+        const quint64 device = own ? entry.status.device : quint64(deviceOf(entry.folder->status()));
         if (probed.contains(device))
             continue;
         probed.insert(device);
@@ -196,9 +196,9 @@ QStringList userFolderLines(const std::vector<const RemovalTarget *> &targets)
     const bool one = targets.size() == 1;
     QStringList lines;
     for (const RemovalTarget *target : targets) {
-        if (!target->entry.identity.isFolder())
+        if (!target->entry.status.isFolder())
             continue;
-        const FolderIdentity identity(dev_t(target->entry.identity.device), ino_t(target->entry.identity.inode));
+        const FolderIdentity identity(dev_t(target->entry.status.device), ino_t(target->entry.status.inode));
         const QString shown = displayPath(target->path());
         for (const UserFolder &folder : folders) {
             if (folder.identity != identity)
@@ -264,7 +264,7 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         box.setDetailedText(detailsText(chosen));
     } else if (chosen.size() == 1) {
         const RemovalTarget &target = *chosen.front();
-        const QString kind = target.entry.identity.isFolder() ? QObject::tr("folder") : QObject::tr("file");
+        const QString kind = target.entry.status.isFolder() ? QObject::tr("folder") : QObject::tr("file");
         const QString shown = shortenedPath(target.path(), box.font());
         head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(shown);
         if (shown != displayPath(target.path()))

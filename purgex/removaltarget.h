@@ -10,8 +10,9 @@
 
 #include <vector>
 
-// What an entry was when it was counted. The removal takes it only while it still is.
-struct EntryIdentity
+// What an entry was when it was looked at, before the question: who it is (the removal takes
+// it only while it still is), and what the count needs of it.
+struct EntryStatus
 {
     quint64 device = 0;
     quint64 inode = 0;
@@ -20,11 +21,20 @@ struct EntryIdentity
     qint64 birth = 0;
     quint32 birthNanoseconds = 0;
     quint32 mode = 0; // its type and permissions
+    quint32 owner = 0;
+    quint32 links = 0;
+    quint32 blockSize = 0;
+    quint64 size = 0;
+    quint64 blocks = 0; // of 512 bytes
+    quint64 attributes = 0; // those the file system knows of (immutable, append-only, mount root)
+    quint64 mount = 0;
 
     bool isFolder() const { return S_ISDIR(mode); }
     bool isFile() const { return S_ISREG(mode); }
     bool matches(const struct statx &status) const;
-    static EntryIdentity of(const struct statx &status);
+    static EntryStatus of(const struct statx &status);
+    // The same as the status that the walk's rules judge.
+    struct statx toStatx() const;
 };
 
 // An entry of a held folder.
@@ -32,7 +42,7 @@ struct HeldEntry
 {
     HeldFolderPointer folder; // null: none
     QByteArray name;
-    EntryIdentity identity;
+    EntryStatus status; // as it was looked up
 
     bool isNull() const { return !folder; }
     QByteArray path() const { return folder ? folder->pathOf(name) : QByteArray(); }

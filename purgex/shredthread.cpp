@@ -176,7 +176,7 @@ void ShredThread::removeTarget(const RemovalTarget &target)
             m_skipped.append(target.path());
             return;
         }
-        if (removeHeld(target.entry, &target.entry.identity, Counting::Record))
+        if (removeHeld(target.entry, &target.entry.status, Counting::Record))
             ++m_strayRecordsRemoved;
         return;
     }
@@ -184,15 +184,15 @@ void ShredThread::removeTarget(const RemovalTarget &target)
     // touched, and once it is gone, its record goes whatever else came meanwhile.
     if (!target.record.isNull() && !recordMayGo(target.record))
         return;
-    if (removeHeld(target.entry, &target.entry.identity, Counting::Chosen) && !target.record.isNull() && state() != Failed)
-        removeHeld(target.record, &target.record.identity, Counting::Record, true);
+    if (removeHeld(target.entry, &target.entry.status, Counting::Chosen) && !target.record.isNull() && state() != Failed)
+        removeHeld(target.record, &target.record.status, Counting::Record, true);
 }
 
 bool ShredThread::recordMayGo(const HeldEntry &record)
 {
     struct statx status;
     // One that is gone or changed is left to the step itself.
-    if (!lookUp(record.folder->fd(), record.name.constData(), &status) || !record.identity.matches(status))
+    if (!lookUp(record.folder->fd(), record.name.constData(), &status) || !record.status.matches(status))
         return true;
     int error = modifyError(record.folder->fd(), record.folder->status());
     if (status.stx_attributes & status.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))
@@ -203,7 +203,7 @@ bool ShredThread::recordMayGo(const HeldEntry &record)
     return false;
 }
 
-bool ShredThread::removeHeld(const HeldEntry &entry, const EntryIdentity *expected, Counting counting, bool evenIfCancelled)
+bool ShredThread::removeHeld(const HeldEntry &entry, const EntryStatus *expected, Counting counting, bool evenIfCancelled)
 {
     Folder holder;
     holder.name = entry.folder->path();
@@ -247,7 +247,7 @@ void ShredThread::keepCachesInStep()
             m_damagedCaches.append(sizes.path());
         } else if (!stopped && (upkeep == SizeCache::Upkeep::TooLarge || upkeep == SizeCache::Upkeep::Emptied)) {
             const HeldEntry file = HeldEntry::lookUp(sizes.trash(), SizeCache::fileName);
-            if (!file.isNull() && removeHeld(file, &file.identity, Counting::Record, true)
+            if (!file.isNull() && removeHeld(file, &file.status, Counting::Record, true)
                 && upkeep == SizeCache::Upkeep::TooLarge)
                 m_damagedCaches.append(sizes.path());
         }

@@ -94,7 +94,7 @@ private:
 
     void removePath(const QByteArray &path);
     void removeTarget(const RemovalTarget &target);
-    bool removeHeld(const HeldEntry &entry, const EntryIdentity *expected, Counting counting, bool evenIfCancelled = false);
+    bool removeHeld(const HeldEntry &entry, const EntryStatus *expected, Counting counting, bool evenIfCancelled = false);
     bool recordMayGo(const HeldEntry &record);
     void keepCachesInStep();
     void walk();
@@ -135,7 +135,7 @@ private:
     QList<QByteArray> m_mountPointsKept;
     // The top entry at hand: what it must still be (null: whatever is there), whether it
     // turned out changed, whether it is gone, and how it counts.
-    const EntryIdentity *m_expected = nullptr;
+    const EntryStatus *m_expected = nullptr;
     bool m_topSkipped = false;
     bool m_topGone = false;
     Counting m_counting = Counting::Chosen;

@@ -36,7 +36,7 @@ QByteArray decodedName(const QByteArray &encoded)
 HeldEntry recordOf(const HeldFolderPointer &info, const QByteArray &item)
 {
     const HeldEntry record = HeldEntry::lookUp(info, item + recordSuffix);
-    return record.identity.isFile() ? record : HeldEntry();
+    return record.status.isFile() ? record : HeldEntry();
 }
 
 } // namespace
@@ -213,7 +213,7 @@ TrashFolders::Contents TrashFolders::contents() const
             }
         }
         FolderListing records;
-        if (!folder.info || !records.read(folder.info->fd()))
+        if (!folder.info || !records.read(folder.info->fd(), FolderListing::Order::AsStored))
             continue;
         QSet<QByteArray> names;
         names.reserve(items.size());

@@ -32,11 +32,12 @@ TreeSurvey::TreeSurvey(const RemovalTargets &targets, QObject *parent)
 
 TreeSurvey::TreeSurvey(const QList<QByteArray> &paths, QObject *parent)
     : QThread(parent)
+    , m_targets(m_resolved)
 {
     for (const QByteArray &path : paths) {
         RemovalTarget target = RemovalTarget::ofPath(path);
         if (!target.entry.isNull())
-            m_targets.push_back(std::move(target));
+            m_resolved.push_back(std::move(target));
     }
 }
 
@@ -48,6 +49,7 @@ TreeSurvey::~TreeSurvey()
 
 void TreeSurvey::run()
 {
+    m_user = ::geteuid();
     for (const RemovalTarget &target : m_targets) {
         if (!surveyTop(target.entry, target.isChosen()) || (!target.record.isNull() && !surveyTop(target.record, false)))
             return;
@@ -61,14 +63,22 @@ bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
     holder.name = entry.folder->path();
     holder.fd = entry.folder->fd(); // held by the entry: never closed here
     holder.status = entry.folder->status();
-    holder.entries.assign(entry.name);
-    m_stack.push_back(std::move(holder));
     // A record goes only where entries may be removed from its folder.
     if (!chosen && !m_recordFolders.contains(entry.folder.get())) {
         m_recordFolders.insert(entry.folder.get());
         if (modifyError(entry.folder->fd(), entry.folder->status()) != 0)
             ++m_findings.lockedFolders;
     }
+    // Anything but a folder is counted as it was looked up a moment ago: most of a Trash.
+    if (!entry.status.isFolder()) {
+        m_stack.push_back(std::move(holder));
+        const struct statx status = entry.status.toStatx();
+        countFile(m_stack.back(), entry.name.constData(), status, isMountRoot(status, m_stack.back().status), chosen);
+        m_stack.clear();
+        return true;
+    }
+    holder.entries.assign(entry.name);
+    m_stack.push_back(std::move(holder));
 
     bool ok = true;
     while (ok && !cancelled()) {
@@ -172,7 +182,7 @@ void TreeSurvey::countFile(const Frame &folder, const char *name, const struct s
     if (chosen)
         m_bytesSoFar.storeRelaxed(m_findings.bytes += qint64(status.stx_size));
     // The removal makes the user's own read-only files writable; another user's it can't.
-    if (status.stx_uid != ::geteuid() && ::faccessat(folder.fd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+    if (status.stx_uid != m_user && ::faccessat(folder.fd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         ++m_findings.unwritableFiles;
     const dev_t device = deviceOf(status);
     if (!m_room.contains(device))

@@ -50,7 +50,7 @@ public:
         bool complete = false;
     };
 
-    // What the removal takes, as it takes it.
+    // What the removal takes, as it takes it; the targets must outlive the survey.
     explicit TreeSurvey(const RemovalTargets &targets, QObject *parent = nullptr);
     // The entries that absolute, cleaned paths name now.
     explicit TreeSurvey(const QList<QByteArray> &paths, QObject *parent = nullptr);
@@ -84,11 +84,13 @@ private:
     void countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint, bool chosen);
     bool cancelled() const { return m_cancelled.loadRelaxed() != 0; }
 
-    RemovalTargets m_targets;
+    RemovalTargets m_resolved; // what the paths name
+    const RemovalTargets &m_targets;
     QAtomicInt m_cancelled;
     QAtomicInteger<qint64> m_filesSoFar, m_foldersSoFar, m_bytesSoFar;
     Findings m_findings;
     // Used by the thread alone.
+    uid_t m_user = 0;
     std::vector<Frame> m_stack;
     QHash<dev_t, Room> m_room;
     // Names seen so far of the files that have several.
