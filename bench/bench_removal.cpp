@@ -11,6 +11,7 @@
 // --compare times another build of purgex beside this one (the one before a change, say);
 // --think is how long the question is read before it is answered (1000 ms); --question
 // times the start until the question shows, on a folder of --entries entries.
+#include "firstwindow.h"
 #include "shredthread.h"
 
 #include <QCoreApplication>
@@ -209,24 +210,9 @@ std::function<bool(const QString &)> guiRemove(double *answered, const QString &
 // answered No.
 double questionDelay(const QString &binary, const QString &root)
 {
-    QProcess events;
-    events.start(QStringLiteral("xev"), {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure")});
-    events.waitForStarted();
-    QThread::msleep(200); // until it listens
-    events.readAllStandardOutput();
     QProcess purgex;
     purgex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    purgex.start(binary, {root});
-    QByteArray seen;
-    while (!seen.contains("MapNotify") && timer.elapsed() < 60000) {
-        events.waitForReadyRead(100);
-        seen += events.readAllStandardOutput();
-    }
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    events.kill();
-    events.waitForFinished();
+    const double seconds = startUntilFirstWindow(purgex, binary, {root});
     focusWindow(QStringLiteral("Confirmation"));
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
     purgex.waitForFinished(60000);

@@ -4,6 +4,7 @@
 // from its start until its question shows, and its peak memory per item.
 //
 //   bench_trash [--items N] [--rounds N] [DIR]
+#include "firstwindow.h"
 #include "trashfolders.h"
 #include "treesurvey.h"
 
@@ -96,29 +97,14 @@ struct Start
 
 Start startUntilQuestion(const QStringList &arguments, const QString &home)
 {
-    QProcess events;
-    events.start(QStringLiteral("xev"), {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure")});
-    events.waitForStarted();
-    QThread::msleep(200); // until it listens
-    events.readAllStandardOutput();
     QProcess purgex;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     purgex.setProcessEnvironment(environment);
     purgex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    purgex.start(QStringLiteral(PURGEX_BINARY), arguments);
-    QByteArray seen;
-    while (!seen.contains("MapNotify") && timer.elapsed() < 60000) {
-        events.waitForReadyRead(100);
-        seen += events.readAllStandardOutput();
-    }
     Start start;
-    start.seconds = timer.nsecsElapsed() / 1e9;
-    events.kill();
-    events.waitForFinished();
+    start.seconds = startUntilFirstWindow(purgex, QStringLiteral(PURGEX_BINARY), arguments);
     // The count runs while the question is up.
     QThread::msleep(2000);
     QFile status(QStringLiteral("/proc/%1/status").arg(purgex.processId()));

@@ -25,23 +25,6 @@
 
 namespace {
 
-// A home trash in `home` as file managers fill it: four items, each with its record, one a
-// folder tree; a record of an item no longer there; the folders' size cache.
-QByteArray makeHomeTrash(const QString &home)
-{
-    const QByteArray trash = QFile::encodeName(home) + "/.local/share/Trash";
-    for (const char *folder : {"/files/tree/inner", "/info"})
-        QDir().mkpath(QFile::decodeName(trash + folder));
-    for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("zz last")})
-        writeRawFile(trash + "/files/" + name);
-    writeRawFile(trash + "/files/tree/inner/leaf");
-    for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("tree"), QByteArray("zz last"),
-                                   QByteArray("gone")})
-        writeRawFile(trash + "/info/" + name + ".trashinfo", "[Trash Info]\nPath=/home/someone/" + name + "\n");
-    writeRawFile(trash + "/directorysizes", "4 1700000000000 tree\n8 1700000000000 gone%20folder\n");
-    return trash;
-}
-
 QList<QByteArray> namesIn(const QByteArray &folder)
 {
     QList<QByteArray> names;
@@ -56,7 +39,7 @@ QList<QByteArray> namesIn(const QByteArray &folder)
     return names;
 }
 
-// The home folder for as long as it lives; the data home is the home's own.
+// HOME for as long as it lives; the data home is the home's own.
 class HomeOverride
 {
 public:
@@ -79,14 +62,60 @@ private:
     QByteArray m_dataHome;
 };
 
-// Runs `script` with sh, with $T, $O and $H set: what another program does meanwhile.
-void runShell(const QByteArray &script, const QByteArray &trash, const QString &outside, const QString &home)
+// A temporary folder with the stand-in shred on PATH, a home in it that is HOME for as long
+// as it lives, and a folder beside the home for the user's other files.
+struct TrashHome
+{
+    TrashHome()
+        : stub(dir.filePath(QStringLiteral("log")))
+        , home(dir.filePath(QStringLiteral("home")))
+        , outside(dir.filePath(QStringLiteral("outside")))
+        , homeOverride(home)
+    {
+        QDir().mkpath(home);
+    }
+
+    // A tmpfs of its own on the home, with `options`: false where that can't be had (not root).
+    bool mountTmpfs(const char *options)
+    {
+        if (::geteuid() != 0 || ::mount("tmpfs", QFile::encodeName(home).constData(), "tmpfs", 0, options) != 0)
+            return false;
+        mounted.target = QFile::encodeName(home);
+        return true;
+    }
+
+    // The home trash as file managers fill it: four items, each with its record, one a folder
+    // tree; a record of an item no longer there; the folders' size cache.
+    void fill()
+    {
+        trash = QFile::encodeName(home) + "/.local/share/Trash";
+        for (const char *folder : {"/files/tree/inner", "/info"})
+            QDir().mkpath(QFile::decodeName(trash + folder));
+        for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("zz last")})
+            writeRawFile(trash + "/files/" + name);
+        writeRawFile(trash + "/files/tree/inner/leaf");
+        for (const QByteArray &name : {QByteArray("a b"), QByteArray("new\nline"), QByteArray("tree"), QByteArray("zz last"),
+                                       QByteArray("gone")})
+            writeRawFile(trash + "/info/" + name + ".trashinfo", "[Trash Info]\nPath=/home/someone/" + name + "\n");
+        writeRawFile(trash + "/directorysizes", "4 1700000000000 tree\n8 1700000000000 gone%20folder\n");
+    }
+
+    QTemporaryDir dir;
+    ShredStub stub;
+    const QString home;
+    const QString outside;
+    QByteArray trash;
+    MountGuard mounted;
+    HomeOverride homeOverride;
+};
+
+// Runs `script` with sh, with $T and $O set: what another program does meanwhile.
+void runShell(const QByteArray &script, const QByteArray &trash, const QString &outside)
 {
     QProcess shell;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("T"), QFile::decodeName(trash));
     environment.insert(QStringLiteral("O"), outside);
-    environment.insert(QStringLiteral("H"), home);
     shell.setProcessEnvironment(environment);
     shell.start(QStringLiteral("sh"), {QStringLiteral("-ec"), QString::fromUtf8(script)});
     QVERIFY(shell.waitForFinished());
@@ -174,13 +203,11 @@ void TestTrashFlow::emptiesTheTrash()
     QFETCH(QByteArray, sizesLeft);
     QFETCH(QString, outcome);
 
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    stub.set("SHRED_STUB_FAIL", failOn);
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QByteArray trash = makeHomeTrash(home);
-    writeFile(dir.filePath(QStringLiteral("outside")));
-    const HomeOverride homeOverride(home);
+    TrashHome t;
+    t.fill();
+    t.stub.set("SHRED_STUB_FAIL", failOn);
+    writeFile(t.outside, "kept");
+    const QByteArray &trash = t.trash;
 
     BoxAnswerer answerer(answer);
     QCOMPARE(runEmptyTrash(), status);
@@ -198,14 +225,14 @@ void TestTrashFlow::emptiesTheTrash()
     QCOMPARE(QFileInfo::exists(QFile::decodeName(trash + "/directorysizes")) ? readFile(QFile::decodeName(trash + "/directorysizes"))
                                                                              : QByteArray("-"),
              sizesLeft);
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("outside"))), QByteArray("data"));
+    QCOMPARE(readFile(t.outside), QByteArray("kept"));
     if (answer == QLatin1String("no")) {
         QCOMPARE(answerer.seen.size(), 1);
-        QVERIFY(stub.calls().isEmpty());
+        QVERIFY(t.stub.calls().isEmpty());
         return;
     }
     // Every file went through shred: the items' and the records', the cache's too when it went.
-    QStringList shredded = stub.files();
+    QStringList shredded = t.stub.files();
     for (QString &path : shredded)
         path = path.section(QLatin1Char('/'), -2);
     const QStringList wanted = status == 0
@@ -273,24 +300,20 @@ void TestTrashFlow::changesWhileTheQuestionIsUp()
     QFETCH(QByteArrayList, recordsLeft);
     QFETCH(int, skipped);
 
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QString outside = dir.filePath(QStringLiteral("outside"));
-    const QByteArray trash = makeHomeTrash(home);
-    makeVictims(outside);
-    const HomeOverride homeOverride(home);
+    TrashHome t;
+    t.fill();
+    makeVictims(t.outside);
 
     BoxAnswerer answerer(QStringLiteral("yes"));
-    answerer.whileAsked = [&] { runShell(change, trash, outside, home); };
+    answerer.whileAsked = [&] { runShell(change, t.trash, t.outside); };
     QCOMPARE(runEmptyTrash(), status);
 
-    checkVictims(outside);
-    const QByteArray above = trash.left(trash.lastIndexOf('/') + 1);
+    checkVictims(t.outside);
+    const QByteArray above = t.trash.left(t.trash.lastIndexOf('/') + 1);
     QCOMPARE(namesIn(above + filesAt), itemsLeft);
     QCOMPARE(namesIn(above + infoAt), recordsLeft);
-    for (const QString &file : stub.files())
-        QVERIFY2(!file.startsWith(outside), qPrintable(file));
+    for (const QString &file : t.stub.files())
+        QVERIFY2(!file.startsWith(t.outside), qPrintable(file));
     QCOMPARE(answerer.seen.size(), 2);
     if (skipped == 0) {
         QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
@@ -301,8 +324,8 @@ void TestTrashFlow::changesWhileTheQuestionIsUp()
                      .arg(skipped));
         QCOMPARE(answerer.seen.at(1).details.split(QLatin1Char('\n')).size(), skipped);
     }
-    if (QFileInfo::exists(outside + QStringLiteral("/restored")))
-        QCOMPARE(readFile(outside + QStringLiteral("/restored")), QByteArray("data"));
+    if (QFileInfo::exists(t.outside + QStringLiteral("/restored")))
+        QCOMPARE(readFile(t.outside + QStringLiteral("/restored")), QByteArray("data"));
 }
 
 // A volume's shared trash, ".Trash" with the sticky bit, belongs to another user, who renames
@@ -312,13 +335,9 @@ void TestTrashFlow::sharedTrashSwappedByItsOwner()
 {
     if (::geteuid() != 0)
         QSKIP("mounting a volume needs root");
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QString outside = dir.filePath(QStringLiteral("outside"));
-    QDir().mkpath(home);
-    makeVictims(outside);
-    const QByteArray volume = QFile::encodeName(dir.filePath(QStringLiteral("volume")));
+    TrashHome t;
+    makeVictims(t.outside);
+    const QByteArray volume = QFile::encodeName(t.dir.filePath(QStringLiteral("volume")));
     QVERIFY(QDir().mkpath(QFile::decodeName(volume)));
     MountGuard guard;
     QVERIFY(::mount("tmpfs", volume.constData(), "tmpfs", 0, "size=4m,mode=0755") == 0);
@@ -332,17 +351,16 @@ void TestTrashFlow::sharedTrashSwappedByItsOwner()
         QVERIFY(::mkdir((ours + folder).constData(), 0700) == 0);
     QVERIFY(writeRawFile(ours + "/files/a b", "on the volume"));
     QVERIFY(writeRawFile(ours + "/info/a b.trashinfo", "[Trash Info]\nPath=/a b\n"));
-    const HomeOverride homeOverride(home);
 
     BoxAnswerer answerer(QStringLiteral("yes"));
     answerer.whileAsked = [&] {
         // As the owner of ".Trash" may.
         runShell("mv \"$T\" \"$T.away\"; mkdir \"$T.decoy\"; ln -s \"$O/victim\" \"$T.decoy/files\";"
                  "ln -s \"$O/victim\" \"$T.decoy/info\"; ln -s \"$T.decoy\" \"$T\"",
-                 ours, outside, home);
+                 ours, t.outside);
     };
     QCOMPARE(runEmptyTrash(), 0);
-    checkVictims(outside);
+    checkVictims(t.outside);
     QCOMPARE(namesIn(ours + ".away/files") + namesIn(ours + ".away/info"), QByteArrayList());
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
@@ -362,14 +380,11 @@ void TestTrashFlow::itemAndRecordGoAsOneStep()
 {
     QFETCH(QByteArray, stop);
 
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QByteArray trash = makeHomeTrash(home);
-    const HomeOverride homeOverride(home);
-    const QString mark = dir.filePath(QStringLiteral("mark"));
+    TrashHome t;
+    t.fill();
+    const QString mark = t.dir.filePath(QStringLiteral("mark"));
     qputenv("MARK", QFile::encodeName(mark));
-    stub.set("SHRED_STUB_RUN", "case \"$file\" in */files/a\\ b) " + stop + ";; esac");
+    t.stub.set("SHRED_STUB_RUN", "case \"$file\" in */files/a\\ b) " + stop + ";; esac");
 
     BoxAnswerer answerer(QStringLiteral("yes"));
     QTimer escape;
@@ -384,21 +399,18 @@ void TestTrashFlow::itemAndRecordGoAsOneStep()
     QCOMPARE(runEmptyTrash(), 1);
     qunsetenv("MARK");
 
-    QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"new\nline", "tree", "zz last"}));
-    QCOMPARE(namesIn(trash + "/info"),
+    QCOMPARE(namesIn(t.trash + "/files"), (QByteArrayList{"new\nline", "tree", "zz last"}));
+    QCOMPARE(namesIn(t.trash + "/info"),
              (QByteArrayList{"gone.trashinfo", "new\nline.trashinfo", "tree.trashinfo", "zz last.trashinfo"}));
     QCOMPARE(answerer.seen.size(), 1);
 }
 
 void TestTrashFlow::recordsOfNoItem()
 {
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QString trash = home + QStringLiteral("/.local/share/Trash");
+    TrashHome t;
+    const QString trash = t.home + QStringLiteral("/.local/share/Trash");
     QDir().mkpath(trash + QStringLiteral("/files"));
     QDir().mkpath(trash + QStringLiteral("/info"));
-    const HomeOverride homeOverride(home);
     {
         BoxAnswerer answerer(QStringLiteral("yes"));
         QCOMPARE(runEmptyTrash(), 0);
@@ -413,7 +425,7 @@ void TestTrashFlow::recordsOfNoItem()
     QCOMPARE(answerer.seen.first().text,
              QStringLiteral("The Trash holds no items, but 1 record(s) of items no longer there, which still name where "
                             "they came from. Are you sure you want to securely remove them?"));
-    QCOMPARE(stub.files(), QStringList{trash + QStringLiteral("/info/gone.trashinfo")});
+    QCOMPARE(t.stub.files(), QStringList{trash + QStringLiteral("/info/gone.trashinfo")});
     QVERIFY(!QFileInfo::exists(trash + QStringLiteral("/info/gone.trashinfo")));
     QCOMPARE(answerer.seen.at(1).informative, QStringLiteral("1 record(s) of items no longer in the Trash removed."));
 }
@@ -421,19 +433,13 @@ void TestTrashFlow::recordsOfNoItem()
 // A record that can't go is found before the question, and keeps its item from going.
 void TestTrashFlow::immutableRecord()
 {
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    MountGuard guard;
-    if (::geteuid() != 0 || ::mount("tmpfs", QFile::encodeName(home).constData(), "tmpfs", 0, "size=1m") != 0)
+    TrashHome t;
+    if (!t.mountTmpfs("size=1m"))
         QSKIP("mounting needs root");
-    guard.target = QFile::encodeName(home);
-    const QByteArray trash = makeHomeTrash(home);
-    const QString record = QFile::decodeName(trash + "/info/a b.trashinfo");
+    t.fill();
+    const QString record = QFile::decodeName(t.trash + "/info/a b.trashinfo");
     if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), record}) != 0)
         QSKIP("chattr is missing, or this kernel's tmpfs takes no file attributes");
-    const HomeOverride homeOverride(home);
 
     BoxAnswerer answerer(QStringLiteral("yes"));
     QCOMPARE(runEmptyTrash(), 1);
@@ -446,8 +452,8 @@ void TestTrashFlow::immutableRecord()
     QVERIFY2(answerer.seen.at(1).text.startsWith(QStringLiteral("Can't remove file /"))
                  && answerer.seen.at(1).text.endsWith(QStringLiteral("/info/a b.trashinfo<br> Not enough permissions")),
              qPrintable(answerer.seen.at(1).text));
-    QVERIFY(namesIn(trash + "/files").contains("a b"));
-    QVERIFY(stub.calls().isEmpty());
+    QVERIFY(namesIn(t.trash + "/files").contains("a b"));
+    QVERIFY(t.stub.calls().isEmpty());
 }
 
 void TestTrashFlow::damagedSizeCache_data()
@@ -471,20 +477,12 @@ void TestTrashFlow::damagedSizeCache()
     QFETCH(int, status);
     QFETCH(QString, said);
 
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    MountGuard guard;
-    if (smallVolume) {
-        if (::geteuid() != 0 || ::mount("tmpfs", QFile::encodeName(home).constData(), "tmpfs", 0, "size=8m") != 0)
-            QSKIP("mounting needs root");
-        guard.target = QFile::encodeName(home);
-    }
-    const QByteArray trash = makeHomeTrash(home);
-    const QByteArray cache = trash + "/directorysizes";
+    TrashHome t;
+    if (smallVolume && !t.mountTmpfs("size=8m"))
+        QSKIP("mounting needs root");
+    t.fill();
+    const QByteArray cache = t.trash + "/directorysizes";
     QVERIFY(::truncate(cache.constData(), smallVolume ? 3LL << 30 : 64LL << 20) == 0);
-    const HomeOverride homeOverride(home);
 
     BoxAnswerer answerer(QStringLiteral("yes"));
     QCOMPARE(runRemoval({"trash:///a%20b"}, QStringLiteral("hint")), status);
@@ -493,8 +491,8 @@ void TestTrashFlow::damagedSizeCache()
     const QString expected = said.contains(QLatin1String("%1")) ? said.arg(QFile::decodeName(cache)) : said;
     QVERIFY2((smallVolume ? outcome.text : outcome.informative).contains(expected),
              qPrintable(outcome.text + QLatin1Char('|') + outcome.informative));
-    QVERIFY(!namesIn(trash + "/files").contains("a b"));
-    QVERIFY(!namesIn(trash + "/info").contains("a b.trashinfo"));
+    QVERIFY(!namesIn(t.trash + "/files").contains("a b"));
+    QVERIFY(!namesIn(t.trash + "/info").contains("a b.trashinfo"));
     QCOMPARE(QFileInfo::exists(QFile::decodeName(cache)), smallVolume);
 }
 
@@ -502,17 +500,14 @@ void TestTrashFlow::damagedSizeCache()
 // with the locale's separators; the records that go with it are not counted.
 void TestTrashFlow::countsWhatTheQuestionCounted()
 {
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    stub.set("SHRED_STUB_SLEEP", "0.05");
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QByteArray trash = makeHomeTrash(home);
+    TrashHome t;
+    t.fill();
+    t.stub.set("SHRED_STUB_SLEEP", "0.05");
     for (int i = 0; i < 1000; ++i) {
         const QByteArray name = "item " + QByteArray::number(i);
-        writeRawFile(trash + "/files/" + name, "");
-        writeRawFile(trash + "/info/" + name + ".trashinfo", "[Trash Info]\nPath=/x\n");
+        writeRawFile(t.trash + "/files/" + name, "");
+        writeRawFile(t.trash + "/info/" + name + ".trashinfo", "[Trash Info]\nPath=/x\n");
     }
-    const HomeOverride homeOverride(home);
     const QLocale oldLocale;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
@@ -545,34 +540,33 @@ void TestTrashFlow::countsWhatTheQuestionCounted()
 // names nothing in the user's trash is refused like a missing path.
 void TestTrashFlow::removesTrashItemsByUri()
 {
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QByteArray trash = makeHomeTrash(home);
-    writeFile(dir.filePath(QStringLiteral("plain")));
-    const HomeOverride homeOverride(home);
+    TrashHome t;
+    t.fill();
+    const QByteArray &trash = t.trash;
+    const QString plain = t.dir.filePath(QStringLiteral("plain"));
+    writeFile(plain);
 
     {
         BoxAnswerer answerer(QStringLiteral("yes"));
-        QCOMPARE(runRemoval({"trash:///nowhere", QFile::encodeName(dir.filePath(QStringLiteral("plain")))},
+        QCOMPARE(runRemoval({"trash:///nowhere", QFile::encodeName(plain)},
                             QStringLiteral("hint")),
                  1);
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().informative, QStringLiteral("trash:///nowhere"));
     }
     BoxAnswerer answerer(QStringLiteral("yes"));
-    const int status = runRemoval({"trash:///a%20b", "trash:/0-tree", QFile::encodeName(dir.filePath(QStringLiteral("plain")))},
+    const int status = runRemoval({"trash:///a%20b", "trash:/0-tree", QFile::encodeName(plain)},
                                   QStringLiteral("hint"));
     QCOMPARE(status, 0);
     QVERIFY(answerer.seen.first().text.startsWith(QStringLiteral("Are you sure you want to delete these 3 items?")));
     QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"new\nline", "zz last"}));
     QCOMPARE(namesIn(trash + "/info"), (QByteArrayList{"gone.trashinfo", "new\nline.trashinfo", "zz last.trashinfo"}));
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("plain"))));
+    QVERIFY(!QFileInfo::exists(plain));
     // The size of the folder that went is no longer kept, and that was all the cache held.
     QVERIFY(!QFileInfo::exists(QFile::decodeName(trash + "/directorysizes")));
     // The two items' files (one in the tree), their records, the plain file, the cache; the
     // outcome counts what was chosen, as the question did, not the records.
-    QCOMPARE(stub.files().size(), 6);
+    QCOMPARE(t.stub.files().size(), 6);
     QCOMPARE(answerer.seen.last().informative, QStringLiteral("3 file(s) removed, 12 bytes overwritten."));
 }
 
@@ -594,11 +588,10 @@ void TestTrashFlow::refusesWhatNoUriMayReach()
 {
     QFETCH(QByteArray, uri);
 
-    QTemporaryDir dir;
-    ShredStub stub(dir.filePath(QStringLiteral("log")));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QByteArray trash = makeHomeTrash(home);
-    const QString outside = dir.filePath(QStringLiteral("outside"));
+    TrashHome t;
+    t.fill();
+    const QByteArray &trash = t.trash;
+    const QString &outside = t.outside;
     makeVictims(outside);
     QVERIFY(::symlink(QFile::encodeName(outside + QStringLiteral("/victim")).constData(), (trash + "/files/lnk").constData())
             == 0);
@@ -606,12 +599,11 @@ void TestTrashFlow::refusesWhatNoUriMayReach()
                       (trash + "/files/tree/lnk").constData())
             == 0);
     writeFile(outside + QStringLiteral("/victim/secret"), "secret");
-    const HomeOverride homeOverride(home);
 
     BoxAnswerer answerer(QStringLiteral("yes"));
     QCOMPARE(runRemoval({uri}, QStringLiteral("hint")), 1);
     QVERIFY(answerer.seen.isEmpty());
-    QVERIFY(stub.calls().isEmpty());
+    QVERIFY(t.stub.calls().isEmpty());
     checkVictims(outside);
     QCOMPARE(readFile(outside + QStringLiteral("/victim/secret")), QByteArray("secret"));
     QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"a b", "lnk", "new\nline", "tree", "zz last"}));

@@ -51,6 +51,8 @@ if [ "${2:-}" = --session ]; then
     /usr/bin/python3 "$HERE/gnome_session.py" shell.log beta.jpg "Secure remove" shots-trash > result-trash \
         2> driver-trash.log
     nautilus --quit 2> /dev/null
+    ls -A home/.local/share/Trash/files home/.local/share/Trash/info 2> /dev/null | grep -v ':$' | grep -v '^$' \
+        > trash-after
     # The shell dies while purgex empties the Trash, in the middle of a file (a stand-in shred
     # that takes 3 seconds): purgex finishes that file and its record first, then ends.
     for name in delta gamma; do echo "$name" > "home/pictures/$name.jpg"; done
@@ -136,7 +138,7 @@ check "--configure: status" 0 "$?"
 check_answered "Yes" "$SCRATCH/result"
 check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(cat "$SCRATCH/kept" 2> /dev/null)"
 check_answered "the Trash" "$SCRATCH/result-trash"
-check "the Trash: the item and its record gone" "" "$(trash_left "$SCRATCH/home")"
+check "the Trash: the item and its record gone" "" "$(cat "$SCRATCH/trash-after" 2> /dev/null || echo missing)"
 check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures")"
 # The shell gone in the middle of a file: that file finished with its record, the rest kept.
 check "shell gone: purgex waited for the file at hand, then ended with 1, no shred left, the rest kept" \

@@ -1,0 +1,26 @@
+#include "firstwindow.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+double startUntilFirstWindow(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    QProcess events;
+    events.start(QStringLiteral("xev"), {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure")});
+    events.waitForStarted();
+    QThread::msleep(200); // until it listens
+    events.readAllStandardOutput();
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    QByteArray seen;
+    while (!seen.contains("MapNotify") && timer.elapsed() < 60000) {
+        events.waitForReadyRead(100);
+        seen += events.readAllStandardOutput();
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    events.kill();
+    events.waitForFinished();
+    return seconds;
+}
