@@ -14,6 +14,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 if [ "${2:-}" = --session ]; then
     # Inside the session bus, as the user.
     SCRATCH=$3
+    STUBS=$(cd "$HERE/../stubs" && pwd)
     cd "$SCRATCH" || exit 1
     # The shell wants logind on the system bus: a bus of the test's own, logind played by
     # python-dbusmock.
@@ -57,7 +58,7 @@ if [ "${2:-}" = --session ]; then
     # that takes 3 seconds): purgex finishes that file and its record first, then ends.
     for name in delta gamma; do echo "$name" > "home/pictures/$name.jpg"; done
     gio trash home/pictures/delta.jpg home/pictures/gamma.jpg
-    PATH="$HERE/../stubs:$PATH" SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1 SHRED_STUB_LOG="$SCRATCH/dying.log" \
+    PATH="$STUBS:$PATH" SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1 SHRED_STUB_LOG="$SCRATCH/dying.log" \
         /opt/harbinox/bin/purgex --empty-trash > /dev/null 2>&1 &
     purgex=$!
     /usr/bin/python3 "$HERE/gnome_session.py" shell.log - - shots-dying > result-dying 2> driver-dying.log &
@@ -67,7 +68,10 @@ if [ "${2:-}" = --session ]; then
     echo "$(grep -c '^done' dying.log) $(kill -0 $purgex 2> /dev/null && echo yes || echo no)" > dying
     wait $purgex
     echo "status $?" >> dying
-    pgrep -f "$HERE/../stubs/shred" >> dying
+    # Its own stand-ins only: other tests may run theirs meanwhile.
+    for pid in $(pgrep -f "$STUBS/shred"); do
+        grep -qxz "SHRED_STUB_LOG=$SCRATCH/dying.log" "/proc/$pid/environ" 2> /dev/null && echo "shred $pid"
+    done >> dying
     ls home/.local/share/Trash/files home/.local/share/Trash/info | grep -v ':$' | grep -v '^$' | paste -sd ' ' >> dying
     kill $(jobs -p) "$(cat system-bus.pid)" 2> /dev/null
     exit 0

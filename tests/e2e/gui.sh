@@ -100,13 +100,6 @@ done
 # window managers do). As Cancel: the file at hand is overwritten and unlinked, nothing after
 # it is touched, no shred outlives purgex, no box, status 1. In a session of its own, so that
 # the group is purgex's alone.
-# shreds: the stand-ins still running for this script (other tests may run theirs meanwhile).
-shreds() {
-    local pid
-    for pid in $(pgrep -f "$STUBS/shred"); do
-        grep -qxz "SHRED_STUB_LOG=$SCRATCH/log" "/proc/$pid/environ" 2> /dev/null && printf '%s ' "$pid"
-    done
-}
 # stopped_mid_file NAME PID: purgex was asked to end while the (slow) stand-in worked on the
 # tree's first file: it waits for that run, then ends with status 1 and no box; that file is
 # gone, the rest untouched, and no stand-in is left.

@@ -112,6 +112,15 @@ check_answered() {
     grep '^activation token:' "$2"
 }
 
+# shreds: the stand-in shreds still running for this script (other tests may run theirs
+# meanwhile).
+shreds() {
+    local pid
+    for pid in $(pgrep -f "$STUBS/shred"); do
+        grep -qxz "SHRED_STUB_LOG=$SCRATCH/log" "/proc/$pid/environ" 2> /dev/null && printf '%s ' "$pid"
+    done
+}
+
 # What is left in the home trash under the home folder $1: items and records.
 trash_left() {
     ls -A "$1/.local/share/Trash/files" "$1/.local/share/Trash/info" 2> /dev/null | grep -v ':$\|^$'

@@ -192,7 +192,7 @@ check "compositor gone: purgex waits for the file at hand" "0 yes" \
     "$(grep -c '^done' "$SCRATCH/log") $(kill -0 "$pid" 2> /dev/null && echo yes || echo no)"
 wait_exit "$pid" 20
 check "compositor gone: status" 1 "$STATUS"
-check "compositor gone: no shred left" "" "$(pgrep -f "$STUBS/shred")"
+check "compositor gone: no shred left" "" "$(shreds)"
 check "compositor gone: the item and its record gone, the other kept with its record" \
     "two two.trashinfo" "$(ls "$trash/files" "$trash/info" | grep -v ':$' | grep -v '^$' | paste -sd ' ')"
 check "compositor gone: the other untouched" two "$(cat "$trash/files/two")"
