@@ -5,6 +5,7 @@
 #include "removalflow.h"
 #include "trashflow.h"
 #include "waylandprobe.h"
+#include "wipeflow.h"
 
 #include <QApplication>
 #include <QString>
@@ -74,6 +75,9 @@ int run(int argc, char *argv[])
         return 1;
     }
 
+    // The file system to fill is named after its option.
+    if (argc == 3 && std::strcmp(argv[1], "--wipe-free-space") == 0)
+        return runWipeFreeSpace(QByteArray(argv[2]), hasScreen());
     // Options only as the one and only argument; with several, every argument is a path.
     if (argc == 2) {
         const QString argument = QString::fromLocal8Bit(argv[1]);
@@ -83,6 +87,8 @@ int run(int argc, char *argv[])
             return runConfigure(languageCode, MenuAction::Unconfigure);
         if (argument == QLatin1String("--empty-trash"))
             return runEmptyTrash(hasScreen());
+        if (argument == QLatin1String("--wipe-free-space"))
+            return runWipeFreeSpace(QByteArray(), hasScreen());
         // From the GNOME Files script, when what was selected is not on this computer.
         if (argument == QLatin1String("--remote-selection"))
             return refuseRemoteSelection(hasScreen());

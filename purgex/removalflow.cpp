@@ -3,12 +3,12 @@
 #include "boxtext.h"
 #include "lostwindowfilter.h"
 #include "paths.h"
-#include "removalguard.h"
 #include "removalquestion.h"
 #include "shreddialog.h"
 #include "shredthread.h"
 #include "stoprequests.h"
 #include "trashfolders.h"
+#include "workguard.h"
 
 #include <QApplication>
 #include <QHash>
@@ -209,7 +209,7 @@ int confirmAndRemove(const Removal &removal)
         ShredThread *worker = dialog->worker();
         {
             // Nothing is being removed once a box shows, however the process ends.
-            const RemovalGuard guard(worker);
+            const WorkGuard guard(worker, [worker] { worker->cancel(); });
             if (counted.complete)
                 dialog->setExpected(counted.files, counted.work);
             dialog->exec();

@@ -1,6 +1,7 @@
 #include "removalquestion.h"
 
 #include "boxtext.h"
+#include "immediatekey.h"
 #include "paths.h"
 #include "shredthread.h"
 #include "storageprobe.h"
@@ -10,7 +11,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSet>
@@ -29,40 +29,6 @@ constexpr int pathsDetailed = 1000;
 // is one of the user's own folders or a mount.
 constexpr int countingIntervalMs = 100;
 constexpr int yesDelaySeconds = 3;
-
-// Yes by its key takes effect at once: the button would otherwise show itself pressed for a
-// tenth of a second before it clicks, and the removal would wait for that.
-class ImmediateKey : public QObject
-{
-public:
-    explicit ImmediateKey(QAbstractButton *button)
-        : QObject(button)
-        , m_button(button)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *press = static_cast<QKeyEvent *>(event);
-        const QKeySequence shortcut = m_button->shortcut();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        const int key = shortcut.isEmpty() ? 0 : int(shortcut[0].key());
-#else
-        const int key = shortcut.isEmpty() ? 0 : int(shortcut[0] & ~Qt::KeyboardModifierMask);
-#endif
-        if (key == 0 || press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)
-            || press->key() != key)
-            return false;
-        m_button->click();
-        return true;
-    }
-
-private:
-    QAbstractButton *m_button;
-};
 
 QString joined(const QStringList &names)
 {

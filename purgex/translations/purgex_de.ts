@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>Das Dateisystem unter dem Ordner hat sich geändert.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Try `purgex --help&apos; for more information</source>
@@ -270,6 +277,78 @@
             <numerusform>Der Papierkorb enthält keine Objekte, aber %Ln Einträge nicht mehr vorhandener Objekte, die noch nennen, woher sie kamen. Möchten Sie sie wirklich sicher entfernen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is mounted read-only.</source>
+        <translation>Es ist schreibgeschützt eingehängt.</translation>
+    </message>
+    <message>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Es liegt im Arbeitsspeicher (%1): Was dort entfernt wurde, ist beim Aushängen fort.</translation>
+    </message>
+    <message>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>Es ist eine Überlagerung (%1): Sein freier Speicher ist der der Dateisysteme darunter.</translation>
+    </message>
+    <message>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>Es liegt nicht auf einem Datenträger dieses Rechners (%1): Der Server oder das Programm dahinter entscheidet, was aufbewahrt wird.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>Sie dürfen in %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 ist kein Ordner, der gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Hier gibt es kein Dateisystem, dessen freien Speicher Sie überschreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: %2 frei (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>Wessen Dateisystems freier Speicher soll überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Den freien Speicher von %1 überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 auf %2 (%3): %4 freier Speicher wird überschrieben.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>Der Datenträger ist gegen Ende kurz voll: Andere Programme können dann nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 sind für das System reserviert: Nur root kann sie überschreiben.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>Auf Copy-on-Write-Speicher (%1) ist, was Schnappschüsse noch halten, nicht frei und wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Ein Flash-Laufwerk hält Ersatzblöcke, die kein Programm erreicht.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Namen entfernter Dateien, die Ordner noch enthalten, und was das Journal des Dateisystems hält, werden nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>Keine Anzeige, auf der nachgefragt werden kann: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>Der freie Speicher von %1 wird nicht überschrieben: %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -456,6 +535,73 @@
     <message>
         <source>Videos</source>
         <translation>Videos</translation>
+    </message>
+</context>
+<context>
+    <name>WipeDialog</name>
+    <message>
+        <source>Wipe free space</source>
+        <translation>Freien Speicher sicher löschen</translation>
+    </message>
+    <message>
+        <source>Overwriting progress</source>
+        <translation>Fortschritt des Überschreibens</translation>
+    </message>
+    <message>
+        <source>How much of the free space has been overwritten</source>
+        <translation>Wie viel des freien Speichers überschrieben ist</translation>
+    </message>
+    <message>
+        <source>Overwritten</source>
+        <translation>Überschrieben</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Speicher wird freigegeben …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops overwriting and gives the space back at once</source>
+        <translation>Hört mit dem Überschreiben auf und gibt den Speicher sofort frei</translation>
+    </message>
+    <message>
+        <source>%1 of %2 overwritten</source>
+        <translation>%1 von %2 überschrieben</translation>
+    </message>
+    <message>
+        <source>The device was told which blocks are free (%1).</source>
+        <translation>Dem Gerät wurde mitgeteilt, welche Blöcke frei sind (%1).</translation>
+    </message>
+    <message>
+        <source>The device takes no list of free blocks: there was nothing more to tell it.</source>
+        <translation>Das Gerät nimmt keine Liste freier Blöcke an: Es gab nichts weiter mitzuteilen.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
+        <translation>Dem Gerät wurde nicht mitgeteilt, welche Blöcke frei sind: Dazu braucht es root („sudo fstrim %1“).</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
+        <translation>Angehalten: %1 von %2 waren überschrieben. Der Speicher ist wieder frei.</translation>
+    </message>
+    <message>
+        <source>%1 of free space overwritten on %2.</source>
+        <translation>%1 freier Speicher auf %2 überschrieben.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 could not be overwritten: %2</source>
+        <translation>Der freie Speicher von %1 konnte nicht überschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space is free again.</source>
+        <translation>%1 waren überschrieben. Der Speicher ist wieder frei.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>The file system changed under the folder.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Try `purgex --help&apos; for more information</source>
@@ -270,6 +277,78 @@
             <numerusform>The Trash holds no items, but %Ln records of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is mounted read-only.</source>
+        <translation>It is mounted read-only.</translation>
+    </message>
+    <message>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>It is held in memory (%1): what was removed there is gone when it is unmounted.</translation>
+    </message>
+    <message>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>It is an overlay (%1): its free space is that of the file systems beneath it.</translation>
+    </message>
+    <message>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>You may not write in %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 is not a folder that can be read.</translation>
+    </message>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>There is no file system here whose free space you may overwrite.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: %2 free (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>Which file system's free space should be overwritten?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Overwrite the free space of %1?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 on %2 (%3): %4 free will be overwritten.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>The disk will be full for a moment near the end: other programs may fail to write then.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 are kept for the system: only root can overwrite them.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>A flash drive keeps spare blocks that no program can reach.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Names of removed files that folders still keep, and what the file system's journal holds, are not overwritten.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>No display to ask for confirmation on: nothing was written.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>The free space of %1 is not overwritten: %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -456,6 +535,73 @@
     <message>
         <source>Videos</source>
         <translation>Videos</translation>
+    </message>
+</context>
+<context>
+    <name>WipeDialog</name>
+    <message>
+        <source>Wipe free space</source>
+        <translation>Wipe free space</translation>
+    </message>
+    <message>
+        <source>Overwriting progress</source>
+        <translation>Overwriting progress</translation>
+    </message>
+    <message>
+        <source>How much of the free space has been overwritten</source>
+        <translation>How much of the free space has been overwritten</translation>
+    </message>
+    <message>
+        <source>Overwritten</source>
+        <translation>Overwritten</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Giving the space back...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stops overwriting and gives the space back at once</source>
+        <translation>Stops overwriting and gives the space back at once</translation>
+    </message>
+    <message>
+        <source>%1 of %2 overwritten</source>
+        <translation>%1 of %2 overwritten</translation>
+    </message>
+    <message>
+        <source>The device was told which blocks are free (%1).</source>
+        <translation>The device was told which blocks are free (%1).</translation>
+    </message>
+    <message>
+        <source>The device takes no list of free blocks: there was nothing more to tell it.</source>
+        <translation>The device takes no list of free blocks: there was nothing more to tell it.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
+        <translation>The device was not told which blocks are free: that needs root ("sudo fstrim %1").</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
+        <translation>Stopped: %1 of %2 had been overwritten. The space is free again.</translation>
+    </message>
+    <message>
+        <source>%1 of free space overwritten on %2.</source>
+        <translation>%1 of free space overwritten on %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 could not be overwritten: %2</source>
+        <translation>The free space of %1 could not be overwritten: %2</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space is free again.</source>
+        <translation>%1 had been overwritten. The space is free again.</translation>
     </message>
 </context>
 </TS>

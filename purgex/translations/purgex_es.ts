@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>El sistema de archivos bajo la carpeta ha cambiado.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Try `purgex --help&apos; for more information</source>
@@ -270,6 +277,78 @@
             <numerusform>La papelera no contiene elementos, pero sí %Ln registros de elementos que ya no están, que aún indican de dónde procedían. ¿Seguro que quiere eliminarlos de forma segura?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is mounted read-only.</source>
+        <translation>Está montado como de solo lectura.</translation>
+    </message>
+    <message>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Está en la memoria (%1): lo que se eliminó allí desaparece al desmontarlo.</translation>
+    </message>
+    <message>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>Es una superposición (%1): su espacio libre es el de los sistemas de archivos que tiene debajo.</translation>
+    </message>
+    <message>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>No está en un disco de este equipo (%1): el servidor o el programa que hay detrás decide qué se conserva.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>No tiene permiso para escribir en %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 no es una carpeta que se pueda leer.</translation>
+    </message>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Aquí no hay ningún sistema de archivos cuyo espacio libre pueda sobrescribir.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: %2 libres (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>¿Qué espacio libre de qué sistema de archivos desea sobrescribir?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>¿Sobrescribir el espacio libre de %1?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 en %2 (%3): se sobrescribirán %4 libres.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>El disco estará lleno un momento hacia el final: otros programas podrían no poder escribir entonces.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 están reservados para el sistema: solo root puede sobrescribirlos.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>En almacenamiento de copia en escritura (%1), lo que aún retienen las instantáneas no está libre y no se sobrescribe.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Una unidad flash guarda bloques de reserva a los que ningún programa llega.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Los nombres de archivos eliminados que las carpetas aún guardan, y lo que contiene el registro del sistema de archivos, no se sobrescriben.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>No hay pantalla en la que preguntar: no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>El espacio libre de %1 no se sobrescribe: %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -456,6 +535,73 @@
     <message>
         <source>Videos</source>
         <translation>Vídeos</translation>
+    </message>
+</context>
+<context>
+    <name>WipeDialog</name>
+    <message>
+        <source>Wipe free space</source>
+        <translation>Borrar el espacio libre de forma segura</translation>
+    </message>
+    <message>
+        <source>Overwriting progress</source>
+        <translation>Progreso de la sobrescritura</translation>
+    </message>
+    <message>
+        <source>How much of the free space has been overwritten</source>
+        <translation>Cuánto del espacio libre se ha sobrescrito</translation>
+    </message>
+    <message>
+        <source>Overwritten</source>
+        <translation>Sobrescrito</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Devolviendo el espacio…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stops overwriting and gives the space back at once</source>
+        <translation>Deja de sobrescribir y devuelve el espacio al instante</translation>
+    </message>
+    <message>
+        <source>%1 of %2 overwritten</source>
+        <translation>%1 de %2 sobrescritos</translation>
+    </message>
+    <message>
+        <source>The device was told which blocks are free (%1).</source>
+        <translation>Se indicó al dispositivo qué bloques están libres (%1).</translation>
+    </message>
+    <message>
+        <source>The device takes no list of free blocks: there was nothing more to tell it.</source>
+        <translation>El dispositivo no admite una lista de bloques libres: no había nada más que indicarle.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
+        <translation>No se indicó al dispositivo qué bloques están libres: hace falta root («sudo fstrim %1»).</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
+        <translation>Detenido: se habían sobrescrito %1 de %2. El espacio vuelve a estar libre.</translation>
+    </message>
+    <message>
+        <source>%1 of free space overwritten on %2.</source>
+        <translation>%1 de espacio libre sobrescritos en %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 could not be overwritten: %2</source>
+        <translation>No se pudo sobrescribir el espacio libre de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space is free again.</source>
+        <translation>Se habían sobrescrito %1. El espacio vuelve a estar libre.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>Le système de fichiers du dossier a changé.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Try `purgex --help&apos; for more information</source>
@@ -270,6 +277,78 @@
             <numerusform>La corbeille ne contient aucun élément, mais %Ln fiches d’éléments qui n’y sont plus, et qui indiquent encore leur provenance. Voulez-vous vraiment les supprimer de façon sûre ?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is mounted read-only.</source>
+        <translation>Il est monté en lecture seule.</translation>
+    </message>
+    <message>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Il est en mémoire (%1) : ce qui y a été supprimé disparaît au démontage.</translation>
+    </message>
+    <message>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>C’est une superposition (%1) : son espace libre est celui des systèmes de fichiers en dessous.</translation>
+    </message>
+    <message>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>Il n’est pas sur un disque de cet ordinateur (%1) : le serveur ou le programme derrière décide de ce qui est gardé.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>Vous ne pouvez pas écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 n’est pas un dossier lisible.</translation>
+    </message>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Il n’y a ici aucun système de fichiers dont vous puissiez écraser l’espace libre.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1 : %2 libres (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>L’espace libre de quel système de fichiers faut-il écraser ?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Écraser l’espace libre de %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 sur %2 (%3) : %4 libres seront écrasés.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>Le disque sera plein un instant vers la fin : d’autres programmes pourraient alors ne pas pouvoir écrire.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 sont réservés au système : seul root peut les écraser.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>Sur un stockage en copie sur écriture (%1), ce que les instantanés retiennent encore n’est pas libre et n’est pas écrasé.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Une clé ou un disque flash garde des blocs de réserve qu’aucun programme n’atteint.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Les noms des fichiers supprimés que les dossiers gardent encore, et ce que contient le journal du système de fichiers, ne sont pas écrasés.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>Aucun affichage pour demander confirmation : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>L’espace libre de %1 n’est pas écrasé : %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -456,6 +535,73 @@
     <message>
         <source>Videos</source>
         <translation>Vidéos</translation>
+    </message>
+</context>
+<context>
+    <name>WipeDialog</name>
+    <message>
+        <source>Wipe free space</source>
+        <translation>Effacer l’espace libre de façon sûre</translation>
+    </message>
+    <message>
+        <source>Overwriting progress</source>
+        <translation>Progression de l’écrasement</translation>
+    </message>
+    <message>
+        <source>How much of the free space has been overwritten</source>
+        <translation>Quelle part de l’espace libre a été écrasée</translation>
+    </message>
+    <message>
+        <source>Overwritten</source>
+        <translation>Écrasé</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Libération de l’espace…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stops overwriting and gives the space back at once</source>
+        <translation>Arrête l’écrasement et rend l’espace aussitôt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 overwritten</source>
+        <translation>%1 sur %2 écrasés</translation>
+    </message>
+    <message>
+        <source>The device was told which blocks are free (%1).</source>
+        <translation>Le périphérique a été informé des blocs libres (%1).</translation>
+    </message>
+    <message>
+        <source>The device takes no list of free blocks: there was nothing more to tell it.</source>
+        <translation>Le périphérique n’accepte pas de liste de blocs libres : il n’y avait rien de plus à lui dire.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
+        <translation>Le périphérique n’a pas été informé des blocs libres : il faut être root (« sudo fstrim %1 »).</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
+        <translation>Arrêté : %1 sur %2 avaient été écrasés. L’espace est de nouveau libre.</translation>
+    </message>
+    <message>
+        <source>%1 of free space overwritten on %2.</source>
+        <translation>%1 d’espace libre écrasés sur %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 could not be overwritten: %2</source>
+        <translation>L’espace libre de %1 n’a pas pu être écrasé : %2</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space is free again.</source>
+        <translation>%1 avaient été écrasés. L’espace est de nouveau libre.</translation>
     </message>
 </context>
 </TS>

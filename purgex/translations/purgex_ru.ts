@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>Файловая система папки изменилась.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Try `purgex --help&apos; for more information</source>
@@ -283,6 +290,78 @@
             <numerusform>В корзине нет объектов, но есть %Ln записей об объектах, которых там уже нет; они ещё указывают, откуда те были удалены. Безопасно удалить их?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is mounted read-only.</source>
+        <translation>Она смонтирована только для чтения.</translation>
+    </message>
+    <message>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Она находится в памяти (%1): удалённое там исчезает при размонтировании.</translation>
+    </message>
+    <message>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>Это наложение (%1): её свободное место — это место файловых систем под ней.</translation>
+    </message>
+    <message>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>Она не на диске этого компьютера (%1): что сохранится, решает сервер или программа за ней.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>Вам нельзя писать в %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 — не папка, которую можно прочитать.</translation>
+    </message>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Здесь нет файловой системы, свободное место которой вы можете перезаписать.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: свободно %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>Свободное место какой файловой системы перезаписать?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Перезаписать свободное место на %1?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 на %2 (%3): будет перезаписано %4 свободного места.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>Ближе к концу диск на миг заполнится: другие программы тогда могут не суметь записать.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 зарезервировано для системы: перезаписать это может только root.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>На хранилище с копированием при записи (%1) то, что удерживают снимки, не свободно и не перезаписывается.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Флеш-накопитель хранит резервные блоки, до которых не добраться ни одной программе.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Имена удалённых файлов, которые ещё хранят папки, и содержимое журнала файловой системы не перезаписываются.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>Нет экрана для вопроса: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>Свободное место на %1 не перезаписывается: %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -479,6 +558,73 @@
     <message>
         <source>Videos</source>
         <translation>Видео</translation>
+    </message>
+</context>
+<context>
+    <name>WipeDialog</name>
+    <message>
+        <source>Wipe free space</source>
+        <translation>Безопасно стереть свободное место</translation>
+    </message>
+    <message>
+        <source>Overwriting progress</source>
+        <translation>Ход перезаписи</translation>
+    </message>
+    <message>
+        <source>How much of the free space has been overwritten</source>
+        <translation>Сколько свободного места уже перезаписано</translation>
+    </message>
+    <message>
+        <source>Overwritten</source>
+        <translation>Перезаписано</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Осталось времени</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Место освобождается…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stops overwriting and gives the space back at once</source>
+        <translation>Прекращает перезапись и сразу освобождает место</translation>
+    </message>
+    <message>
+        <source>%1 of %2 overwritten</source>
+        <translation>Перезаписано %1 из %2</translation>
+    </message>
+    <message>
+        <source>The device was told which blocks are free (%1).</source>
+        <translation>Устройству сообщено, какие блоки свободны (%1).</translation>
+    </message>
+    <message>
+        <source>The device takes no list of free blocks: there was nothing more to tell it.</source>
+        <translation>Устройство не принимает список свободных блоков: больше сообщать было нечего.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
+        <translation>Устройству не сообщено, какие блоки свободны: для этого нужен root («sudo fstrim %1»).</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
+        <translation>Остановлено: было перезаписано %1 из %2. Место снова свободно.</translation>
+    </message>
+    <message>
+        <source>%1 of free space overwritten on %2.</source>
+        <translation>Перезаписано %1 свободного места на %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 could not be overwritten: %2</source>
+        <translation>Не удалось перезаписать свободное место на %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space is free again.</source>
+        <translation>Было перезаписано %1. Место снова свободно.</translation>
     </message>
 </context>
 </TS>

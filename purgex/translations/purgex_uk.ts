@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>Файлова система теки змінилася.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Try `purgex --help&apos; for more information</source>
@@ -283,6 +290,78 @@
             <numerusform>У смітнику немає об’єктів, але є %Ln записів про об’єкти, яких там уже немає; вони ще вказують, звідки їх вилучено. Безпечно вилучити їх?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It is mounted read-only.</source>
+        <translation>Її змонтовано лише для читання.</translation>
+    </message>
+    <message>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Вона в пам’яті (%1): вилучене там зникає під час демонтування.</translation>
+    </message>
+    <message>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>Це накладання (%1): її вільне місце — це місце файлових систем під нею.</translation>
+    </message>
+    <message>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>Вона не на диску цього комп’ютера (%1): що збережеться, вирішує сервер чи програма за нею.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>Вам не можна писати в %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 — не тека, яку можна прочитати.</translation>
+    </message>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Тут немає файлової системи, вільне місце якої ви можете перезаписати.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: вільно %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>Вільне місце якої файлової системи перезаписати?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Перезаписати вільне місце на %1?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 на %2 (%3): буде перезаписано %4 вільного місця.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>Ближче до кінця диск на мить заповниться: інші програми тоді можуть не змогти записати.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 зарезервовано для системи: перезаписати це може лише root.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>На сховищі з копіюванням під час запису (%1) те, що утримують знімки, не вільне й не перезаписується.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Флеш-накопичувач зберігає резервні блоки, до яких не дістатися жодній програмі.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Назви вилучених файлів, які ще зберігають теки, і вміст журналу файлової системи не перезаписуються.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>Немає екрана для запитання: нічого не записано.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>Вільне місце на %1 не перезаписується: %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -479,6 +558,73 @@
     <message>
         <source>Videos</source>
         <translation>Відео</translation>
+    </message>
+</context>
+<context>
+    <name>WipeDialog</name>
+    <message>
+        <source>Wipe free space</source>
+        <translation>Безпечно стерти вільне місце</translation>
+    </message>
+    <message>
+        <source>Overwriting progress</source>
+        <translation>Перебіг перезапису</translation>
+    </message>
+    <message>
+        <source>How much of the free space has been overwritten</source>
+        <translation>Скільки вільного місця вже перезаписано</translation>
+    </message>
+    <message>
+        <source>Overwritten</source>
+        <translation>Перезаписано</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Залишилося часу</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Місце звільняється…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Stops overwriting and gives the space back at once</source>
+        <translation>Припиняє перезапис і одразу звільняє місце</translation>
+    </message>
+    <message>
+        <source>%1 of %2 overwritten</source>
+        <translation>Перезаписано %1 з %2</translation>
+    </message>
+    <message>
+        <source>The device was told which blocks are free (%1).</source>
+        <translation>Пристрою повідомлено, які блоки вільні (%1).</translation>
+    </message>
+    <message>
+        <source>The device takes no list of free blocks: there was nothing more to tell it.</source>
+        <translation>Пристрій не приймає списку вільних блоків: більше повідомляти не було чого.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
+        <translation>Пристрою не повідомлено, які блоки вільні: для цього потрібен root («sudo fstrim %1»).</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
+        <translation>Зупинено: було перезаписано %1 з %2. Місце знову вільне.</translation>
+    </message>
+    <message>
+        <source>%1 of free space overwritten on %2.</source>
+        <translation>Перезаписано %1 вільного місця на %2.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 could not be overwritten: %2</source>
+        <translation>Не вдалося перезаписати вільне місце на %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space is free again.</source>
+        <translation>Було перезаписано %1. Місце знову вільне.</translation>
     </message>
 </context>
 </TS>

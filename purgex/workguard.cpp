@@ -1,6 +1,6 @@
-#include "removalguard.h"
+#include "workguard.h"
 
-#include "shredthread.h"
+#include <QThread>
 
 #include <atomic>
 #include <cstdlib>
@@ -10,8 +10,10 @@
 
 namespace {
 
-std::atomic<ShredThread *> guarded{nullptr};
-// Who set it: a child forked since (to run a program) has the memory, not the removal.
+// Set before `guarded` is, read after it.
+std::function<void()> stopGuarded;
+std::atomic<QThread *> guarded{nullptr};
+// Who set it: a child forked since (to run a program) has the memory, not the work.
 std::atomic<pid_t> guardingProcess{0};
 
 bool guarding()
@@ -19,28 +21,29 @@ bool guarding()
     return guarded.load() && ::getpid() == guardingProcess.load();
 }
 
-void stopGuarded()
+void stopAndWait()
 {
     if (!guarding())
         return;
-    ShredThread *worker = guarded.load();
+    QThread *worker = guarded.load();
     if (QThread::currentThread() == worker)
         return;
-    worker->cancel();
+    stopGuarded();
     worker->wait();
 }
 
 } // namespace
 
-RemovalGuard::RemovalGuard(ShredThread *worker)
+WorkGuard::WorkGuard(QThread *worker, std::function<void()> stop)
 {
-    static const bool registered = std::atexit(stopGuarded) == 0;
+    static const bool registered = std::atexit(stopAndWait) == 0;
     Q_UNUSED(registered)
+    stopGuarded = std::move(stop);
     guardingProcess.store(::getpid());
     guarded.store(worker);
 }
 
-RemovalGuard::~RemovalGuard()
+WorkGuard::~WorkGuard()
 {
     guarded.store(nullptr);
 }
@@ -51,7 +54,7 @@ RemovalGuard::~RemovalGuard()
 extern "C" void _exit(int status)
 {
     if (guarding()) {
-        stopGuarded();
+        stopAndWait();
         status = 1;
     }
     ::syscall(SYS_exit_group, status);

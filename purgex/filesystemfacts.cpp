@@ -1,0 +1,168 @@
+#include "filesystemfacts.h"
+
+#include "storageprobe.h"
+#include "walkrules.h"
+
+#include <QFile>
+#include <QObject>
+#include <QSet>
+
+#include <algorithm>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+struct MountEntry
+{
+    quint64 id = 0;
+    QByteArray mountPoint;
+    QByteArray options;
+    QByteArray type;
+    QByteArray source;
+};
+
+// /proc/self/mountinfo: "36 35 98:0 /root /mount/point rw,noatime ... - type source options".
+QList<MountEntry> mountTable()
+{
+    QList<MountEntry> mounts;
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return mounts;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const int separator = fields.indexOf("-", 6);
+        if (separator < 0 || separator + 2 >= fields.size())
+            continue;
+        mounts.append({fields.at(0).toULongLong(), unescapeMountField(fields.at(4)), fields.at(5),
+                       fields.at(separator + 1), unescapeMountField(fields.at(separator + 2))});
+    }
+    return mounts;
+}
+
+bool isOneOf(const QByteArray &type, std::initializer_list<const char *> types)
+{
+    return std::any_of(types.begin(), types.end(), [&](const char *known) { return type == known; });
+}
+
+// What the mount table alone says against filling it.
+FileSystemFacts::Refusal refusalOf(const MountEntry &mount)
+{
+    if (mount.options.split(',').contains("ro"))
+        return FileSystemFacts::Refusal::ReadOnly;
+    if (isOneOf(mount.type, {"tmpfs", "ramfs", "devtmpfs", "hugetlbfs"}))
+        return FileSystemFacts::Refusal::Memory;
+    if (isOneOf(mount.type, {"overlay", "aufs", "unionfs", "fuse.mergerfs", "fuse.unionfs"}))
+        return FileSystemFacts::Refusal::Layered;
+    // On a device of this computer (ZFS names its pool instead); network file systems and
+    // FUSE's that sit on no device are the server's or the program's business.
+    if (!mount.source.startsWith("/dev/") && mount.type != "zfs")
+        return FileSystemFacts::Refusal::NotLocal;
+    return FileSystemFacts::Refusal::None;
+}
+
+void readFileSystem(FileSystemFacts *facts, const HeldFolder &folder)
+{
+    struct statvfs fileSystem;
+    if (::fstatvfs(folder.fd(), &fileSystem) != 0)
+        return;
+    const qint64 unit = qint64(fileSystem.f_frsize);
+    facts->size = qint64(fileSystem.f_blocks) * unit;
+    facts->free = qint64(::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail) * unit;
+    facts->reserved = qint64(fileSystem.f_bfree - std::min(fileSystem.f_bfree, fileSystem.f_bavail)) * unit;
+    const StorageFacts storage = probeStorage("/proc/self/fd/" + QByteArray::number(folder.fd()));
+    facts->caveats = storageCaveats(storage.fileSystem, storage.rotational);
+    if (fileSystem.f_flag & ST_RDONLY)
+        facts->refusal = FileSystemFacts::Refusal::ReadOnly;
+    else if (facts->refusal == FileSystemFacts::Refusal::None
+             && ::faccessat(folder.fd(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+        facts->refusal = FileSystemFacts::Refusal::NotWritable;
+}
+
+} // namespace
+
+FileSystemFacts FileSystemFacts::of(const HeldFolder &folder)
+{
+    FileSystemFacts facts;
+    facts.folder = folder.path();
+    const quint64 id = mountOf(folder.status());
+    for (const MountEntry &mount : mountTable()) {
+        if (mount.id == id) {
+            facts.mountPoint = mount.mountPoint;
+            facts.type = mount.type;
+            facts.source = mount.source;
+            facts.refusal = refusalOf(mount);
+        }
+    }
+    readFileSystem(&facts, folder);
+    return facts;
+}
+
+FileSystemFacts FileSystemFacts::of(const QByteArray &folder)
+{
+    const HeldFolderPointer held = HeldFolder::openPath(folder);
+    if (!held) {
+        FileSystemFacts facts;
+        facts.folder = folder;
+        return facts;
+    }
+    return of(*held);
+}
+
+QList<FileSystemFacts> FileSystemFacts::candidates()
+{
+    QList<FileSystemFacts> found;
+    QSet<quint64> devices;
+    // The home's file system is filled in the home, where the user may write.
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/')) {
+        const FileSystemFacts facts = of(home);
+        if (facts.refusal == Refusal::None) {
+            found.append(facts);
+            if (const HeldFolderPointer held = HeldFolder::openPath(home))
+                devices.insert(quint64(deviceOf(held->status())));
+        }
+    }
+    QList<MountEntry> mounts = mountTable();
+    std::sort(mounts.begin(), mounts.end(),
+              [](const MountEntry &a, const MountEntry &b) { return a.mountPoint < b.mountPoint; });
+    for (const MountEntry &mount : mounts) {
+        if (refusalOf(mount) != Refusal::None)
+            continue;
+        const HeldFolderPointer held = HeldFolder::openPath(mount.mountPoint);
+        if (!held || devices.contains(quint64(deviceOf(held->status()))))
+            continue;
+        const FileSystemFacts facts = of(*held);
+        if (facts.refusal != Refusal::None)
+            continue;
+        devices.insert(quint64(deviceOf(held->status())));
+        found.append(facts);
+    }
+    return found;
+}
+
+QString FileSystemFacts::refusalText() const
+{
+    switch (refusal) {
+    case Refusal::None:
+        return QString();
+    case Refusal::ReadOnly:
+        return QObject::tr("It is mounted read-only.");
+    case Refusal::Memory:
+        return QObject::tr("It is held in memory (%1): what was removed there is gone when it is unmounted.")
+            .arg(QString::fromLatin1(type));
+    case Refusal::Layered:
+        return QObject::tr("It is an overlay (%1): its free space is that of the file systems beneath it.")
+            .arg(QString::fromLatin1(type));
+    case Refusal::NotLocal:
+        return QObject::tr("It is not on a disk of this computer (%1): the server or program behind it decides what "
+                           "is kept.")
+            .arg(QString::fromLatin1(type));
+    case Refusal::NotWritable:
+        return QObject::tr("You may not write in %1.").arg(QFile::decodeName(folder));
+    case Refusal::Unknown:
+        break;
+    }
+    return QObject::tr("%1 is not a folder that can be read.").arg(QFile::decodeName(folder));
+}

@@ -1,0 +1,38 @@
+// The file system whose free space is to be overwritten: where and what it is, how much is
+// free, and whether purgex may fill it at all.
+#ifndef FILESYSTEMFACTS_H
+#define FILESYSTEMFACTS_H
+
+#include "heldfolder.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct FileSystemFacts
+{
+    // Why a file system is not filled.
+    enum class Refusal { None, ReadOnly, Memory, Layered, NotLocal, NotWritable, Unknown };
+
+    QByteArray folder;     // where the fill goes: the folder given, the home, or the mount point
+    QByteArray mountPoint; // as the mount table names it
+    QByteArray type;       // "ext4", "btrfs", "fuseblk"
+    QByteArray source;     // the device, as the mount table names it ("/dev/sdb1")
+    qint64 free = 0;       // bytes a fill by this user takes: the reserve too for root
+    qint64 reserved = 0;   // bytes kept for root
+    qint64 size = 0;
+    int caveats = 0;       // storageCaveats()
+    Refusal refusal = Refusal::Unknown;
+
+    // The facts of the file system that holds `folder`, read through its handle.
+    static FileSystemFacts of(const HeldFolder &folder);
+    static FileSystemFacts of(const QByteArray &folder);
+    // The file systems a user would fill: those mounted where this user may write, on a
+    // device of this computer, one for each device, the home's first.
+    static QList<FileSystemFacts> candidates();
+
+    // Why it is refused, for the user; empty when it is not.
+    QString refusalText() const;
+};
+
+#endif // FILESYSTEMFACTS_H

@@ -1,0 +1,292 @@
+#include "freespacewiper.h"
+
+#include "walkrules.h"
+
+#include <QMutexLocker>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/random.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 blockSize = 4096;
+// A file system that gives room back once what was written is on the disk (copy-on-write,
+// compression) is filled again this often at most.
+constexpr int refills = 8;
+
+// xoshiro256**, seeded from the kernel: fast enough to keep up with any disk.
+class RandomWords
+{
+public:
+    RandomWords()
+    {
+        if (::getrandom(m_state, sizeof m_state, 0) != qint64(sizeof m_state))
+            for (quint64 &word : m_state)
+                word = quint64(std::rand()) << 32 ^ quint64(std::rand());
+    }
+    quint64 next()
+    {
+        const quint64 result = rotate(m_state[1] * 5, 7) * 9;
+        const quint64 t = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= t;
+        m_state[3] = rotate(m_state[3], 45);
+        return result;
+    }
+
+private:
+    static quint64 rotate(quint64 x, int k) { return (x << k) | (x >> (64 - k)); }
+    quint64 m_state[4];
+};
+
+// A buffer aligned for direct writes, random once; before each write the first words of every
+// block are drawn anew, so that no two blocks written are alike.
+class FillBuffer
+{
+public:
+    FillBuffer()
+        : m_data(static_cast<quint64 *>(std::aligned_alloc(blockSize, FreeSpaceWiper::chunkSize)))
+    {
+        for (qint64 i = 0; m_data && i < FreeSpaceWiper::chunkSize / 8; ++i)
+            m_data[i] = m_random.next();
+    }
+    ~FillBuffer() { std::free(m_data); }
+    bool isValid() const { return m_data; }
+    const char *refreshed(qint64 bytes)
+    {
+        for (qint64 block = 0; block < bytes / 8; block += blockSize / 8)
+            m_data[block] = m_random.next();
+        return reinterpret_cast<const char *>(m_data);
+    }
+
+private:
+    RandomWords m_random;
+    quint64 *m_data;
+};
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+FreeSpaceWiper::FreeSpaceWiper(HeldFolderPointer folder, QObject *parent)
+    : QThread(parent)
+    , m_folder(std::move(folder))
+{
+}
+
+FreeSpaceWiper::~FreeSpaceWiper()
+{
+    cancel();
+    wait();
+}
+
+void FreeSpaceWiper::cancel()
+{
+    m_cancelled.storeRelaxed(1);
+}
+
+int FreeSpaceWiper::state() const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_failure.isEmpty() ? Failed : cancelled() ? Cancelled : Ok;
+}
+
+QString FreeSpaceWiper::errorString() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failure;
+}
+
+void FreeSpaceWiper::fail(const QString &why)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_failure.isEmpty())
+        m_failure = why;
+}
+
+void FreeSpaceWiper::run()
+{
+    // A limit on the size of one file (RLIMIT_FSIZE) ends a write with EFBIG, not the process.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+    struct statvfs fileSystem;
+    if (::fstatvfs(m_folder->fd(), &fileSystem) != 0)
+        return fail(systemError(errno));
+    // Root may use what the file system keeps back for it, and fills that too.
+    const auto blocks = ::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail;
+    m_expected.storeRelaxed(qint64(blocks) * qint64(fileSystem.f_frsize));
+
+    const bool filled = fill();
+    releaseAll();
+    // Copy-on-write file systems count the blocks free once what freed them is committed.
+    ::syncfs(m_folder->fd());
+    if (!filled || cancelled() || ::geteuid() != 0)
+        return;
+    // The device is told which blocks are free, where it takes such a list.
+    m_trim = Trim::NotSupported;
+    const int any = ::openat(m_folder->fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct fstrim_range range = {0, ~0ULL, 0};
+    if (any >= 0 && ::ioctl(any, FITRIM, &range) == 0) {
+        m_trim = Trim::Done;
+        m_trimmed = qint64(range.len);
+    } else if (any >= 0 && errno == EPERM) {
+        m_trim = Trim::NotAllowed;
+    }
+    if (any >= 0)
+        ::close(any);
+}
+
+int FreeSpaceWiper::openFill()
+{
+    const int folder = m_folder->fd();
+    // Straight to the disk where the file system allows it: nothing waits in memory when the
+    // fill is stopped, and the disk is written as fast as it goes.
+    int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_DIRECT | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EINVAL)
+        fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != ENOSPC && errno != EDQUOT && errno != EACCES) {
+        // No unnamed files here (FUSE, exFAT): a hidden name, unlinked at once.
+        static const char digits[] = "0123456789abcdef";
+        RandomWords random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QByteArray name(".purgex-wipe-");
+            for (quint64 bits = random.next(), i = 0; i < 16; ++i, bits >>= 4)
+                name += digits[bits & 15];
+            fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            if (fd >= 0 && ::unlinkat(folder, name.constData(), 0) != 0) {
+                const int error = errno;
+                ::close(fd);
+                ::unlinkat(folder, name.constData(), 0);
+                fd = -1;
+                errno = error;
+            }
+            break;
+        }
+    }
+    if (fd < 0) {
+        // Full before the first byte: there is nothing to fill.
+        if (errno != ENOSPC && errno != EDQUOT)
+            fail(systemError(errno));
+        return -1;
+    }
+    struct statx status;
+    if (!lookUp(fd, &status) || !S_ISREG(status.stx_mode) || deviceOf(status) != deviceOf(m_folder->status())) {
+        ::close(fd);
+        fail(tr("The file system changed under the folder."));
+        return -1;
+    }
+    m_files.push_back(fd);
+    ++m_filesUsed;
+    return fd;
+}
+
+bool FreeSpaceWiper::fill()
+{
+    FillBuffer buffer;
+    if (!buffer.isValid()) {
+        fail(systemError(ENOMEM));
+        return false;
+    }
+    int fd = openFill();
+    if (fd < 0)
+        return state() == Ok;
+    qint64 chunk = chunkSize;
+    qint64 sinceSync = 0;
+    for (int round = 0; !cancelled();) {
+        const ssize_t count = ::write(fd, buffer.refreshed(chunk), size_t(chunk));
+        if (count > 0) {
+            m_written.fetchAndAddRelaxed(count);
+            sinceSync += count;
+            // A direct write that fell short leaves the file at an offset only buffered writes take.
+            if (count % blockSize != 0)
+                ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
+            if (sinceSync >= syncEvery) {
+                sinceSync = 0;
+                bool full = false;
+                if (!syncAll(&full))
+                    return false;
+            }
+            continue;
+        }
+        const int error = count == 0 ? ENOSPC : errno;
+        if (error == EINTR)
+            continue;
+        if (error == EINVAL && ::fcntl(fd, F_GETFL) & O_DIRECT) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
+            continue;
+        }
+        if (error == EFBIG) {
+            // This file is as large as one may be here: the next one goes on.
+            fd = openFill();
+            if (fd < 0)
+                return state() == Ok;
+            continue;
+        }
+        if (error != ENOSPC && error != EDQUOT) {
+            fail(systemError(error));
+            return false;
+        }
+        // Smaller writes, down to one block, fill what is left.
+        if (chunk > blockSize) {
+            chunk = qMax(blockSize, chunk / 2 / blockSize * blockSize);
+            continue;
+        }
+        // Full. What the file system held back for data not yet on the disk may come free once
+        // it is there.
+        bool full = false;
+        if (!syncAll(&full))
+            return false;
+        struct statvfs fileSystem;
+        if (++round >= refills || ::fstatvfs(fd, &fileSystem) != 0
+            || qint64(::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail) * qint64(fileSystem.f_frsize)
+                   < blockSize)
+            return true;
+        chunk = chunkSize;
+    }
+    return false;
+}
+
+bool FreeSpaceWiper::syncAll(bool *full)
+{
+    for (const int fd : m_files) {
+        if (cancelled())
+            return false;
+        // What did not fit is dropped, and the disk is full: that is the aim.
+        if (::fdatasync(fd) != 0) {
+            if (errno != ENOSPC && errno != EDQUOT) {
+                fail(systemError(errno));
+                return false;
+            }
+            *full = true;
+        }
+    }
+    return true;
+}
+
+void FreeSpaceWiper::releaseAll()
+{
+    // Every file has no name: closing it frees its blocks. A close that reports a write that
+    // failed (a network or FUSE file system) frees them all the same.
+    for (const int fd : m_files)
+        ::close(fd);
+    m_files.clear();
+}

@@ -1,0 +1,77 @@
+// Overwrites a file system's free space, on a thread of its own, and gives it back.
+#ifndef FREESPACEWIPER_H
+#define FREESPACEWIPER_H
+
+#include "heldfolder.h"
+#include "shredthread.h"
+
+#include <QAtomicInt>
+#include <QAtomicInteger>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+#include <vector>
+
+// Fills the free space of the file system of a folder with random data, in files that nothing
+// can see and that are gone however the process ends: made with O_TMPFILE where the file system
+// has it, else made under a hidden name and unlinked at once while open. The data is synced,
+// then every file is closed at once, and the space is free again. A cancel stops the writing
+// within a moment and gives the space back without waiting for the disk.
+class FreeSpaceWiper : public QThread
+{
+    Q_OBJECT
+
+public:
+    // Whether the device was told which blocks are free afterwards (FITRIM): that takes root.
+    enum class Trim { NotTried, NotAllowed, NotSupported, Done };
+
+    // The files are made in `folder`, which must stay on the file system measured by the
+    // caller: a file that lands on another one stops the fill.
+    explicit FreeSpaceWiper(HeldFolderPointer folder, QObject *parent = nullptr);
+    // Cancels and waits: the space is back when it returns.
+    ~FreeSpaceWiper() override;
+
+    void cancel();
+    bool cancelled() const { return m_cancelled.loadRelaxed() != 0; }
+    // ShredState: Ok, Cancelled or Failed.
+    int state() const;
+    // Why it failed (plain text); empty unless the state is Failed.
+    QString errorString() const;
+    // Bytes written so far, and those that were free when it began.
+    qint64 written() const { return m_written.loadRelaxed(); }
+    qint64 expected() const { return m_expected.loadRelaxed(); }
+    // Read once the thread has ended.
+    Trim trim() const { return m_trim; }
+    qint64 trimmed() const { return m_trimmed; }
+    int filesUsed() const { return m_filesUsed; }
+
+    // How large one write is at most, and how much is written between two syncs.
+    static constexpr qint64 chunkSize = 4 << 20;
+    static constexpr qint64 syncEvery = 256 << 20;
+
+protected:
+    void run() override;
+
+private:
+    int openFill();
+    bool fill();
+    bool syncAll(bool *full);
+    void releaseAll();
+    void fail(const QString &why);
+
+    const HeldFolderPointer m_folder;
+    QAtomicInt m_cancelled;
+    QAtomicInteger<qint64> m_written;
+    QAtomicInteger<qint64> m_expected;
+    mutable QMutex m_mutex; // guards the failure
+    QString m_failure;
+
+    // Used by the thread alone.
+    std::vector<int> m_files;
+    int m_filesUsed = 0;
+    Trim m_trim = Trim::NotTried;
+    qint64 m_trimmed = 0;
+};
+
+#endif // FREESPACEWIPER_H

@@ -1,0 +1,45 @@
+// The small modal window shown while a file system's free space is overwritten; it owns the
+// worker.
+#ifndef WIPEDIALOG_H
+#define WIPEDIALOG_H
+
+#include "heldfolder.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+class FreeSpaceWiper;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class WipeDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Starts filling the file system of `folder` at once.
+    explicit WipeDialog(HeldFolderPointer folder, QWidget *parent = nullptr);
+    ~WipeDialog() override;
+
+    FreeSpaceWiper *worker() const { return m_worker; }
+
+public slots:
+    // Escape, Cancel and a close request: the fill stops and gives the space back; the window
+    // says so until it has.
+    void reject() override;
+
+private:
+    void showProgress();
+
+    FreeSpaceWiper *m_worker;
+    QElapsedTimer m_clock;
+    QProgressBar *m_bar;
+    QLabel *m_progress;
+    QLabel *m_timeLeft;
+    QPushButton *m_cancel;
+    double m_secondsLeft = 0;
+    bool m_stopping = false;
+};
+
+#endif // WIPEDIALOG_H

@@ -1,0 +1,189 @@
+#include "wipeflow.h"
+
+#include "boxtext.h"
+#include "freespacewiper.h"
+#include "immediatekey.h"
+#include "lostwindowfilter.h"
+#include "paths.h"
+#include "removalflow.h"
+#include "stoprequests.h"
+#include "storageprobe.h"
+#include "wipedialog.h"
+#include "workguard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <unistd.h>
+
+namespace {
+
+QString title()
+{
+    return WipeDialog::tr("Wipe free space");
+}
+
+QString shownMount(const FileSystemFacts &facts)
+{
+    return displayPath(facts.mountPoint.isEmpty() ? facts.folder : facts.mountPoint);
+}
+
+void showOutcome(QMessageBox::Icon icon, const QString &text, const QStringList &lines)
+{
+    QMessageBox box(icon, title(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    setInformativeText(box, lines.join(QLatin1Char('\n')));
+    box.exec();
+}
+
+// One file system of the user's, or an empty folder when none was chosen.
+QByteArray chooseFileSystem()
+{
+    const QList<FileSystemFacts> candidates = FileSystemFacts::candidates();
+    if (candidates.isEmpty()) {
+        showOutcome(QMessageBox::Warning, QObject::tr("There is no file system here whose free space you may overwrite."),
+                    {});
+        return QByteArray();
+    }
+    QStringList rows;
+    for (const FileSystemFacts &facts : candidates)
+        rows.append(QObject::tr("%1: %2 free (%3, %4)")
+                        .arg(shownMount(facts), displaySize(facts.free), QString::fromLatin1(facts.type),
+                             displayPath(facts.source)));
+    bool chosen = false;
+    const QString row = QInputDialog::getItem(nullptr, title(),
+                                              QObject::tr("Which file system's free space should be overwritten?"),
+                                              rows, 0, false, &chosen);
+    return chosen ? candidates.at(rows.indexOf(row)).folder : QByteArray();
+}
+
+bool askToWipe(const FileSystemFacts &facts)
+{
+    QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"),
+                    QObject::tr("Overwrite the free space of %1?").arg(shownMount(facts)) + QLatin1Char('\n')
+                        + QObject::tr("%1 on %2 (%3): %4 free will be overwritten.")
+                              .arg(QString::fromLatin1(facts.type), displayPath(facts.source), shownMount(facts),
+                                   displaySize(facts.free)),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    setInformativeText(box, (wipeLimits(facts, ::geteuid() == 0)
+                             << QObject::tr("The disk will be full for a moment near the end: other programs may "
+                                            "fail to write then."))
+                                .join(QLatin1Char('\n')));
+    // One stray Return or Space must not fill a disk.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.installEventFilter(new ImmediateKey(box.button(QMessageBox::Yes)));
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString trimLine(FreeSpaceWiper::Trim trim, qint64 trimmed, const FileSystemFacts &facts)
+{
+    switch (trim) {
+    case FreeSpaceWiper::Trim::Done:
+        return WipeDialog::tr("The device was told which blocks are free (%1).").arg(displaySize(trimmed));
+    case FreeSpaceWiper::Trim::NotSupported:
+        return WipeDialog::tr("The device takes no list of free blocks: there was nothing more to tell it.");
+    default:
+        return WipeDialog::tr("The device was not told which blocks are free: that needs root (\"sudo fstrim %1\").")
+            .arg(shownMount(facts));
+    }
+}
+
+} // namespace
+
+QStringList wipeLimits(const FileSystemFacts &facts, bool asRoot)
+{
+    QStringList lines;
+    if (!asRoot && facts.reserved > 0)
+        lines.append(QObject::tr("%1 are kept for the system: only root can overwrite them.").arg(displaySize(facts.reserved)));
+    if (facts.caveats & CopyOnWrite)
+        lines.append(QObject::tr("On copy-on-write storage (%1), what snapshots still hold is not free, and is not "
+                                 "overwritten.")
+                         .arg(QString::fromLatin1(facts.type)));
+    if (facts.caveats & FlashStorage)
+        lines.append(QObject::tr("A flash drive keeps spare blocks that no program can reach."));
+    lines.append(QObject::tr("Names of removed files that folders still keep, and what the file system's journal "
+                             "holds, are not overwritten."));
+    return lines;
+}
+
+int runWipeFreeSpace(const QByteArray &given, bool canAsk)
+{
+    QByteArray folder = given;
+    if (folder.isEmpty()) {
+        if (!canAsk) {
+            printError(QObject::tr("No display to ask for confirmation on: nothing was written."));
+            return 1;
+        }
+        folder = chooseFileSystem();
+        if (folder.isEmpty())
+            return 0;
+    }
+    // From here on the file system is the one of this folder, held open.
+    const HeldFolderPointer held = HeldFolder::openPath(cleanAbsolutePath(folder));
+    const FileSystemFacts facts = held ? FileSystemFacts::of(*held) : FileSystemFacts::of(folder);
+    if (facts.refusal != FileSystemFacts::Refusal::None) {
+        const QString refused =
+            QObject::tr("The free space of %1 is not overwritten: %2").arg(shownMount(facts), facts.refusalText());
+        if (canAsk)
+            showOutcome(QMessageBox::Warning, refused, {});
+        else
+            printError(refused);
+        return 1;
+    }
+    if (!canAsk) {
+        printError(QObject::tr("No display to ask for confirmation on: nothing was written."));
+        return 1;
+    }
+    // Asked to end, or a window of ours destroyed from outside: the box at hand is closed as the
+    // user would close it, and the space is given back.
+    StopRequests stop;
+    QObject::connect(&stop, &StopRequests::stopRequested, &stop, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    const LostWindowFilter lostWindows;
+    if (!askToWipe(facts))
+        return stop.received() ? 1 : 0;
+    if (stop.received())
+        return 1;
+
+    WipeDialog dialog(held);
+    FreeSpaceWiper *worker = dialog.worker();
+    {
+        const WorkGuard guard(worker, [worker] { worker->cancel(); });
+        dialog.exec();
+        worker->wait();
+    }
+    const int state = worker->state();
+    const QString written = displaySize(worker->written());
+    QStringList lines = wipeLimits(facts, ::geteuid() == 0);
+    if (state == Ok)
+        lines.append(trimLine(worker->trim(), worker->trimmed(), facts));
+    const QString stopped = WipeDialog::tr("Stopped: %1 of %2 had been overwritten. The space is free again.")
+                                .arg(written, displaySize(worker->expected()));
+    if (stop.received()) {
+        // Whoever asked the process to end is not answering boxes.
+        printError(state == Failed ? worker->errorString() : stopped);
+        return 1;
+    }
+    switch (state) {
+    case Ok:
+        showOutcome(QMessageBox::Information,
+                    WipeDialog::tr("%1 of free space overwritten on %2.").arg(written, shownMount(facts)), lines);
+        return 0;
+    case Failed:
+        showOutcome(QMessageBox::Warning,
+                    WipeDialog::tr("The free space of %1 could not be overwritten: %2")
+                        .arg(shownMount(facts), worker->errorString()),
+                    {WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)});
+        return 1;
+    default:
+        showOutcome(QMessageBox::Information, stopped, {});
+        return 1;
+    }
+}

@@ -1,0 +1,100 @@
+#!/bin/bash
+# purgex --wipe-free-space under Xvfb, on loop-mounted ext4 images (as root): stopped in the
+# middle of a fill of a few GiB by SIGTERM, SIGKILL, Cancel and the display going away, the
+# space is free again and nothing is left, no process either; as an ordinary user, the question
+# names the space ext4 keeps for root. Skipped (77) where images can't be mounted.
+#   wipe.sh PURGEX
+PURGEX=$(readlink -f "$1")
+. "$(dirname "$0")/lib.sh"
+[ "$(id -u)" -eq 0 ] || skip "loop devices need root"
+for tool in mkfs.ext4 xdotool; do
+    command -v "$tool" > /dev/null || skip "$tool is missing"
+done
+export LC_ALL=C.UTF-8
+start_xvfb
+
+volume=$SCRATCH/volume
+mkdir -p "$volume"
+cleanup() {
+    umount "$volume" 2> /dev/null
+    cleanup_lib
+}
+trap cleanup EXIT
+# A sparse image of 8 GiB: a fill has gigabytes to go when it is stopped.
+truncate -s 8G "$SCRATCH/ext4.img"
+mkfs.ext4 -q -E lazy_itable_init=1,lazy_journal_init=1 "$SCRATCH/ext4.img" || skip "no ext4 image"
+mount -o loop "$SCRATCH/ext4.img" "$volume" || skip "the kernel does not let this machine mount a loop device"
+used() { df --output=used -B1 "$volume" | tail -n 1; }
+idle=$(used)
+
+# started NAME: purgex fills the volume, answered Yes, and has written some hundreds of MB.
+started() {
+    "$PURGEX" --wipe-free-space "$volume" > "$SCRATCH/out" 2> "$SCRATCH/err" &
+    pid=$!
+    answer Confirmation y
+    for _ in $(seq 300); do
+        [ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && break
+        sleep 0.1
+    done
+    check "$1: filling" yes "$([ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+}
+# given_back NAME STATUS: the space is free again, nothing is left on the volume, and purgex
+# has ended with STATUS, leaving no process behind. How long the space took to come back is
+# said, not checked.
+given_back() {
+    local start=$SECONDS took
+    for _ in $(seq 100); do
+        [ "$(used)" -le $((idle + 1024 * 1024)) ] && break
+        sleep 0.1
+    done
+    took=$((SECONDS - start))
+    check "$1: the space is free again" yes "$([ "$(used)" -le $((idle + 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+    echo "$1: the space came back within $took s"
+    wait_exit "$pid" 10
+    check "$1: status" "$2" "$STATUS"
+    check "$1: nothing left" lost+found "$(ls -A "$volume")"
+    check "$1: no process left" "" "$(pgrep -f "^$PURGEX --wipe-free-space")"
+}
+
+started SIGTERM
+kill -TERM "$pid"
+given_back SIGTERM 1
+check "SIGTERM: says it stopped" yes "$(grep -q '^Stopped: .* had been overwritten. The space is free again.$' "$SCRATCH/err" && echo yes || cat "$SCRATCH/err")"
+
+started SIGKILL
+kill -KILL "$pid"
+given_back SIGKILL 137
+
+# Cancel, by Escape on the progress window: the box says it stopped, and how much was written.
+started Cancel
+xdotool key --window "$(wait_window "Wipe free space")" Escape
+if command -v tesseract > /dev/null; then
+    shown=$(screen_shows "Stopped")
+    check "Cancel: the box says it stopped" 1 "$(grep -c 'Stopped: .* had been overwritten' <<< "$shown")"
+fi
+answer "Wipe free space" Return
+given_back Cancel 1
+
+# As an ordinary user: what ext4 keeps for root is out of reach, and the question says so.
+as_ordinary_user
+mkdir "$volume/user" "$SCRATCH/home" && chown nobody "$volume/user" "$SCRATCH/home"
+chmod 711 "$SCRATCH"
+idle=$(used)
+"${AS_USER[@]}" env -u XDG_RUNTIME_DIR DISPLAY="$DISPLAY" HOME="$SCRATCH/home" "$PURGEX" --wipe-free-space "$volume/user" &
+pid=$!
+if command -v tesseract > /dev/null; then
+    shown=$(screen_shows "kept for the system")
+    check "ordinary user: the question names the reserve" 1 "$(grep -c 'are kept for the system' <<< "$shown")"
+fi
+answer Confirmation n
+wait_exit "$pid" 20
+check "ordinary user: No, nothing written" "0 $idle" "$STATUS $(used)"
+rmdir "$volume/user"
+
+# The display goes away in the middle: the space is given back all the same. Last, as it takes
+# the display.
+started "display lost"
+kill "$XVFB_PID"
+given_back "display lost" 1
+
+finish

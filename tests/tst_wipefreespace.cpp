@@ -1,0 +1,346 @@
+// Overwriting a file system's free space, whole: on loop-mounted images of real file systems
+// (as root), what was removed the ordinary way is no longer readable afterwards, the space is
+// free again and nothing is left; what is refused, and what the question says.
+#include "boxanswerer.h"
+#include "filesystemfacts.h"
+#include "testsupport.h"
+#include "wipeflow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QInputDialog>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray markerPrefix = QByteArrayLiteral("PURGEX-MARKER-");
+constexpr int markedFiles = 12;
+
+bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput().trimmed();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// An image of a real file system, on a loop device of its own, mounted while it is wanted.
+class Volume
+{
+public:
+    // A new image of `kind` (ext4, btrfs, exfat-fuse) in `folder`, mounted; with `from`, a copy
+    // of that image instead.
+    Volume(const QString &folder, const QString &kind, const QString &from = QString())
+        : m_image(folder + QStringLiteral("/") + kind + QStringLiteral(".img"))
+        , m_mountPoint(folder + QStringLiteral("/") + kind)
+        , m_kind(kind)
+    {
+        const QString mkfs = kind == QLatin1String("exfat-fuse") ? QStringLiteral("mkfs.exfat") : QStringLiteral("mkfs.") + kind;
+        const QStringList arguments = kind == QLatin1String("exfat-fuse") ? QStringList{m_image}
+                                                                           : QStringList{QStringLiteral("-q"), m_image};
+        QFile image(m_image);
+        if (::geteuid() != 0)
+            m_reason = QStringLiteral("loop devices need root");
+        else if (!QDir().mkpath(m_mountPoint))
+            m_reason = QStringLiteral("no mount point");
+        else if (!from.isEmpty() ? !QFile::copy(from, m_image)
+                                 : !image.open(QIODevice::WriteOnly) || !image.resize((kind == QLatin1String("btrfs") ? 128 : 64) << 20)
+                                       || !run(mkfs, arguments))
+            m_reason = QStringLiteral("cannot make ") + kind;
+        else if (!mount())
+            m_reason = QStringLiteral("cannot mount ") + kind;
+    }
+    ~Volume() { unmount(); }
+
+    bool mount()
+    {
+        QByteArray device;
+        if (!run(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), m_image}, &device))
+            return false;
+        m_device = QString::fromLocal8Bit(device);
+        bool mounted;
+        if (m_kind == QLatin1String("exfat-fuse"))
+            mounted = run(QStringLiteral("mount.exfat-fuse"), {m_device, m_mountPoint});
+        else if (m_kind == QLatin1String("btrfs"))
+            mounted = run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("compress-force=zstd"), m_device,
+                                                    m_mountPoint});
+        else
+            mounted = run(QStringLiteral("mount"), {m_device, m_mountPoint});
+        if (!mounted)
+            unmount();
+        return mounted;
+    }
+    void unmount()
+    {
+        if (m_device.isEmpty())
+            return;
+        ::sync();
+        run(QStringLiteral("umount"), {m_mountPoint});
+        run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_device});
+        m_device.clear();
+    }
+
+    QString reason() const { return m_reason; }
+    QString mountPoint() const { return m_mountPoint; }
+    QString image() const { return m_image; }
+
+private:
+    QString m_image;
+    QString m_mountPoint;
+    QString m_kind;
+    QString m_device;
+    QString m_reason;
+};
+
+// Files full of markers of their own, written to the disk, then removed the ordinary way.
+void writeAndRemoveMarkedFiles(const QString &folder, qint64 free)
+{
+    const qint64 each = free / 2 / markedFiles / 4096 * 4096;
+    for (int file = 0; file < markedFiles; ++file) {
+        QByteArray content;
+        const QByteArray marker = markerPrefix + QByteArray::number(file).rightJustified(2, '0') + '-';
+        while (content.size() < each)
+            content += marker;
+        writeFile(folder + QStringLiteral("/marked-%1").arg(file), content.left(int(each)));
+    }
+    ::sync();
+    for (int file = 0; file < markedFiles; ++file)
+        QFile::remove(folder + QStringLiteral("/marked-%1").arg(file));
+    ::sync();
+}
+
+// How many of the removed files can still be read off the image: those whose marker is there.
+int readableFiles(const QString &image)
+{
+    QFile file(image);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool seen[markedFiles] = {};
+    QByteArray tail;
+    while (!file.atEnd()) {
+        const QByteArray block = tail + file.read(8 << 20);
+        for (int at = block.indexOf(markerPrefix); at >= 0 && at + markerPrefix.size() + 2 <= block.size();
+             at = block.indexOf(markerPrefix, at + 1)) {
+            const int number = block.mid(at + markerPrefix.size(), 2).toInt();
+            if (number >= 0 && number < markedFiles)
+                seen[number] = true;
+        }
+        tail = block.right(markerPrefix.size() + 2);
+    }
+    return int(std::count(seen, seen + markedFiles, true));
+}
+
+qint64 freeBlocks(const QString &folder)
+{
+    struct statvfs fileSystem;
+    return ::statvfs(QFile::encodeName(folder).constData(), &fileSystem) == 0 ? qint64(fileSystem.f_bfree) : -1;
+}
+
+} // namespace
+
+class TestWipeFreeSpace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void overwritesWhatWasRemoved_data();
+    void overwritesWhatWasRemoved();
+    void refuses_data();
+    void refuses();
+    void namesTheReserve();
+    void choosesAFileSystem();
+};
+
+void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
+{
+    QTest::addColumn<QString>("kind");
+    // No more files can be read afterwards than after a plain fill of random data as root;
+    // on these none at all.
+    QTest::addColumn<bool>("none");
+
+    QTest::newRow("ext4") << "ext4" << false;
+    // FUSE, as removable media are mounted where the kernel has no exFAT.
+    QTest::newRow("exFAT through FUSE") << "exfat-fuse" << true;
+    // Compressed: zeros would be stored as nothing.
+    QTest::newRow("btrfs, compress-force=zstd") << "btrfs" << true;
+}
+
+void TestWipeFreeSpace::overwritesWhatWasRemoved()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, none);
+
+    QTemporaryDir dir;
+    Volume volume(dir.path(), kind);
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    struct statvfs fileSystem;
+    QCOMPARE(::statvfs(QFile::encodeName(volume.mountPoint()).constData(), &fileSystem), 0);
+    writeAndRemoveMarkedFiles(volume.mountPoint(), qint64(fileSystem.f_bavail) * qint64(fileSystem.f_frsize));
+    const QStringList before = QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const qint64 freeBefore = freeBlocks(volume.mountPoint());
+    volume.unmount();
+    // The test can fail: the removed files are there to be read.
+    QCOMPARE(readableFiles(volume.image()), markedFiles);
+
+    // What a plain fill of random data as root leaves, on a copy.
+    const QString copy = dir.filePath(QStringLiteral("copy"));
+    QVERIFY(QDir().mkpath(copy));
+    Volume plain(copy, kind, volume.image());
+    QVERIFY2(plain.reason().isEmpty(), qPrintable(plain.reason()));
+    run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("dd if=/dev/urandom of='%1/fill' bs=1M 2> /dev/null; "
+                                                                     "sync; rm '%1/fill'")
+                                                         .arg(plain.mountPoint())});
+    plain.unmount();
+    const int plainLeft = readableFiles(plain.image());
+
+    QVERIFY(volume.mount());
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY2(answerer.seen.at(1).text.contains(QStringLiteral("of free space overwritten on ") + volume.mountPoint()),
+             qPrintable(answerer.seen.at(1).text));
+    // The space is free again, and nothing is left.
+    QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             before);
+    QVERIFY2(freeBlocks(volume.mountPoint()) >= freeBefore - 16,
+             qPrintable(QStringLiteral("%1 free blocks, %2 before").arg(freeBlocks(volume.mountPoint())).arg(freeBefore)));
+    volume.unmount();
+    const int left = readableFiles(volume.image());
+    qInfo("%d of %d removed files readable afterwards, %d after a plain fill", left, markedFiles, plainLeft);
+    QVERIFY2(left <= plainLeft && (!none || left == 0),
+             qPrintable(QStringLiteral("%1 files readable, %2 after a plain fill").arg(left).arg(plainLeft)));
+}
+
+void TestWipeFreeSpace::refuses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("tmpfs") << "tmpfs" << "It is held in memory (tmpfs)";
+    QTest::newRow("read-only") << "read-only" << "It is mounted read-only.";
+    QTest::newRow("overlay") << "overlay" << "It is an overlay (overlay)";
+}
+
+// Nothing is written where filling can't serve: the reason is said.
+void TestWipeFreeSpace::refuses()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    if (::geteuid() != 0)
+        QSKIP("mounting needs root");
+    QTemporaryDir dir;
+    const QByteArray target = QFile::encodeName(dir.filePath(QStringLiteral("mnt")));
+    for (const char *folder : {"/mnt", "/lower", "/upper", "/work"})
+        QVERIFY(QDir().mkpath(dir.path() + QLatin1String(folder)));
+    MountGuard guard;
+    int mounted;
+    if (kind == QLatin1String("overlay")) {
+        const QByteArray options = "lowerdir=" + QFile::encodeName(dir.filePath(QStringLiteral("lower"))) + ",upperdir="
+                                   + QFile::encodeName(dir.filePath(QStringLiteral("upper"))) + ",workdir="
+                                   + QFile::encodeName(dir.filePath(QStringLiteral("work")));
+        mounted = ::mount("overlay", target.constData(), "overlay", 0, options.constData());
+    } else {
+        mounted = ::mount("tmpfs", target.constData(), "tmpfs", kind == QLatin1String("read-only") ? MS_RDONLY : 0, "size=1m");
+    }
+    if (mounted != 0)
+        QSKIP("this kernel does not mount that here");
+    guard.target = target;
+    if (kind == QLatin1String("read-only")) {
+        // A read-only file system of a disk's kind: the same tmpfs is taken as memory first.
+        QVERIFY(::umount2(target.constData(), MNT_DETACH) == 0);
+        Volume volume(dir.path(), QStringLiteral("ext4"));
+        if (!volume.reason().isEmpty())
+            QSKIP(qPrintable(volume.reason()));
+        QVERIFY(run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), volume.mountPoint()}));
+        BoxAnswerer answerer(QStringLiteral("yes"));
+        QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 1);
+        QCOMPARE(answerer.seen.size(), 1);
+        QVERIFY2(answerer.seen.first().text.endsWith(reason), qPrintable(answerer.seen.first().text));
+        return;
+    }
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    const qint64 freeBefore = freeBlocks(QFile::decodeName(target));
+    QCOMPARE(runWipeFreeSpace(target), 1);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Wipe free space"));
+    QVERIFY2(answerer.seen.first().text.contains(reason), qPrintable(answerer.seen.first().text));
+    QCOMPARE(freeBlocks(QFile::decodeName(target)), freeBefore);
+}
+
+// The space ext4 keeps for root is out of an ordinary user's reach: the question says how much.
+void TestWipeFreeSpace::namesTheReserve()
+{
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("ext4"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    const FileSystemFacts facts = FileSystemFacts::of(QFile::encodeName(volume.mountPoint()));
+    QCOMPARE(facts.type, QByteArray("ext4"));
+    QVERIFY(facts.reserved > 0);
+    const QString reserve = QStringLiteral(" are kept for the system: only root can overwrite them.");
+    QVERIFY(wipeLimits(facts, false).first().endsWith(reserve));
+    QVERIFY(!wipeLimits(facts, true).join(QLatin1Char('\n')).contains(reserve));
+}
+
+// Without a folder: the file systems the user may fill, the home's first, each with what is free
+// there; the one chosen is asked about.
+void TestWipeFreeSpace::choosesAFileSystem()
+{
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("ext4"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    const FileSystemFacts home = FileSystemFacts::of(QFile::encodeName(dir.path()));
+    QStringList offered;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        chooser.stop();
+        offered = dialog->comboBoxItems();
+        const auto ours = std::find_if(offered.cbegin(), offered.cend(),
+                                       [&](const QString &row) { return row.startsWith(volume.mountPoint() + QLatin1Char(':')); });
+        if (ours == offered.cend()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setTextValue(*ours);
+        dialog->accept();
+    });
+    chooser.start(10);
+    BoxAnswerer answerer(QStringLiteral("no"));
+    const int status = runWipeFreeSpace(QByteArray());
+    qputenv("HOME", oldHome);
+    QCOMPARE(status, 0);
+    QVERIFY(!offered.isEmpty());
+    QVERIFY2(offered.first().startsWith(QFile::decodeName(home.mountPoint) + QStringLiteral(": ")), qPrintable(offered.first()));
+    QVERIFY2(offered.filter(QRegularExpression(QStringLiteral("^%1: .* free \\(ext4, /dev/loop")
+                                                   .arg(QRegularExpression::escape(volume.mountPoint()))))
+                 .size() == 1,
+             qPrintable(offered.join(QLatin1Char('|'))));
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen.first().text.startsWith(QStringLiteral("Overwrite the free space of %1?").arg(volume.mountPoint())),
+             qPrintable(answerer.seen.first().text));
+}
+
+QTEST_MAIN(TestWipeFreeSpace)
+#include "tst_wipefreespace.moc"
