@@ -84,9 +84,10 @@ QString systemError(int error)
 
 } // namespace
 
-FreeSpaceWiper::FreeSpaceWiper(HeldFolderPointer folder, QObject *parent)
+FreeSpaceWiper::FreeSpaceWiper(HeldFolderPointer folder, bool trim, QObject *parent)
     : QThread(parent)
     , m_folder(std::move(folder))
+    , m_trimAfterwards(trim)
 {
 }
 
@@ -137,7 +138,7 @@ void FreeSpaceWiper::run()
     releaseAll();
     // Copy-on-write file systems count the blocks free once what freed them is committed.
     ::syncfs(m_folder->fd());
-    if (!filled || cancelled() || ::geteuid() != 0)
+    if (!filled || cancelled() || !m_trimAfterwards || ::geteuid() != 0)
         return;
     // The device is told which blocks are free, where it takes such a list.
     m_trim = Trim::NotSupported;
@@ -209,16 +210,23 @@ bool FreeSpaceWiper::fill()
     int fd = openFill();
     if (fd < 0)
         return state() == Ok;
+    // Direct writes leave nothing waiting in memory; buffered ones are synced as they go.
+    bool direct = ::fcntl(fd, F_GETFL) & O_DIRECT;
+    auto writeBuffered = [&] {
+        direct = false;
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
+    };
     qint64 chunk = chunkSize;
     qint64 sinceSync = 0;
+    qint64 lastRound = -1; // what was written when the file system was last found full
     for (int round = 0; !cancelled();) {
         const ssize_t count = ::write(fd, buffer.refreshed(chunk), size_t(chunk));
         if (count > 0) {
             m_written.fetchAndAddRelaxed(count);
-            sinceSync += count;
             // A direct write that fell short leaves the file at an offset only buffered writes take.
-            if (count % blockSize != 0)
-                ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
+            if (direct && count % blockSize != 0)
+                writeBuffered();
+            sinceSync += direct ? 0 : count;
             if (sinceSync >= syncEvery) {
                 sinceSync = 0;
                 bool full = false;
@@ -230,8 +238,8 @@ bool FreeSpaceWiper::fill()
         const int error = count == 0 ? ENOSPC : errno;
         if (error == EINTR)
             continue;
-        if (error == EINVAL && ::fcntl(fd, F_GETFL) & O_DIRECT) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
+        if (error == EINVAL && direct) {
+            writeBuffered();
             continue;
         }
         if (error == EFBIG) {
@@ -239,6 +247,7 @@ bool FreeSpaceWiper::fill()
             fd = openFill();
             if (fd < 0)
                 return state() == Ok;
+            direct = ::fcntl(fd, F_GETFL) & O_DIRECT;
             continue;
         }
         if (error != ENOSPC && error != EDQUOT) {
@@ -251,15 +260,18 @@ bool FreeSpaceWiper::fill()
             continue;
         }
         // Full. What the file system held back for data not yet on the disk may come free once
-        // it is there.
+        // it is there: filled again while that gives room, and no longer once it gives none
+        // (ext4 keeps some clusters that no write reaches).
         bool full = false;
         if (!syncAll(&full))
             return false;
         struct statvfs fileSystem;
-        if (++round >= refills || ::fstatvfs(fd, &fileSystem) != 0
+        const qint64 before = written();
+        if (++round >= refills || before == lastRound || ::fstatvfs(fd, &fileSystem) != 0
             || qint64(::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail) * qint64(fileSystem.f_frsize)
                    < blockSize)
             return true;
+        lastRound = before;
         chunk = chunkSize;
     }
     return false;

@@ -27,8 +27,9 @@ public:
     enum class Trim { NotTried, NotAllowed, NotSupported, Done };
 
     // The files are made in `folder`, which must stay on the file system measured by the
-    // caller: a file that lands on another one stops the fill.
-    explicit FreeSpaceWiper(HeldFolderPointer folder, QObject *parent = nullptr);
+    // caller: a file that lands on another one stops the fill. With `trim`, the device is told
+    // afterwards which blocks are free, where that may be done.
+    explicit FreeSpaceWiper(HeldFolderPointer folder, bool trim = true, QObject *parent = nullptr);
     // Cancels and waits: the space is back when it returns.
     ~FreeSpaceWiper() override;
 
@@ -61,6 +62,7 @@ private:
     void fail(const QString &why);
 
     const HeldFolderPointer m_folder;
+    const bool m_trimAfterwards;
     QAtomicInt m_cancelled;
     QAtomicInteger<qint64> m_written;
     QAtomicInteger<qint64> m_expected;

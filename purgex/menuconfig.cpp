@@ -181,20 +181,33 @@ int updateThunar(MenuAction action, const QString &label)
             return 0;
         document = newThunarDocument();
     }
-    const ThunarEdit edit = editThunarActions(document, put, thunarEntry(label, QLatin1String(programPath)));
-    switch (edit.result) {
-    case ThunarEdit::Malformed:
-        return failed(QObject::tr("%1 is not well-formed (%2): it was left as it is.").arg(shown, edit.error));
-    case ThunarEdit::Refused:
-        return failed(QObject::tr("%1 can't be edited safely (%2): it was left as it is.").arg(shown, edit.error));
-    case ThunarEdit::Present:
+    // Both of our elements, one edit after the other; said as one, under the main label.
+    ThunarEdit edit;
+    edit.document = document;
+    for (const ThunarEntry &entry : {thunarEntry(label, QLatin1String(programPath)),
+                                     thunarWipeEntry(QObject::tr(wipeLabel), QLatin1String(programPath))}) {
+        const ThunarEdit step = editThunarActions(edit.document, put, entry);
+        switch (step.result) {
+        case ThunarEdit::Malformed:
+            return failed(QObject::tr("%1 is not well-formed (%2): it was left as it is.").arg(shown, step.error));
+        case ThunarEdit::Refused:
+            return failed(QObject::tr("%1 can't be edited safely (%2): it was left as it is.").arg(shown, step.error));
+        case ThunarEdit::Added:
+        case ThunarEdit::Removed:
+            edit = step;
+            break;
+        default:
+            if (edit.result == ThunarEdit::Unchanged)
+                edit.result = step.result;
+            break;
+        }
+    }
+    if (edit.result == ThunarEdit::Present) {
         printLine(QObject::tr(presentText).arg(label, thunar));
         return 0;
-    case ThunarEdit::Unchanged:
-        return 0;
-    default:
-        break;
     }
+    if (edit.result == ThunarEdit::Unchanged)
+        return 0;
     // A file the user made read-only stays as it is.
     if (exists && !(current.permissions() & QFileDevice::WriteOwner))
         return failed(QObject::tr("%1 is read-only: it was left as it is.").arg(shown));
@@ -208,6 +221,13 @@ int updateThunar(MenuAction action, const QString &label)
 } // namespace
 
 const char emptyTrashLabel[] = QT_TRANSLATE_NOOP("QObject", "Securely empty Trash");
+const char wipeLabel[] = QT_TRANSLATE_NOOP("QObject", "Securely wipe free space");
+
+MenuLabels MenuLabels::fromCatalogues(const QString &cataloguePattern)
+{
+    return {menuLabels(cataloguePattern), menuLabels(cataloguePattern, emptyTrashLabel),
+            menuLabels(cataloguePattern, wipeLabel)};
+}
 
 QString menuLabels(const QString &cataloguePattern, const char *source)
 {
@@ -228,14 +248,13 @@ QString menuLabels(const QString &cataloguePattern, const char *source)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString configureCommand(const QString &languageCode, const QString &script, MenuAction action, const QString &labels,
-                         const QString &emptyLabels)
+QString configureCommand(const QString &languageCode, const QString &script, MenuAction action, const MenuLabels &labels)
 {
     QString command = QLatin1String(commandAndLabel);
     if (languageCode == QLatin1String("ru"))
         command += assignment("LabelRu", QObject::tr("Secure remove"));
     command += assignment("LabelLocal", localLabel());
-    command += assignment("Labels", labels);
+    command += assignment("Labels", labels.main);
     command += action == MenuAction::Configure ? QStringLiteral("Action=configure ") : QStringLiteral("Action=unconfigure ");
     command += assignment("Added", QObject::tr(addedText));
     command += assignment("AddedRestart", QObject::tr(addedRestartText));
@@ -243,15 +262,18 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("Removed", QObject::tr(removedText));
     command += assignment("Failed", QObject::tr(failedText));
     command += assignment("EmptyLabelLocal", QObject::tr(emptyTrashLabel));
-    command += assignment("EmptyLabels", emptyLabels);
+    command += assignment("EmptyLabels", labels.emptyTrash);
     command += assignment("ApplicationMenu", QObject::tr(applicationMenuText));
+    command += assignment("WipeLabelLocal", QObject::tr(wipeLabel));
+    command += assignment("WipeLabels", labels.wipe);
     return command + script;
 }
 
-QString generateCommand(const QString &labels, const QString &folder, const QString &script, const QString &emptyLabels)
+QString generateCommand(const MenuLabels &labels, const QString &folder, const QString &script)
 {
-    return QLatin1String(commandAndLabel) + assignment("Labels", labels) + assignment("EmptyLabels", emptyLabels)
-           + QStringLiteral("Action=generate ") + assignment("Target", folder) + script;
+    return QLatin1String(commandAndLabel) + assignment("Labels", labels.main) + assignment("EmptyLabels", labels.emptyTrash)
+           + assignment("WipeLabels", labels.wipe) + QStringLiteral("Action=generate ") + assignment("Target", folder)
+           + script;
 }
 
 int runConfigure(const QString &languageCode, MenuAction action, const QString &scriptPath)
@@ -270,8 +292,7 @@ int runConfigure(const QString &languageCode, MenuAction action, const QString &
         return 1;
     }
     const QString command = configureCommand(languageCode, QString::fromUtf8(script.readAll()), action,
-                                             menuLabels(applicationCataloguePattern),
-                                             menuLabels(applicationCataloguePattern, emptyTrashLabel));
+                                             MenuLabels::fromCatalogues(applicationCataloguePattern));
     // Whatever the script and its tools say reaches our own output.
     int status = runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)}) == 0 ? 0 : 1;
     status |= updateThunar(action, localLabel());

@@ -7,24 +7,33 @@
 
 enum class MenuAction { Configure, Unconfigure };
 
-// The English label of the entries that empty the Trash.
+// The English labels of the entries that empty the Trash, and that wipe free space.
 extern const char emptyTrashLabel[];
+extern const char wipeLabel[];
 
 // The menu label `source` in every language with a catalogue named by `cataloguePattern` (%1
 // the language code) where it is not the English one: one "code=label" line each.
 QString menuLabels(const QString &cataloguePattern, const char *source = "Secure remove");
 
+// The labels of each entry in every language (menuLabels()): the main one, the Trash's, and
+// the one that wipes free space.
+struct MenuLabels
+{
+    QString main;
+    QString emptyTrash;
+    QString wipe;
+
+    static MenuLabels fromCatalogues(const QString &cataloguePattern);
+};
+
 // The text handed to `sh -c`: the variables the script reads, then the script itself.
-// The Russian label is added only for the language code "ru"; `labels` and `emptyLabels` are
-// menuLabels() of the two labels.
+// The Russian label is added only for the language code "ru".
 QString configureCommand(const QString &languageCode, const QString &script,
-                         MenuAction action = MenuAction::Configure, const QString &labels = QString(),
-                         const QString &emptyLabels = QString());
+                         MenuAction action = MenuAction::Configure, const MenuLabels &labels = {});
 
 // The text that makes the script write the menu entries that file managers read for every
-// user into `folder`, with the labels given (menuLabels()).
-QString generateCommand(const QString &labels, const QString &folder, const QString &script,
-                        const QString &emptyLabels = QString());
+// user into `folder`, with the labels given.
+QString generateCommand(const MenuLabels &labels, const QString &folder, const QString &script);
 
 // Runs the script through the shell, then puts our action into Thunar's action file or takes
 // it out, one run of the user's at a time. Returns 1 when HOME is not set, the script cannot

@@ -17,12 +17,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     QFile script(QStringLiteral(":menuconfig.sh"));
-    const QString labels = menuLabels(QFile::decodeName(argv[1]));
-    if (labels.isEmpty() || !script.open(QIODevice::ReadOnly)) {
+    const MenuLabels labels = MenuLabels::fromCatalogues(QFile::decodeName(argv[1]));
+    if (labels.main.isEmpty() || !script.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "menuentries: no catalogue at %s, or no embedded script\n", argv[1]);
         return 1;
     }
-    const QString command = generateCommand(labels, QFile::decodeName(argv[2]), QString::fromUtf8(script.readAll()),
-                                            menuLabels(QFile::decodeName(argv[1]), emptyTrashLabel));
+    const QString command = generateCommand(labels, QFile::decodeName(argv[2]), QString::fromUtf8(script.readAll()));
     return runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)}) == 0 ? 0 : 1;
 }

@@ -93,6 +93,19 @@ ThunarEntry thunarEntry(const QString &label, const QString &programPath)
     return entry;
 }
 
+ThunarEntry thunarWipeEntry(const QString &label, const QString &programPath)
+{
+    ThunarEntry entry;
+    entry.uniqueId = QStringLiteral("harbinox-purgex-wipe-free-space");
+    entry.name = label;
+    entry.command = programPath + QStringLiteral(" --wipe-free-space %f");
+    entry.element = QStringLiteral("<action><icon>drive-harddisk</icon><name>") + label.toHtmlEscaped()
+                    + QStringLiteral("</name><unique-id>") + entry.uniqueId + QStringLiteral("</unique-id><command>")
+                    + entry.command.toHtmlEscaped()
+                    + QStringLiteral("</command><description></description><patterns>*</patterns><directories/></action>");
+    return entry;
+}
+
 ThunarEdit editThunarActions(const QByteArray &file, bool put, const ThunarEntry &entry)
 {
     ThunarEdit edit;

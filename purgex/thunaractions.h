@@ -36,5 +36,8 @@ ThunarEdit editThunarActions(const QByteArray &document, bool put, const ThunarE
 
 // The entry that purgex at `programPath` puts into Thunar's menu under `label`.
 ThunarEntry thunarEntry(const QString &label, const QString &programPath);
+// The one that overwrites the free space of a folder's file system: on folders, and on the
+// background of the folder shown.
+ThunarEntry thunarWipeEntry(const QString &label, const QString &programPath);
 
 #endif // THUNARACTIONS_H

@@ -23,7 +23,7 @@ constexpr int barSteps = 1000;
 
 WipeDialog::WipeDialog(HeldFolderPointer folder, QWidget *parent)
     : QDialog(parent)
-    , m_worker(new FreeSpaceWiper(std::move(folder), this))
+    , m_worker(new FreeSpaceWiper(std::move(folder), true, this))
 {
     connect(m_worker, &QThread::finished, this, [this] { QDialog::reject(); });
     m_clock.start();

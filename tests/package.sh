@@ -79,10 +79,23 @@ Name[fr]=Vider la corbeille de façon sûre
 Name[ru]=Безопасно очистить корзину
 Name[uk]=Безпечно спорожнити смітник" "$(grep '^Name' "$entry")"
 done
-desktop-file-validate "$launcher" > "$SCRATCH/validate" 2>&1
-check "$launcher: valid" "0 " "$? $(cat "$SCRATCH/validate")"
-check "the one launcher in the applications menu" "$launcher" \
-    "$(grep -l "$PURGEX" /usr/share/applications/*.desktop 2> /dev/null)"
+wipe_launcher=/usr/share/applications/purgex-wipe-free-space.desktop
+for entry in /usr/share/kio/servicemenus/purgex-wipe-free-space.desktop \
+        /usr/share/nemo/actions/purgex-wipe-free-space.nemo_action \
+        /usr/share/nemo/actions/purgex-wipe-free-space-here.nemo_action \
+        /usr/share/file-manager/actions/purgex-wipe-free-space.desktop "$wipe_launcher"; do
+    check "$entry: wipes free space" 1 "$(grep -c "^Exec=$PURGEX --wipe-free-space" "$entry")"
+    check "$entry: labels" "Name=Securely wipe free space
+Name[de]=Freien Speicher sicher löschen
+Name[es]=Borrar el espacio libre de forma segura
+Name[fr]=Effacer l’espace libre de façon sûre
+Name[ru]=Безопасно стереть свободное место
+Name[uk]=Безпечно стерти вільне місце" "$(grep '^Name' "$entry")"
+done
+desktop-file-validate "$launcher" "$wipe_launcher" > "$SCRATCH/validate" 2>&1
+check "launchers valid" "0 " "$? $(cat "$SCRATCH/validate")"
+check "the two launchers in the applications menu" "$launcher $wipe_launcher" \
+    "$(grep -l "$PURGEX" /usr/share/applications/*.desktop 2> /dev/null | sort | paste -sd ' ')"
 if command -v appstreamcli > /dev/null; then
     appstreamcli validate --no-net /usr/share/metainfo/org.harbinox.purgex.metainfo.xml > "$SCRATCH/appstream" 2>&1
     check "AppStream metainfo valid" 0 "$?"

@@ -39,7 +39,9 @@ void TestMenuConfig::commandText_data()
     const QString messages = QStringLiteral("Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' "
                                             "Present='%1 is already in %2' Removed='%1 removed from %2' "
                                             "Failed='%1 could not be changed in %2' EmptyLabelLocal='Securely empty Trash' "
-                                            "EmptyLabels='de=Papierkorb sicher leeren' ApplicationMenu='the application menu' ");
+                                            "EmptyLabels='de=Papierkorb sicher leeren' ApplicationMenu='the application menu' "
+                                            "WipeLabelLocal='Securely wipe free space' "
+                                            "WipeLabels='de=Freien Speicher sicher l\u00f6schen' ");
     const QString labels = QStringLiteral("LabelLocal='Secure remove' Labels='de=Sicher l\u00f6schen' ");
     QTest::newRow("ru") << "ru" << false
                         << "Command=purgex LabelEn=\"Secure remove\" LabelRu='Secure remove' " + labels + "Action=configure "
@@ -59,10 +61,10 @@ void TestMenuConfig::commandText()
     QFETCH(QString, prefix);
     const QString script = QStringLiteral("#! /bin/sh\necho\n");
     const MenuAction action = unconfigure ? MenuAction::Unconfigure : MenuAction::Configure;
-    const QString labels = QString::fromUtf8("de=Sicher l\xc3\xb6schen");
-    const QString emptyLabels = QStringLiteral("de=Papierkorb sicher leeren");
-    QCOMPARE(configureCommand(code, script, action, labels, emptyLabels), prefix + script);
-    QCOMPARE(configureCommand(code, QString(), action, labels, emptyLabels), prefix);
+    const MenuLabels labels{QString::fromUtf8("de=Sicher l\xc3\xb6schen"), QStringLiteral("de=Papierkorb sicher leeren"),
+                            QString::fromUtf8("de=Freien Speicher sicher l\xc3\xb6schen")};
+    QCOMPARE(configureCommand(code, script, action, labels), prefix + script);
+    QCOMPARE(configureCommand(code, QString(), action, labels), prefix);
 }
 
 void TestMenuConfig::russianLabelReachesShellLiterally()
@@ -130,15 +132,17 @@ void TestMenuConfig::startsTheShellOnlyWhenItCan()
 void TestMenuConfig::generateCommandText()
 {
     // The labels and the folder are quoted as single words, whatever they hold.
-    const QString script = QStringLiteral("#! /bin/sh\nprintf '%s|%s|%s' \"$Labels\" \"$EmptyLabels\" \"$Target\"\n");
-    const QString command = generateCommand(QStringLiteral("it's $(id)"), QStringLiteral("/tmp/a b'c"), script,
-                                            QStringLiteral("de=`x`"));
+    const QString script =
+        QStringLiteral("#! /bin/sh\nprintf '%s|%s|%s|%s' \"$Labels\" \"$EmptyLabels\" \"$WipeLabels\" \"$Target\"\n");
+    const QString command = generateCommand({QStringLiteral("it's $(id)"), QStringLiteral("de=`x`"), QStringLiteral("$HOME")},
+                                            QStringLiteral("/tmp/a b'c"), script);
     QVERIFY(command.startsWith(QStringLiteral("Command=purgex LabelEn=\"Secure remove\" Labels='it'\\''s $(id)' "
-                                              "EmptyLabels='de=`x`' Action=generate Target='/tmp/a b'\\''c' #! /bin/sh\n")));
+                                              "EmptyLabels='de=`x`' WipeLabels='$HOME' Action=generate "
+                                              "Target='/tmp/a b'\\''c' #! /bin/sh\n")));
     QProcess shell;
     shell.start(QStringLiteral("dash"), {QStringLiteral("-c"), command});
     QVERIFY(shell.waitForFinished());
-    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), QStringLiteral("it's $(id)|de=`x`|/tmp/a b'c"));
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), QStringLiteral("it's $(id)|de=`x`|$HOME|/tmp/a b'c"));
 }
 
 void TestMenuConfig::labelsFromEveryCatalogue()

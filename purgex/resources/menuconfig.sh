@@ -4,10 +4,12 @@
 # files into the folder $Target (Action=generate). The program sets the variables Command,
 # LabelEn, LabelRu, Labels (a "code=label" line for each language whose label is not LabelEn),
 # LabelLocal (the label in the user's language), the same for the Trash's entry ("Securely
-# empty Trash": EmptyLabelEn, EmptyLabels, EmptyLabelLocal), ApplicationMenu (the name of the
-# desktop's application menu in the user's language), Action, Target and the message templates
-# Added, AddedRestart, Present, Removed and Failed. Thunar's action file is the program's own
-# business. POSIX sh only: the script runs under dash too.
+# empty Trash": EmptyLabelEn, EmptyLabels, EmptyLabelLocal), the same for the entry that wipes
+# a file system's free space ("Securely wipe free space": WipeLabelEn, WipeLabels,
+# WipeLabelLocal), ApplicationMenu (the name of the desktop's application menu in the user's
+# language), Action, Target and the message templates Added, AddedRestart, Present, Removed and
+# Failed. Thunar's action file is the program's own business. POSIX sh only: the script runs
+# under dash too.
 
 if [ -z "$LabelEn$Command" ]; then
     exit 1
@@ -20,6 +22,8 @@ fi
 mainLabel=$Label
 EmptyLabelEn=${EmptyLabelEn:-Securely empty Trash}
 EmptyLabel=${EmptyLabelLocal:-$EmptyLabelEn}
+WipeLabelEn=${WipeLabelEn:-Securely wipe free space}
+WipeLabel=${WipeLabelLocal:-$WipeLabelEn}
 ApplicationMenu=${ApplicationMenu:-the application menu}
 programPath="/opt/harbinox/bin/$Command"
 Action=${Action:-configure}
@@ -66,10 +70,16 @@ desktopNames() {
         printf '%s\n' "Name[ru]=$(desktopEscape "$LabelRu")"
     fi
 }
-# The same for the entry that empties the Trash.
+# The same for the entry that empties the Trash, and for the one that wipes free space.
 emptyTrashNames() {
     (
         LabelEn=$EmptyLabelEn Labels=$EmptyLabels LabelRu=
+        desktopNames
+    )
+}
+wipeNames() {
+    (
+        LabelEn=$WipeLabelEn Labels=$WipeLabels LabelRu=
         desktopNames
     )
 }
@@ -205,6 +215,23 @@ serviceMenu() {
     echo "Exec=$programPath %F"
 }
 
+# On a folder, and on the view's background (the folder shown): its file system's free space.
+wipeServiceMenu() {
+    echo "[Desktop Entry]"
+    echo "Type=Service"
+    echo "$entryMark"
+    echo "TryExec=$programPath"
+    echo "MimeType=inode/directory;"
+    echo "X-KDE-Protocols=file"
+    echo "X-KDE-RequiredNumberOfUrls=1"
+    echo "Actions=$Command-wipe-free-space;"
+    echo ""
+    echo "[Desktop Action $Command-wipe-free-space]"
+    wipeNames
+    echo "Icon=drive-harddisk"
+    echo "Exec=$programPath --wipe-free-space %f"
+}
+
 # The KDE 4 service menu, and the file it goes into: in the first service folder, only when
 # kde4-config names an absolute one (else status 1).
 kde4ServiceMenu() {
@@ -257,6 +284,22 @@ nemoEmptyTrashAction() {
     echo "UriScheme=trash"
     echo "Dependencies=$programPath;"
 }
+# A folder's file system's free space: on one folder chosen, and on the background (%P, the
+# folder shown).
+nemoWipeAction() {
+    echo "[Nemo Action]"
+    echo "$entryMark"
+    wipeNames
+    echo "Exec=$programPath --wipe-free-space ${1:-%F}"
+    echo "Icon-Name=drive-harddisk"
+    echo "Selection=${2:-s}"
+    echo "Extensions=${3:-dir;}"
+    echo "UriScheme=file"
+    echo "Dependencies=$programPath;"
+}
+nemoWipeHereAction() {
+    nemoWipeAction %P none "any;"
+}
 # The desktop's application menu: the Trash emptied securely, for every desktop.
 applicationEntry() {
     echo "[Desktop Entry]"
@@ -269,11 +312,24 @@ applicationEntry() {
     echo "Terminal=false"
     echo "Categories=Utility;"
 }
+# And a file system's free space overwritten: purgex asks which.
+wipeApplicationEntry() {
+    echo "[Desktop Entry]"
+    echo "Type=Application"
+    echo "$entryMark"
+    wipeNames
+    echo "Exec=$programPath --wipe-free-space"
+    echo "TryExec=$programPath"
+    echo "Icon=drive-harddisk"
+    echo "Terminal=false"
+    echo "Categories=Utility;"
+}
 
 # The file managers' shared action format (Caja with caja-actions, PCManFM-Qt, PCManFM), for
 # local files only. The Trash's entries give the rest:
-#   fileManagerAction PROFILE_SUFFIX ARGUMENTS SCHEME HEADER BASENAMES
-# HEADER prints the names and what the entry is shown for; BASENAMES limits the items by name.
+#   fileManagerAction PROFILE_SUFFIX ARGUMENTS SCHEME HEADER BASENAMES MIMETYPES
+# HEADER prints the names and what the entry is shown for; BASENAMES limits the items by name,
+# MIMETYPES by type.
 fileManagerAction() {
     echo "[Desktop Entry]"
     echo "Type=Action"
@@ -284,7 +340,7 @@ fileManagerAction() {
     echo ""
     echo "[X-Action-Profile $Command${1:-}]"
     echo "Exec=$programPath ${2:-%F}"
-    echo "MimeTypes=all/all;"
+    echo "MimeTypes=${6:-all/all};"
     echo "Schemes=${3:-file};"
     if [ -n "$5" ]; then
         echo "Basenames=$5;"
@@ -307,6 +363,16 @@ fileManagerEmptyTrashAction() {
 emptyTrashHeader() {
     emptyTrashNames
     echo "Icon=user-trash-full"
+    echo "TargetLocation=true"
+}
+# A folder's file system's free space: on one folder, and on the background of the one shown.
+fileManagerWipeAction() {
+    fileManagerAction -wipe-free-space "--wipe-free-space %f" file wipeHeader "" inode/directory
+}
+wipeHeader() {
+    wipeNames
+    echo "Icon=drive-harddisk"
+    echo "TargetContext=true"
     echo "TargetLocation=true"
 }
 
@@ -351,28 +417,52 @@ fi
 SCRIPT
     printf '%s\n' "exec $programPath \"\$@\""
 }
-# A label that leaves nothing usable as a file name gives the command's name.
+# The script that wipes free space: for the folder chosen, or the one shown (a file stands for
+# its folder).
+nautilusWipeScript() {
+    cat <<'SCRIPT'
+#!/bin/sh
+# Added by `purgex --configure`; `purgex --unconfigure` removes it again.
+[ -x /opt/harbinox/bin/purgex ] || exit 0
+folder=$(printf '%s\n' "$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS" | head -n 1)
+[ -d "$folder" ] || folder=
+case $folder:$NAUTILUS_SCRIPT_CURRENT_URI in
+    /*) set -- --wipe-free-space "$folder" ;;
+    :file://*) set -- --wipe-free-space "$PWD" ;;
+    *) set -- --remote-selection ;;
+esac
+SCRIPT
+    printf '%s\n' "exec $programPath \"\$@\""
+}
+# The script's name for the label $1; a label that leaves nothing usable as a file name gives
+# the command's name.
 nautilusScriptName() {
-    scriptName=$(printf '%s' "$Label" | tr '/\n' '- ' | sed -e 's/^[. ]*//')
+    scriptName=$(printf '%s' "$1" | tr '/\n' '- ' | sed -e 's/^[. ]*//')
     printf '%s' "${scriptName:-$Command}"
 }
 
 # The system-wide menu files, for the package: from the same templates as the user's.
 if [ "$Action" = generate ]; then
     putEntry "$Target/kio/servicemenus/$Command.desktop" 644 "$(serviceMenu)" &&
+        putEntry "$Target/kio/servicemenus/$Command-wipe-free-space.desktop" 644 "$(wipeServiceMenu)" &&
         putEntry "$Target/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)" &&
         putEntry "$Target/nemo/actions/$Command-trash.nemo_action" 644 "$(nemoTrashAction)" &&
         putEntry "$Target/nemo/actions/$Command-empty-trash.nemo_action" 644 "$(nemoEmptyTrashAction)" &&
+        putEntry "$Target/nemo/actions/$Command-wipe-free-space.nemo_action" 644 "$(nemoWipeAction)" &&
+        putEntry "$Target/nemo/actions/$Command-wipe-free-space-here.nemo_action" 644 "$(nemoWipeHereAction)" &&
         putEntry "$Target/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)" &&
         putEntry "$Target/file-manager/actions/$Command-trash.desktop" 644 "$(fileManagerTrashAction)" &&
         putEntry "$Target/file-manager/actions/$Command-empty-trash.desktop" 644 "$(fileManagerEmptyTrashAction)" &&
-        putEntry "$Target/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)"
+        putEntry "$Target/file-manager/actions/$Command-wipe-free-space.desktop" 644 "$(fileManagerWipeAction)" &&
+        putEntry "$Target/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)" &&
+        putEntry "$Target/applications/$Command-wipe-free-space.desktop" 644 "$(wipeApplicationEntry)"
     exit
 fi
 
 # purgex holds its lock while the script runs: two runs at once can't add an entry twice.
 if [ "$Action" = unconfigure ]; then
-    dropEntry "$dataHome/kio/servicemenus/$Command.desktop" "$(serviceMenu)"
+    dropEntries "$dataHome/kio/servicemenus/$Command.desktop" "$(serviceMenu)" \
+        "$dataHome/kio/servicemenus/$Command-wipe-free-space.desktop" "$(wipeServiceMenu)"
     report Dolphin
     if kde4Entry=$(kde4ServiceMenuFile); then
         dropEntry "$kde4Entry" "$(kde4ServiceMenu)"
@@ -396,21 +486,28 @@ if [ "$Action" = unconfigure ]; then
     fi
     dropEntries "$dataHome/nemo/actions/$Command.nemo_action" "$(nemoAction)" \
         "$dataHome/nemo/actions/$Command-trash.nemo_action" "$(nemoTrashAction)" \
-        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" "$(nemoEmptyTrashAction)"
+        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" "$(nemoEmptyTrashAction)" \
+        "$dataHome/nemo/actions/$Command-wipe-free-space.nemo_action" "$(nemoWipeAction)" \
+        "$dataHome/nemo/actions/$Command-wipe-free-space-here.nemo_action" "$(nemoWipeHereAction)"
     report Nemo
     dropEntries "$dataHome/file-manager/actions/$Command.desktop" "$(fileManagerAction)" \
         "$dataHome/file-manager/actions/$Command-trash.desktop" "$(fileManagerTrashAction)" \
-        "$dataHome/file-manager/actions/$Command-empty-trash.desktop" "$(fileManagerEmptyTrashAction)"
+        "$dataHome/file-manager/actions/$Command-empty-trash.desktop" "$(fileManagerEmptyTrashAction)" \
+        "$dataHome/file-manager/actions/$Command-wipe-free-space.desktop" "$(fileManagerWipeAction)"
     report "Caja, PCManFM-Qt, PCManFM"
     dropEntry "$dataHome/applications/$Command-empty-trash.desktop" "$(applicationEntry)"
     reportLabel=$EmptyLabel
+    report "$ApplicationMenu"
+    dropEntry "$dataHome/applications/$Command-wipe-free-space.desktop" "$(wipeApplicationEntry)"
+    reportLabel=$WipeLabel
     report "$ApplicationMenu"
     exit "$status"
 fi
 
 # Dolphin and Konqueror: a KIO service menu, which must be executable.
 if have dolphin || have konqueror; then
-    putEntry "$dataHome/kio/servicemenus/$Command.desktop" 755 "$(serviceMenu)"
+    putEntries "$dataHome/kio/servicemenus/$Command.desktop" 755 "$(serviceMenu)" \
+        "$dataHome/kio/servicemenus/$Command-wipe-free-space.desktop" 755 "$(wipeServiceMenu)"
     report Dolphin
 fi
 
@@ -424,14 +521,17 @@ fi
 # action in GConf.
 if have nautilus; then
     scriptsFolder="$dataHome/nautilus/scripts"
-    scriptName=$(nautilusScriptName)
+    scriptName=$(nautilusScriptName "$Label")
+    wipeScriptName=$(nautilusScriptName "$WipeLabel")
     renamed=
     for script in "$scriptsFolder"/*; do
-        if [ "$script" != "$scriptsFolder/$scriptName" ] && isOurs "$script"; then
+        if [ "$script" != "$scriptsFolder/$scriptName" ] && [ "$script" != "$scriptsFolder/$wipeScriptName" ] &&
+            isOurs "$script"; then
             rm -f "$script" && renamed=yes
         fi
     done
-    putEntry "$scriptsFolder/$scriptName" 755 "$(nautilusScript)"
+    putEntries "$scriptsFolder/$scriptName" 755 "$(nautilusScript)" \
+        "$scriptsFolder/$wipeScriptName" 755 "$(nautilusWipeScript)"
     [ -n "$renamed" ] && result=added
     report Nautilus
 
@@ -453,22 +553,28 @@ fi
 if have nemo; then
     putEntries "$dataHome/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)" \
         "$dataHome/nemo/actions/$Command-trash.nemo_action" 644 "$(nemoTrashAction)" \
-        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" 644 "$(nemoEmptyTrashAction)"
+        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" 644 "$(nemoEmptyTrashAction)" \
+        "$dataHome/nemo/actions/$Command-wipe-free-space.nemo_action" 644 "$(nemoWipeAction)" \
+        "$dataHome/nemo/actions/$Command-wipe-free-space-here.nemo_action" 644 "$(nemoWipeHereAction)"
     report Nemo
 fi
 
 if have caja || have pcmanfm-qt || have pcmanfm; then
     putEntries "$dataHome/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)" \
         "$dataHome/file-manager/actions/$Command-trash.desktop" 644 "$(fileManagerTrashAction)" \
-        "$dataHome/file-manager/actions/$Command-empty-trash.desktop" 644 "$(fileManagerEmptyTrashAction)"
+        "$dataHome/file-manager/actions/$Command-empty-trash.desktop" 644 "$(fileManagerEmptyTrashAction)" \
+        "$dataHome/file-manager/actions/$Command-wipe-free-space.desktop" 644 "$(fileManagerWipeAction)"
     have caja && report Caja
     have pcmanfm-qt && report PCManFM-Qt restart
     have pcmanfm && report PCManFM restart
 fi
 
-# Every desktop: "Securely empty Trash" in the application menu.
+# Every desktop: "Securely empty Trash" and "Securely wipe free space" in the application menu.
 putEntry "$dataHome/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)"
 reportLabel=$EmptyLabel
+report "$ApplicationMenu"
+putEntry "$dataHome/applications/$Command-wipe-free-space.desktop" 644 "$(wipeApplicationEntry)"
+reportLabel=$WipeLabel
 report "$ApplicationMenu"
 
 exit "$status"

@@ -349,6 +349,10 @@
         <source>The free space of %1 is not overwritten: %2</source>
         <translation>Der freie Speicher von %1 wird nicht überschrieben: %2</translation>
     </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Freien Speicher sicher löschen</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Which file system&apos;s free space should be overwritten?</source>
-        <translation>Which file system's free space should be overwritten?</translation>
+        <translation>Which file system&apos;s free space should be overwritten?</translation>
     </message>
     <message>
         <source>Overwrite the free space of %1?</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
-        <translation>Names of removed files that folders still keep, and what the file system's journal holds, are not overwritten.</translation>
+        <translation>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</translation>
     </message>
     <message>
         <source>No display to ask for confirmation on: nothing was written.</source>
@@ -348,6 +348,10 @@
     <message>
         <source>The free space of %1 is not overwritten: %2</source>
         <translation>The free space of %1 is not overwritten: %2</translation>
+    </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Securely wipe free space</translation>
     </message>
 </context>
 <context>
@@ -585,7 +589,7 @@
     </message>
     <message>
         <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
-        <translation>The device was not told which blocks are free: that needs root ("sudo fstrim %1").</translation>
+        <translation>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</translation>
     </message>
     <message>
         <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>

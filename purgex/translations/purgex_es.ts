@@ -349,6 +349,10 @@
         <source>The free space of %1 is not overwritten: %2</source>
         <translation>El espacio libre de %1 no se sobrescribe: %2</translation>
     </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Borrar el espacio libre de forma segura</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -349,6 +349,10 @@
         <source>The free space of %1 is not overwritten: %2</source>
         <translation>L’espace libre de %1 n’est pas écrasé : %2</translation>
     </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Effacer l’espace libre de façon sûre</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

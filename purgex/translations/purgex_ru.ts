@@ -362,6 +362,10 @@
         <source>The free space of %1 is not overwritten: %2</source>
         <translation>Свободное место на %1 не перезаписывается: %2</translation>
     </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Безопасно стереть свободное место</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

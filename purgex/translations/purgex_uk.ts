@@ -362,6 +362,10 @@
         <source>The free space of %1 is not overwritten: %2</source>
         <translation>Вільне місце на %1 не перезаписується: %2</translation>
     </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Безпечно стерти вільне місце</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -8,11 +8,14 @@
 # *-trash (Nemo, Caja, GNOME Files, PCManFM-Qt): the two files moved to the Trash (gio trash)
 # and the file manager shown the Trash: purgex gets their Trash URIs, and Yes removes them and
 # their records. *-empty-trash (Nemo, Caja, PCManFM-Qt): the same, with "Securely empty Trash"
-# from the menu of the Trash's background (nothing selected).
+# from the menu of the Trash's background (nothing selected). *-wipe (Nemo, Caja): "Securely wipe
+# free space" from the menu of the folder's background: purgex asks about the folder's file
+# system, answered No, nothing written.
 #   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, nemo, nemo-trash,
-#                                       nemo-empty-trash, caja, caja-trash, caja-empty-trash,
-#                                       nautilus, nautilus-trash, dolphin, dolphin-archive,
-#                                       pcmanfm-qt, pcmanfm-qt-trash or pcmanfm-qt-empty-trash)
+#                                       nemo-empty-trash, nemo-wipe, caja, caja-trash,
+#                                       caja-empty-trash, caja-wipe, nautilus, nautilus-trash,
+#                                       dolphin, dolphin-archive, pcmanfm-qt, pcmanfm-qt-trash
+#                                       or pcmanfm-qt-empty-trash)
 PURGEX=$1
 BUILD=$2
 NAME=$3
@@ -31,6 +34,7 @@ question=Confirmation
 arguments=()
 archive=false
 trash=false
+wipe=false
 answer_key=Escape   # No, in every language
 case $NAME in
     thunar) program=thunar drive=(thunar "directory pane" "$label") ;;
@@ -48,7 +52,15 @@ case $NAME in
         program=nemo arguments=(--no-desktop) trash=true answer_key=y
         drive=(--background nemo "layered pane" "Securely empty Trash")
         ;;
+    nemo-wipe)
+        program=nemo arguments=(--no-desktop) wipe=true
+        drive=(--background nemo "layered pane" "Securely wipe free space")
+        ;;
     caja) program=caja arguments=(--no-desktop) drive=(caja "layered pane" "$label" "Caja-Actions actions") ;;
+    caja-wipe)
+        program=caja arguments=(--no-desktop) wipe=true
+        drive=(--background caja "layered pane" "Securely wipe free space" "Caja-Actions actions")
+        ;;
     caja-trash)
         program=caja arguments=(--no-desktop) trash=true answer_key=y
         drive=(caja "layered pane" "$label" "Caja-Actions actions")
@@ -206,8 +218,13 @@ trash:///two%20words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null |
     finish
     exit
 fi
-check "with both files, as absolute paths" "$folder/one.txt
+if $wipe; then
+    check "with the folder shown" "--wipe-free-space
+$folder" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null)"
+else
+    check "with both files, as absolute paths" "$folder/one.txt
 $folder/two words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | sort)"
+fi
 check "it asked" asked "$(cat "$SCRATCH/question" 2> /dev/null)"
 check "as the ordinary user" "$([ "$(id -u)" -eq 0 ] && echo nobody || id -un)" "$(cat "$SCRATCH/purgex.user" 2> /dev/null)"
 check "answered No, it ended" "" "$(cat "$SCRATCH/purgex.after" 2> /dev/null)"

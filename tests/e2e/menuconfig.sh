@@ -21,7 +21,10 @@ SYSTEM_UCA='<?xml version="1.0" encoding="UTF-8"?>
 </actions>'
 printf '%s' "$SYSTEM_UCA" > "$SCRATCH/xdg/Thunar/uca.xml"
 UCA_START=$(head -n 3 <<< "$SYSTEM_UCA")
-ELEMENT="<action><icon></icon><name>%s</name><unique-id>harbinox-purgex</unique-id><command>$PROGRAM %%F</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action></actions>"
+MAIN_ELEMENT="<action><icon></icon><name>%s</name><unique-id>harbinox-purgex</unique-id><command>$PROGRAM %%F</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action>"
+WIPE_ELEMENT="<action><icon>drive-harddisk</icon><name>Securely wipe free space</name><unique-id>harbinox-purgex-wipe-free-space</unique-id><command>$PROGRAM --wipe-free-space %%f</command><description></description><patterns>*</patterns><directories/></action>"
+# Ours as they are put in before the end of the file.
+ELEMENT="$MAIN_ELEMENT$WIPE_ELEMENT</actions>"
 LEGACY_ELEMENT="<action><icon></icon><name>Secure remove</name><command>$PROGRAM %f</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action>"
 MESSAGES="Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' Present='%1 is already in %2' Removed='%1 removed from %2' "
 # Thunar's action file is purgex's own business, checked with the real purgex below.
@@ -102,9 +105,32 @@ application_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Securely empty Trash" \
         "Exec=$PROGRAM --empty-trash" "TryExec=$PROGRAM" "Icon=user-trash-full" "Terminal=false" "Categories=Utility;"
 }
-# Every run also puts "Securely empty Trash" into the application menu, whatever file managers
-# there are.
-APP_ADDED="Securely empty Trash added to the application menu"
+wipe_application_expected() {
+    printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Securely wipe free space" \
+        "Exec=$PROGRAM --wipe-free-space" "TryExec=$PROGRAM" "Icon=drive-harddisk" "Terminal=false" "Categories=Utility;"
+}
+# On a folder, and on the background of the one shown: its file system's free space.
+wipe_service_menu_expected() {
+    printf '%s\n' "[Desktop Entry]" "Type=Service" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" "MimeType=inode/directory;" \
+        "X-KDE-Protocols=file" "X-KDE-RequiredNumberOfUrls=1" "Actions=purgex-wipe-free-space;" "" \
+        "[Desktop Action purgex-wipe-free-space]" "Name=Securely wipe free space" "Icon=drive-harddisk" \
+        "Exec=$PROGRAM --wipe-free-space %f"
+}
+nemo_wipe_expected() {
+    printf '%s\n' "[Nemo Action]" "X-Harbinox-Entry=purgex" "Name=Securely wipe free space" \
+        "Exec=$PROGRAM --wipe-free-space $1" "Icon-Name=drive-harddisk" "Selection=$2" "Extensions=$3" "UriScheme=file" \
+        "Dependencies=$PROGRAM;"
+}
+wipe_action_expected() {
+    printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" \
+        "Name=Securely wipe free space" "Icon=drive-harddisk" "TargetContext=true" "TargetLocation=true" \
+        "Profiles=purgex-wipe-free-space;" "" "[X-Action-Profile purgex-wipe-free-space]" \
+        "Exec=$PROGRAM --wipe-free-space %f" "MimeTypes=inode/directory;" "Schemes=file;"
+}
+# Every run also puts "Securely empty Trash" and "Securely wipe free space" into the application
+# menu, whatever file managers there are.
+APP_ADDED="Securely empty Trash added to the application menu
+Securely wipe free space added to the application menu"
 action_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
     names "$1"
@@ -137,9 +163,13 @@ configure ""
 check "none: status" 0 "$STATUS"
 check "none: output" "$APP_ADDED" "$(out)"
 check "none: the application entry" "$(application_expected)" "$(cat "$(data applications/purgex-empty-trash.desktop)")"
-desktop-file-validate "$(data applications/purgex-empty-trash.desktop)" > "$SCRATCH/validate" 2>&1
-check "none: the application entry is valid" "0 " "$? $(cat "$SCRATCH/validate")"
-rm "$(data applications/purgex-empty-trash.desktop)" && rmdir "$(data applications)" "$(data "")" "$HOME_DIR/.local"
+check "none: the application entry that wipes free space" "$(wipe_application_expected)" \
+    "$(cat "$(data applications/purgex-wipe-free-space.desktop)")"
+desktop-file-validate "$(data applications/purgex-empty-trash.desktop)" "$(data applications/purgex-wipe-free-space.desktop)" \
+    > "$SCRATCH/validate" 2>&1
+check "none: the application entries are valid" "0 " "$? $(cat "$SCRATCH/validate")"
+rm "$(data applications/purgex-empty-trash.desktop)" "$(data applications/purgex-wipe-free-space.desktop)" &&
+    rmdir "$(data applications)" "$(data "")" "$HOME_DIR/.local"
 check "none: nothing else written" "$before" "$(snapshot)"
 
 # Each file manager alone: its entry where it reads it, in its form, once.
@@ -147,6 +177,9 @@ fresh_home
 configure "dolphin"
 check "dolphin: service menu" "$(service_menu_expected)" "$(cat "$(data kio/servicemenus/purgex.desktop)")"
 check "dolphin: service menu executable" 755 "$(mode "$(data kio/servicemenus/purgex.desktop)")"
+check "dolphin: the service menu that wipes free space" "$(wipe_service_menu_expected)" \
+    "$(cat "$(data kio/servicemenus/purgex-wipe-free-space.desktop)")"
+check "dolphin: that one executable too" 755 "$(mode "$(data kio/servicemenus/purgex-wipe-free-space.desktop)")"
 check "dolphin: output" "Secure remove added to Dolphin
 $APP_ADDED" "$(out)"
 check "dolphin: no KDE 4 menu without kde4-config" "" "$(ls -A "$HOME_DIR.cwd")$(kde4_file)"
@@ -159,7 +192,11 @@ configure "nemo"
 check "nemo: action" "$(nemo_expected)" "$(cat "$(data nemo/actions/purgex.nemo_action)")"
 check "nemo: trash items action" "$(nemo_trash_expected)" "$(cat "$(data nemo/actions/purgex-trash.nemo_action)")"
 check "nemo: empty trash action" "$(nemo_empty_trash_expected)" "$(cat "$(data nemo/actions/purgex-empty-trash.nemo_action)")"
-check "nemo: output, once for its three actions" "Secure remove added to Nemo
+check "nemo: wipe action on a folder" "$(nemo_wipe_expected %F s "dir;")" \
+    "$(cat "$(data nemo/actions/purgex-wipe-free-space.nemo_action)")"
+check "nemo: wipe action on the background" "$(nemo_wipe_expected %P none "any;")" \
+    "$(cat "$(data nemo/actions/purgex-wipe-free-space-here.nemo_action)")"
+check "nemo: output, once for its five actions" "Secure remove added to Nemo
 $APP_ADDED" "$(out)"
 
 fresh_home
@@ -172,6 +209,8 @@ check "caja and pcmanfm-qt: the action for Trash items" "$(trash_action_expected
     "$(cat "$(data file-manager/actions/purgex-trash.desktop)")"
 check "caja and pcmanfm-qt: the action that empties the Trash" "$(empty_trash_action_expected)" \
     "$(cat "$(data file-manager/actions/purgex-empty-trash.desktop)")"
+check "caja and pcmanfm-qt: the action that wipes free space" "$(wipe_action_expected)" \
+    "$(cat "$(data file-manager/actions/purgex-wipe-free-space.desktop)")"
 fresh_home
 configure "pcmanfm"
 check "pcmanfm alone: shared action" "$(action_expected)" "$(cat "$(data file-manager/actions/purgex.desktop)")"
@@ -215,6 +254,20 @@ check "nautilus script: Trash items and others" "[--remote-selection]" \
 sftp://host/b
 " "$DASH" "$SCRATCH/nautilus-script")"
 check "nautilus script: nothing selected at all" "[]" "$(cd / && "$DASH" "$SCRATCH/nautilus-script")"
+# The script that wipes free space: the folder chosen, or the one shown; not a remote one.
+wipe_script="$(data "nautilus/scripts/Securely wipe free space")"
+check "nautilus wipe script: executable" 755 "$(mode "$wipe_script")"
+sed -e "s|^exec $PROGRAM |exec $TOOLS/printf '[%s]\\\\n' |" -e "s|^\[ -x $PROGRAM \] |true |" "$wipe_script" > "$SCRATCH/wipe-script"
+check "nautilus wipe script: a folder chosen" "[--wipe-free-space]
+[$SCRATCH/folder]" "$(cd / && NAUTILUS_SCRIPT_SELECTED_FILE_PATHS="$SCRATCH/folder
+" NAUTILUS_SCRIPT_CURRENT_URI=file:///x "$DASH" "$SCRATCH/wipe-script")"
+check "nautilus wipe script: nothing chosen, the folder shown" "[--wipe-free-space]
+[$SCRATCH/folder]" "$(cd "$SCRATCH/folder" && NAUTILUS_SCRIPT_CURRENT_URI="file://$SCRATCH/folder" "$DASH" "$SCRATCH/wipe-script")"
+check "nautilus wipe script: a file chosen stands for the folder shown" "[--wipe-free-space]
+[$SCRATCH/folder]" "$(cd "$SCRATCH/folder" && NAUTILUS_SCRIPT_SELECTED_FILE_PATHS="/etc/hostname
+" NAUTILUS_SCRIPT_CURRENT_URI="file://$SCRATCH/folder" "$DASH" "$SCRATCH/wipe-script")"
+check "nautilus wipe script: a folder that is not local" "[--remote-selection]" \
+    "$(cd / && NAUTILUS_SCRIPT_CURRENT_URI=sftp://host/x "$DASH" "$SCRATCH/wipe-script")"
 
 # Nautilus with Nautilus-Actions too: one action, loaded from a private temporary file.
 fresh_home
@@ -267,7 +320,8 @@ Secure remove is already in Nautilus (Nautilus-Actions)
 Secure remove is already in Nemo
 Secure remove is already in Caja
 Secure remove is already in PCManFM-Qt
-Securely empty Trash is already in the application menu" "$(out)"
+Securely empty Trash is already in the application menu
+Securely wipe free space is already in the application menu" "$(out)"
 
 
 # --unconfigure takes out exactly what --configure put in.
@@ -283,7 +337,8 @@ Secure remove removed from Nautilus
 Secure remove removed from Nautilus (Nautilus-Actions)
 Secure remove removed from Nemo
 Secure remove removed from Caja, PCManFM-Qt, PCManFM
-Securely empty Trash removed from the application menu" "$(out)"
+Securely empty Trash removed from the application menu
+Securely wipe free space removed from the application menu" "$(out)"
 check "unconfigure: someone else's service menu kept" present \
     "$([ -e "$(data kio/servicemenus/mine.desktop)" ] && echo present || echo gone)"
 rm "$(data kio/servicemenus/mine.desktop)"
@@ -310,7 +365,8 @@ check "russian: kde 4 desktop file" "$(kde4_expected "$russian")" "$(kde4_file)"
 check "russian: service menu" "$(service_menu_expected "$russian")" "$(cat "$(data kio/servicemenus/purgex.desktop)")"
 check "russian: nemo action" "$(nemo_expected "$russian")" "$(cat "$(data nemo/actions/purgex.nemo_action)")"
 check "russian: shared action" "$(action_expected "$russian")" "$(cat "$(data file-manager/actions/purgex.desktop)")"
-check "russian: nautilus script named by the label" "$russian" "$(ls "$(data nautilus/scripts)")"
+check "russian: nautilus script named by the label" "Securely wipe free space
+$russian" "$(ls "$(data nautilus/scripts)")"
 
 # Every language's label in the menu files, the user's own in the script's name.
 fresh_home
@@ -321,10 +377,12 @@ for file in kio/servicemenus/purgex.desktop nemo/actions/purgex.nemo_action file
 Name[de]=Sicher löschen
 Name[uk]=Безпечне вилучення" "$(grep '^Name' "$(data "$file")")"
 done
-check "labels: the script named in the user's language" "Sicher löschen" "$(ls "$(data nautilus/scripts)")"
-# Back to English: the script under the Russian name goes, one under the English name comes.
+check "labels: the script named in the user's language" "Securely wipe free space
+Sicher löschen" "$(ls "$(data nautilus/scripts)")"
+# Back to English: the script under the German name goes, one under the English name comes.
 configure "nautilus"
-check "label changed: one script, under the new name" "Secure remove" "$(ls "$(data nautilus/scripts)")"
+check "label changed: one script, under the new name" "Secure remove
+Securely wipe free space" "$(ls "$(data nautilus/scripts)")"
 
 # A label full of shell, sed, XML and desktop-file metacharacters lands literally and runs nothing.
 nasty="a\"b\$HOME\`touch $SCRATCH/ran\`\$(touch $SCRATCH/ran)'c\\d\\\\e/f&g<h>i%1 ;|*.[^"
@@ -339,7 +397,8 @@ for file in kio/servicemenus/purgex.desktop nemo/actions/purgex.nemo_action file
     check "metacharacters: $file Name[ru]" "Name[ru]=${nasty//\\/\\\\} second line" \
         "$(grep '^Name\[ru\]=' "$(data "$file")")"
 done
-check "metacharacters: nautilus script name" "${nasty//\//-} second line" "$(ls "$(data nautilus/scripts)")"
+check "metacharacters: nautilus script name" "${nasty//\//-} second line" \
+    "$(ls "$(data nautilus/scripts)" | grep -vx 'Securely wipe free space')"
 if command -v desktop-file-validate > /dev/null; then
     # The errors name lines that the formats are made of, and nothing else: KDE service menus
     # and file-manager actions are not application launchers.
@@ -359,7 +418,10 @@ configure "$ALL" configure "$russian"
 mkdir "$SCRATCH/system"
 (cd "$HOME_DIR.cwd" && env -i PATH="$TOOLS" "$DASH" -c "Command=purgex LabelEn=\"Secure remove\" LabelRu='$russian' Action=generate Target='$SCRATCH/system' $(cat "$SCRIPT")")
 check "generate: status" 0 "$?"
-for file in kio/servicemenus/purgex.desktop nemo/actions/purgex.nemo_action file-manager/actions/purgex.desktop; do
+for file in kio/servicemenus/purgex.desktop kio/servicemenus/purgex-wipe-free-space.desktop \
+    nemo/actions/purgex.nemo_action nemo/actions/purgex-wipe-free-space.nemo_action \
+    nemo/actions/purgex-wipe-free-space-here.nemo_action file-manager/actions/purgex.desktop \
+    file-manager/actions/purgex-wipe-free-space.desktop applications/purgex-wipe-free-space.desktop; do
     check "generate: $file as for a Russian user" "$(cat "$(data "$file")")" "$(cat "$SCRATCH/system/$file")"
     check "generate: $file mode" 644 "$(mode "$SCRATCH/system/$file")"
 done
@@ -379,11 +441,13 @@ check "purgex --configure: two arguments" 2 "$(cat "$SCRATCH/sh-args")"
 # The labels of every language come from the catalogues installed on this machine, if any:
 # they are read, not compared.
 TRASH_TEXTS="EmptyLabelLocal='Securely empty Trash' EmptyLabels='...' ApplicationMenu='the application menu' "
+TRASH_TEXTS="${TRASH_TEXTS}WipeLabelLocal='Securely wipe free space' WipeLabels='...' "
 recorded() {
     local command
     command=$(cat "$SCRATCH/sh-command")
     command="${command%%Labels=\'*}Labels='...' Action=${command#*\' Action=}"
-    printf '%s' "${command%%EmptyLabels=\'*}EmptyLabels='...' ApplicationMenu=${command#*\' ApplicationMenu=}"
+    command="${command%%EmptyLabels=\'*}EmptyLabels='...' ApplicationMenu=${command#*\' ApplicationMenu=}"
+    printf '%s' "${command%%WipeLabels=\'*}WipeLabels='...' ${command#*\' WipeLabels=*\' }"
 }
 check "purgex --configure: command" \
     "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=configure $MESSAGES$TRASH_TEXTS$(cat "$SCRIPT")" \
@@ -432,7 +496,8 @@ check "entry folder cannot be made: said, status 1" "1 Secure remove could not b
 $APP_ADDED" "$STATUS $(grep -v mkdir "$SCRATCH/out")"
 fresh_home
 configure "nautilus" configure "..."
-check "a label that is no file name: the script is named after the command" purgex "$(ls "$(data nautilus/scripts)")"
+check "a label that is no file name: the script is named after the command" "Securely wipe free space
+purgex" "$(ls "$(data nautilus/scripts)")"
 fresh_home
 XDG_DATA_HOME=relative configure "nemo"
 check "relative XDG_DATA_HOME ignored" "present " \
@@ -487,11 +552,16 @@ $(printf "$ELEMENT" "Secure remove")"
 mv "$SCRATCH/xdg.away" "$SCRATCH/xdg"
 thunar_case "empty: started anew" "" 0 "$expected"
 thunar_case "older element updated in place" "$(with "$LEGACY_ELEMENT" "<action><name>x</name></action>")" 0 \
-    "$(with "$element" "<action><name>x</name></action>")"
+    "$UCA_START
+$(printf "$MAIN_ELEMENT" "Secure remove")
+<action><name>x</name></action>
+$(printf "$WIPE_ELEMENT")</actions>"
 thunar_case "the user's own action running purgex: kept" "$(with "$mine")" 0 "$(withOurs "$mine")"
 thunar_run unconfigure
 check "thunar, the user's own action running purgex: kept by --unconfigure" "$(with "$mine")" "$(uca)"
-thunar_case "our element in a comment: not ours" "$(with "<!-- $element -->")" 0 "$(withOurs "<!-- $element -->")"
+# (A comment holds no "--": the main element alone.)
+commented="<!-- $(printf "$MAIN_ELEMENT" "Secure remove") -->"
+thunar_case "our element in a comment: not ours" "$(with "$commented")" 0 "$(withOurs "$commented")"
 thunar_case "<actions/>" "<actions/>" 0 "<actions>$element</actions>"
 thunar_case "no </actions>: left alone" "$UCA_START" 1 "$UCA_START" "is not well-formed"
 thunar_case "</actions> twice: left alone" "<actions></actions><actions></actions>" 1 \

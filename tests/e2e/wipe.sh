@@ -2,8 +2,9 @@
 # purgex --wipe-free-space under Xvfb, on loop-mounted ext4 images (as root): stopped in the
 # middle of a fill of a few GiB by SIGTERM, SIGKILL, Cancel and the display going away, the
 # space is free again and nothing is left, no process either; as an ordinary user, the question
-# names the space ext4 keeps for root. Skipped (77) where images can't be mounted.
-#   wipe.sh PURGEX
+# names the space ext4 keeps for root; the application menu's launcher asks which file system.
+# Skipped (77) where images can't be mounted.
+#   wipe.sh PURGEX BUILD
 PURGEX=$(readlink -f "$1")
 . "$(dirname "$0")/lib.sh"
 [ "$(id -u)" -eq 0 ] || skip "loop devices need root"
@@ -67,7 +68,7 @@ given_back SIGKILL 137
 
 # Cancel, by Escape on the progress window: the box says it stopped, and how much was written.
 started Cancel
-xdotool key --window "$(wait_window "Wipe free space")" Escape
+answer "Wipe free space" Escape
 if command -v tesseract > /dev/null; then
     shown=$(screen_shows "Stopped")
     check "Cancel: the box says it stopped" 1 "$(grep -c 'Stopped: .* had been overwritten' <<< "$shown")"
@@ -90,6 +91,23 @@ answer Confirmation n
 wait_exit "$pid" 20
 check "ordinary user: No, nothing written" "0 $idle" "$STATUS $(used)"
 rmdir "$volume/user"
+idle=$(used)
+
+# The application menu's launcher, started as a desktop starts it (gio launch): purgex asks which
+# file system, among those the user may fill; Escape, and nothing is written.
+if command -v gio > /dev/null; then
+    borrow_opt "$2"
+    trap 'give_back_opt; umount "$volume" 2> /dev/null' EXIT
+    HOME="$SCRATCH/home" "$PURGEX" --configure > /dev/null 2>&1
+    launcher=$SCRATCH/home/.local/share/applications/purgex-wipe-free-space.desktop
+    HOME="$SCRATCH/home" gio launch "$launcher" > /dev/null 2>&1 &
+    check "launcher: asks which file system" yes "$(answer "Wipe free space" Escape && echo yes || echo no)"
+    sleep 1
+    check "launcher: Escape, nothing written, purgex ended" "$idle " \
+        "$(used) $(pgrep -f '^/opt/harbinox/bin/purgex --wipe-free-space')"
+else
+    echo "SKIP: launcher: gio is missing"
+fi
 
 # The display goes away in the middle: the space is given back all the same. Last, as it takes
 # the display.
