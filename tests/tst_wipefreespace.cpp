@@ -3,6 +3,7 @@
 // free again and nothing is left; what is refused, and what the question says.
 #include "boxanswerer.h"
 #include "filesystemfacts.h"
+#include "freespacewiper.h"
 #include "testsupport.h"
 #include "wipeflow.h"
 
@@ -19,6 +20,7 @@
 #include <algorithm>
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -163,6 +165,7 @@ private slots:
     void refuses();
     void namesTheReserve();
     void choosesAFileSystem();
+    void goesOnWhereAFileMayGrowNoFurther();
 };
 
 void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
@@ -340,6 +343,30 @@ void TestWipeFreeSpace::choosesAFileSystem()
     QCOMPARE(answerer.seen.size(), 1);
     QVERIFY2(answerer.seen.first().text.startsWith(QStringLiteral("Overwrite the free space of %1?").arg(volume.mountPoint())),
              qPrintable(answerer.seen.first().text));
+}
+
+// A limit on the size of one file (RLIMIT_FSIZE, as exFAT's and FAT's own limits): the fill goes
+// on in another file, and the signal that limit sends ends nothing.
+void TestWipeFreeSpace::goesOnWhereAFileMayGrowNoFurther()
+{
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("ext4"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    const qint64 freeBefore = freeBlocks(volume.mountPoint());
+    struct rlimit limit, old;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    limit = old;
+    limit.rlim_cur = 8 << 20;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
+    wiper.start();
+    wiper.wait();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    QCOMPARE(wiper.state(), int(Ok));
+    QVERIFY2(wiper.filesUsed() > 4, qPrintable(QString::number(wiper.filesUsed())));
+    QVERIFY(wiper.written() > 8 * (8 << 20) / 2);
+    QVERIFY(freeBlocks(volume.mountPoint()) >= freeBefore - 16);
 }
 
 QTEST_MAIN(TestWipeFreeSpace)
