@@ -42,11 +42,27 @@ const char programPath[] = "/opt/harbinox/bin/purgex";
 // script, and said by the Thunar step here.
 const char *const addedText = QT_TRANSLATE_NOOP("QObject", "%1 added to %2");
 const char *const addedRestartText = QT_TRANSLATE_NOOP("QObject", "%1 added to %2 (restart %2 to see it)");
+const char *const addedQuitText = QT_TRANSLATE_NOOP("QObject", "%1 added to %2 (run \"nautilus -q\" to load it)");
 const char *const presentText = QT_TRANSLATE_NOOP("QObject", "%1 is already in %2");
 const char *const removedText = QT_TRANSLATE_NOOP("QObject", "%1 removed from %2");
 const char *const failedText = QT_TRANSLATE_NOOP("QObject", "%1 could not be changed in %2");
 // How long a run waits for another one to finish.
 constexpr int lockWaitMs = 5000;
+
+// Whether GNOME Files loads extensions written in Python here (python3-nautilus).
+bool loadsPythonExtensions()
+{
+    for (const QString &libraries : {QStringLiteral("/usr/lib"), QStringLiteral("/usr/lib64")}) {
+        const QString loader = QStringLiteral("/nautilus/extensions-4/libnautilus-python.so");
+        if (QFileInfo::exists(libraries + loader))
+            return true;
+        for (const QString &architecture : QDir(libraries).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (QFileInfo::exists(libraries + QLatin1Char('/') + architecture + loader))
+                return true;
+        }
+    }
+    return false;
+}
 
 // The label in the user's language, from the catalogue installed for it.
 QString localLabel()
@@ -248,7 +264,8 @@ QString menuLabels(const QString &cataloguePattern, const char *source)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString configureCommand(const QString &languageCode, const QString &script, MenuAction action, const MenuLabels &labels)
+QString configureCommand(const QString &languageCode, const QString &script, MenuAction action, const MenuLabels &labels,
+                         bool nautilusPython)
 {
     QString command = QLatin1String(commandAndLabel);
     if (languageCode == QLatin1String("ru"))
@@ -258,6 +275,7 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += action == MenuAction::Configure ? QStringLiteral("Action=configure ") : QStringLiteral("Action=unconfigure ");
     command += assignment("Added", QObject::tr(addedText));
     command += assignment("AddedRestart", QObject::tr(addedRestartText));
+    command += assignment("AddedQuit", QObject::tr(addedQuitText));
     command += assignment("Present", QObject::tr(presentText));
     command += assignment("Removed", QObject::tr(removedText));
     command += assignment("Failed", QObject::tr(failedText));
@@ -266,6 +284,8 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("ApplicationMenu", QObject::tr(applicationMenuText));
     command += assignment("WipeLabelLocal", QObject::tr(wipeLabel));
     command += assignment("WipeLabels", labels.wipe);
+    if (nautilusPython)
+        command += QStringLiteral("NautilusPython=yes ");
     return command + script;
 }
 
@@ -292,7 +312,8 @@ int runConfigure(const QString &languageCode, MenuAction action, const QString &
         return 1;
     }
     const QString command = configureCommand(languageCode, QString::fromUtf8(script.readAll()), action,
-                                             MenuLabels::fromCatalogues(applicationCataloguePattern));
+                                             MenuLabels::fromCatalogues(applicationCataloguePattern),
+                                             loadsPythonExtensions());
     // Whatever the script and its tools say reaches our own output.
     int status = runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)}) == 0 ? 0 : 1;
     status |= updateThunar(action, localLabel());

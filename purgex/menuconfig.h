@@ -27,9 +27,11 @@ struct MenuLabels
 };
 
 // The text handed to `sh -c`: the variables the script reads, then the script itself.
-// The Russian label is added only for the language code "ru".
+// The Russian label is added only for the language code "ru"; `nautilusPython` says that GNOME
+// Files loads Python extensions.
 QString configureCommand(const QString &languageCode, const QString &script,
-                         MenuAction action = MenuAction::Configure, const MenuLabels &labels = {});
+                         MenuAction action = MenuAction::Configure, const MenuLabels &labels = {},
+                         bool nautilusPython = false);
 
 // The text that makes the script write the menu entries that file managers read for every
 // user into `folder`, with the labels given.

@@ -16,9 +16,10 @@ if dpkg-query -W -f='${Status}' harbinox 2> /dev/null | grep -q "ok installed" |
     exit 1
 fi
 files=$(dpkg-deb -c "$DEB" | awk '{ print $6 }' | sed 's|^\./|/|' | grep -v '/$')
-# Native windows in a Wayland session come with Qt's Wayland plugin, of the Qt it was built with.
-check "recommends the Wayland platform plugin" yes \
-    "$(dpkg-deb -f "$DEB" Recommends Depends | grep -qE '^Recommends: (qtwayland5|qt6-wayland)$' && echo yes || dpkg-deb -f "$DEB" Recommends)"
+# Native windows in a Wayland session come with Qt's Wayland plugin, of the Qt it was built with;
+# the entries in GNOME Files' own menu with its Python extensions.
+check "recommends the Wayland platform plugin and GNOME Files' Python extensions" yes \
+    "$(dpkg-deb -f "$DEB" Recommends Depends | grep -qE '^Recommends: (qtwayland5|qt6-wayland), python3-nautilus$' && echo yes || dpkg-deb -f "$DEB" Recommends)"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$DEB" > "$SCRATCH/apt.log" 2>&1
 check "apt installs the package" 0 "$?"

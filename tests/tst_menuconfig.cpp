@@ -37,6 +37,7 @@ void TestMenuConfig::commandText_data()
     QTest::addColumn<QString>("prefix");
 
     const QString messages = QStringLiteral("Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' "
+                                            "AddedQuit='%1 added to %2 (run \"nautilus -q\" to load it)' "
                                             "Present='%1 is already in %2' Removed='%1 removed from %2' "
                                             "Failed='%1 could not be changed in %2' EmptyLabelLocal='Securely empty Trash' "
                                             "EmptyLabels='de=Papierkorb sicher leeren' ApplicationMenu='the application menu' "
@@ -52,6 +53,9 @@ void TestMenuConfig::commandText_data()
                                   << "Command=purgex LabelEn=\"Secure remove\" " + labels + "Action=configure " + messages;
     QTest::newRow("en, unconfigure") << "en" << true
                                      << "Command=purgex LabelEn=\"Secure remove\" " + labels + "Action=unconfigure " + messages;
+    QTest::newRow("GNOME Files with Python extensions") << "en" << false
+                                                        << "Command=purgex LabelEn=\"Secure remove\" " + labels
+                                                               + "Action=configure " + messages + "NautilusPython=yes ";
 }
 
 void TestMenuConfig::commandText()
@@ -63,8 +67,9 @@ void TestMenuConfig::commandText()
     const MenuAction action = unconfigure ? MenuAction::Unconfigure : MenuAction::Configure;
     const MenuLabels labels{QString::fromUtf8("de=Sicher l\xc3\xb6schen"), QStringLiteral("de=Papierkorb sicher leeren"),
                             QString::fromUtf8("de=Freien Speicher sicher l\xc3\xb6schen")};
-    QCOMPARE(configureCommand(code, script, action, labels), prefix + script);
-    QCOMPARE(configureCommand(code, QString(), action, labels), prefix);
+    const bool python = prefix.endsWith(QLatin1String("NautilusPython=yes "));
+    QCOMPARE(configureCommand(code, script, action, labels, python), prefix + script);
+    QCOMPARE(configureCommand(code, QString(), action, labels, python), prefix);
 }
 
 void TestMenuConfig::russianLabelReachesShellLiterally()

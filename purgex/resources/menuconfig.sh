@@ -7,9 +7,9 @@
 # empty Trash": EmptyLabelEn, EmptyLabels, EmptyLabelLocal), the same for the entry that wipes
 # a file system's free space ("Securely wipe free space": WipeLabelEn, WipeLabels,
 # WipeLabelLocal), ApplicationMenu (the name of the desktop's application menu in the user's
-# language), Action, Target and the message templates Added, AddedRestart, Present, Removed and
-# Failed. Thunar's action file is the program's own business. POSIX sh only: the script runs
-# under dash too.
+# language), NautilusPython (yes where GNOME Files loads Python extensions), Action, Target and
+# the message templates Added, AddedRestart, AddedQuit, Present, Removed and Failed. Thunar's
+# action file is the program's own business. POSIX sh only: the script runs under dash too.
 
 if [ -z "$LabelEn$Command" ]; then
     exit 1
@@ -117,6 +117,8 @@ report() {
         configure:added)
             if [ "$2" = restart ]; then
                 say "$AddedRestart" "$Label" "$1"
+            elif [ "$2" = quit ]; then
+                say "${AddedQuit:-$AddedRestart}" "$Label" "$1"
             else
                 say "$Added" "$Label" "$1"
             fi
@@ -441,6 +443,140 @@ nautilusScriptName() {
     printf '%s' "${scriptName:-$Command}"
 }
 
+# GNOME Files' own context menu: a Python extension (python3-nautilus, extension API 4.0) with
+# "Secure remove" on local items and the Trash's, "Securely empty Trash" on the Trash's
+# background and "Securely wipe free space" on a local folder and the background of one. The
+# labels go in as a key file of desktop-file lines, escaped for a Python string.
+pythonEscape() {
+    sed -e 's/\\/\\\\/g' -e "s/'/\\\\'/g"
+}
+nautilusExtension() {
+    cat <<'EXTENSION'
+# purgex's entries in GNOME Files' own context menu. Added by `purgex --configure` or the
+# package; `purgex --unconfigure` removes the user's copy again.
+import os
+import sys
+
+import gi
+gi.require_version('Nautilus', '4.0')
+from gi.repository import Gio, GLib, GObject, Nautilus  # noqa: E402
+
+LABELS = '''
+[purgex]
+EXTENSION
+    {
+        echo "$entryMark"
+        echo "[remove]"
+        desktopNames
+        echo "[empty-trash]"
+        emptyTrashNames
+        echo "[wipe]"
+        wipeNames
+    } | pythonEscape
+    echo "'''"
+    printf "PROGRAM = '%s'\n" "$(printf '%s' "$programPath" | pythonEscape)"
+    cat <<'EXTENSION'
+
+
+def label(group):
+    """The entry's label in the user's language, as desktop files pick theirs."""
+    names = GLib.KeyFile()
+    names.load_from_data(LABELS, len(LABELS.encode()), GLib.KeyFileFlags.NONE)
+    return names.get_locale_string(group, 'Name', None)
+
+
+def local_path(item):
+    """The path of an item that is a local file: its own, or that of the file a Recent or
+    Starred entry stands for; None for anything else."""
+    for uri in (item.get_activation_uri(), item.get_uri()):
+        path = Gio.File.new_for_uri(uri).get_path() if uri else None
+        if path:
+            return path
+    return None
+
+
+def removal_arguments(items):
+    """purgex's arguments for removing `items`: their local paths, and the URIs of Trash
+    items; None when any of them is neither."""
+    arguments = []
+    for item in items:
+        if item.get_uri_scheme() == 'trash':
+            arguments.append(item.get_uri())
+            continue
+        path = local_path(item)
+        if path is None:
+            return None
+        arguments.append(path)
+    return arguments or None
+
+
+def activation_token():
+    """A token that lets the question come to the front, where GTK gives one."""
+    try:
+        gi.require_version('Gdk', '4.0')
+        from gi.repository import Gdk
+        context = Gdk.Display.get_default().get_app_launch_context()
+        info = Gio.AppInfo.create_from_commandline(PROGRAM, 'purgex', Gio.AppInfoCreateFlags.NONE)
+        return context.get_startup_notify_id(info, [])
+    except Exception:  # no display, or a GTK without tokens: started all the same
+        return None
+
+
+def launch(arguments):
+    """purgex started with an argument list, never through a shell, and left to run."""
+    launcher = Gio.SubprocessLauncher.new(Gio.SubprocessFlags.NONE)
+    token = activation_token()
+    if token:
+        launcher.setenv('XDG_ACTIVATION_TOKEN', token, True)
+        launcher.setenv('DESKTOP_STARTUP_ID', token, True)
+    launcher.spawnv([PROGRAM] + arguments)
+
+
+def entry(name, group, arguments):
+    item = Nautilus.MenuItem(name='Purgex::' + name, label=label(group))
+    item.connect('activate', lambda _item: launch(arguments))
+    return item
+
+
+def file_entries(items):
+    """The entries for the items selected."""
+    if not os.access(PROGRAM, os.X_OK):
+        return []
+    entries = []
+    arguments = removal_arguments(items)
+    if arguments:
+        entries.append(entry('SecureRemove', 'remove', arguments))
+    if len(items) == 1 and items[0].is_directory() and items[0].get_uri_scheme() != 'trash':
+        path = local_path(items[0])
+        if path:
+            entries.append(entry('WipeFreeSpace', 'wipe', ['--wipe-free-space', path]))
+    return entries
+
+
+def background_entries(folder):
+    """The entries for the background of the folder shown."""
+    if not os.access(PROGRAM, os.X_OK):
+        return []
+    if folder.get_uri() == 'trash:///':
+        return [entry('EmptyTrash', 'empty-trash', ['--empty-trash'])]
+    path = local_path(folder)
+    return [entry('WipeFreeSpace', 'wipe', ['--wipe-free-space', path])] if path else []
+
+
+# The user's copy and the system's may both be there: only the first one loaded offers entries.
+if not getattr(sys, 'harbinox_purgex_menu', False):
+    sys.harbinox_purgex_menu = True
+
+    class PurgexMenu(GObject.GObject, Nautilus.MenuProvider):
+        # GNOME Files 43 and later call these without the window.
+        def get_file_items(self, *arguments):
+            return file_entries(arguments[-1])
+
+        def get_background_items(self, *arguments):
+            return background_entries(arguments[-1])
+EXTENSION
+}
+
 # The system-wide menu files, for the package: from the same templates as the user's.
 if [ "$Action" = generate ]; then
     putEntry "$Target/kio/servicemenus/$Command.desktop" 644 "$(serviceMenu)" &&
@@ -455,7 +591,8 @@ if [ "$Action" = generate ]; then
         putEntry "$Target/file-manager/actions/$Command-empty-trash.desktop" 644 "$(fileManagerEmptyTrashAction)" &&
         putEntry "$Target/file-manager/actions/$Command-wipe-free-space.desktop" 644 "$(fileManagerWipeAction)" &&
         putEntry "$Target/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)" &&
-        putEntry "$Target/applications/$Command-wipe-free-space.desktop" 644 "$(wipeApplicationEntry)"
+        putEntry "$Target/applications/$Command-wipe-free-space.desktop" 644 "$(wipeApplicationEntry)" &&
+        putEntry "$Target/nautilus-python/extensions/$Command-menu.py" 644 "$(nautilusExtension)"
     exit
 fi
 
@@ -468,10 +605,10 @@ if [ "$Action" = unconfigure ]; then
         dropEntry "$kde4Entry" "$(kde4ServiceMenu)"
         report "Dolphin (KDE 4)"
     fi
-    result=
+    dropEntry "$dataHome/nautilus-python/extensions/$Command-menu.py" "$(nautilusExtension)"
     for script in "$dataHome/nautilus/scripts"/*; do
         if isOurs "$script"; then
-            if rm -f "$script"; then result=removed; else result=failed; fi
+            if rm -f "$script"; then [ "$result" = failed ] || result=removed; else result=failed; fi
         fi
     done
     report Nautilus
@@ -517,12 +654,18 @@ if have dolphin && kde4Entry=$(kde4ServiceMenuFile); then
     report "Dolphin (KDE 4)"
 fi
 
-# Nautilus 43 and later: a script in the Scripts menu; older Nautilus: a Nautilus-Actions
-# action in GConf.
+# Nautilus 43 and later: its own context menu, through a Python extension where it loads them,
+# else scripts in the Scripts menu (never both: no entry twice); older Nautilus: a
+# Nautilus-Actions action in GConf.
 if have nautilus; then
     scriptsFolder="$dataHome/nautilus/scripts"
-    scriptName=$(nautilusScriptName "$Label")
-    wipeScriptName=$(nautilusScriptName "$WipeLabel")
+    extension="$dataHome/nautilus-python/extensions/$Command-menu.py"
+    if [ "$NautilusPython" = yes ]; then
+        scriptName= wipeScriptName=
+    else
+        scriptName=$(nautilusScriptName "$Label")
+        wipeScriptName=$(nautilusScriptName "$WipeLabel")
+    fi
     renamed=
     for script in "$scriptsFolder"/*; do
         if [ "$script" != "$scriptsFolder/$scriptName" ] && [ "$script" != "$scriptsFolder/$wipeScriptName" ] &&
@@ -530,10 +673,17 @@ if have nautilus; then
             rm -f "$script" && renamed=yes
         fi
     done
-    putEntries "$scriptsFolder/$scriptName" 755 "$(nautilusScript)" \
-        "$scriptsFolder/$wipeScriptName" 755 "$(nautilusWipeScript)"
-    [ -n "$renamed" ] && result=added
-    report Nautilus
+    if [ "$NautilusPython" = yes ]; then
+        putEntry "$extension" 644 "$(nautilusExtension)"
+        [ -n "$renamed" ] && [ "$result" != failed ] && result=added
+        report Nautilus quit
+    else
+        dropEntry "$extension" "$(nautilusExtension)"
+        putEntries "$scriptsFolder/$scriptName" 755 "$(nautilusScript)" \
+            "$scriptsFolder/$wipeScriptName" 755 "$(nautilusWipeScript)"
+        [ -n "$renamed" ] && [ "$result" != failed ] && result=added
+        report Nautilus
+    fi
 
     if have nautilus-actions-new && have gconftool-2; then
         result=present

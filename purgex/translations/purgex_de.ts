@@ -353,6 +353,10 @@
         <source>Securely wipe free space</source>
         <translation>Freien Speicher sicher löschen</translation>
     </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>„%1“ zu %2 hinzugefügt (zum Laden „nautilus -q“ ausführen)</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

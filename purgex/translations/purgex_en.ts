@@ -353,6 +353,10 @@
         <source>Securely wipe free space</source>
         <translation>Securely wipe free space</translation>
     </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

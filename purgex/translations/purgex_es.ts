@@ -353,6 +353,10 @@
         <source>Securely wipe free space</source>
         <translation>Borrar el espacio libre de forma segura</translation>
     </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>«%1» añadido a %2 (ejecute «nautilus -q» para cargarlo)</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -353,6 +353,10 @@
         <source>Securely wipe free space</source>
         <translation>Effacer l’espace libre de façon sûre</translation>
     </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>« %1 » ajouté à %2 (lancez « nautilus -q » pour le charger)</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -366,6 +366,10 @@
         <source>Securely wipe free space</source>
         <translation>Безопасно стереть свободное место</translation>
     </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>«%1» добавлено в %2 (выполните «nautilus -q», чтобы загрузить)</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

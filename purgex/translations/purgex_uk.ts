@@ -366,6 +366,10 @@
         <source>Securely wipe free space</source>
         <translation>Безпечно стерти вільне місце</translation>
     </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>«%1» додано до %2 (виконайте «nautilus -q», щоб завантажити)</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -4,7 +4,9 @@
 # context menu. One purgex must start with both absolute paths and ask; answered No, both
 # files stay. Skipped (77) when the file manager or what drives it is missing.
 # dolphin-archive: the two files inside a tar archive that Dolphin shows as a folder; the
-# menu must not offer the entry, and no purgex starts.
+# menu must not offer the entry, and no purgex starts. nautilus-remote: the same in GNOME Files,
+# the archive mounted through GVfs (its items have no local path).
+# GNOME Files' entries are in its own menu, through the Python extension, not under Scripts.
 # *-trash (Nemo, Caja, GNOME Files, PCManFM-Qt): the two files moved to the Trash (gio trash)
 # and the file manager shown the Trash: purgex gets their Trash URIs, and Yes removes them and
 # their records. *-empty-trash (Nemo, Caja, PCManFM-Qt): the same, with "Securely empty Trash"
@@ -14,8 +16,9 @@
 #   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, nemo, nemo-trash,
 #                                       nemo-empty-trash, nemo-wipe, caja, caja-trash,
 #                                       caja-empty-trash, caja-wipe, nautilus, nautilus-trash,
-#                                       dolphin, dolphin-archive, pcmanfm-qt, pcmanfm-qt-trash
-#                                       or pcmanfm-qt-empty-trash)
+#                                       nautilus-empty-trash, nautilus-remote, dolphin,
+#                                       dolphin-archive, pcmanfm-qt, pcmanfm-qt-trash or
+#                                       pcmanfm-qt-empty-trash)
 PURGEX=$1
 BUILD=$2
 NAME=$3
@@ -70,10 +73,18 @@ case $NAME in
         drive=(--background caja "layered pane" "Securely empty Trash" "Caja-Actions actions")
         ;;
     # GNOME Files 43 names its view after the widget, 48 as what it is.
-    nautilus) program=nautilus drive=(nautilus "table:GtkGridView|Content View" "$label" Scripts) ;;
+    nautilus) program=nautilus drive=(nautilus "table:GtkGridView|Content View" "$label") ;;
     nautilus-trash)
         program=nautilus trash=true answer_key=y
-        drive=(nautilus "table:GtkGridView|Content View" "$label" Scripts)
+        drive=(nautilus "table:GtkGridView|Content View" "$label")
+        ;;
+    nautilus-empty-trash)
+        program=nautilus trash=true answer_key=y
+        drive=(--background nautilus "table:GtkGridView|Content View" "Securely empty Trash")
+        ;;
+    nautilus-remote)
+        program=nautilus archive=true
+        drive=(--absent nautilus "table:GtkGridView|Content View" "$label" Properties)
         ;;
     dolphin) program=dolphin drive=(--ocr dolphin "$label") ;;
     dolphin-archive)
@@ -123,6 +134,12 @@ if $archive; then
     tar -C "$folder" -cf "$folder/archive.tar" one.txt "two words.txt"
     rm "$folder/one.txt" "$folder/two words.txt"
     shown="tar:$folder/archive.tar/"
+    if [ "$program" = nautilus ]; then
+        # GVfs's archive mount: its host is the archive's URI, escaped twice. Without GVfs's FUSE
+        # daemon its items have no local path, as on a network share.
+        shown="archive://$(/usr/bin/python3 -c 'import sys, urllib.parse as u; print(u.quote(u.quote("file://" + sys.argv[1], safe=""), safe=""))' "$folder/archive.tar")/"
+        export GVFS_DISABLE_FUSE=1
+    fi
 fi
 # As people do, the file manager (and so purgex) runs as an ordinary user: when the tests run
 # as root, as nobody, in a home and a runtime folder of its own.
@@ -142,6 +159,7 @@ inside() {
     sleep 1
     # Moved to the Trash as a file manager does, through GVfs.
     $trash && gio trash "$folder/one.txt" "$folder/two words.txt"
+    [[ $shown = archive://* ]] && gio mount "$shown"
     "$program" "${arguments[@]}" "$shown" > "$SCRATCH/filemanager.log" 2>&1 &
     /usr/bin/python3 "$DRIVER" "${drive[@]}" > "$SCRATCH/driver.log" 2>&1
     echo "$?" > "$SCRATCH/driver.status"
@@ -189,7 +207,8 @@ if $archive; then
     check "the archive kept" "one.txt
 two words.txt" "$(tar -tf "$folder/archive.tar" | sort)"
     # The menu as it was read, for a reviewer.
-    mkdir -p "$BUILD/tests/screenshots" && cp "$SCRATCH/menu.png" "$BUILD/tests/screenshots/dolphin-archive-menu.png" 2> /dev/null
+    [ "$program" = dolphin ] && mkdir -p "$BUILD/tests/screenshots" &&
+        cp "$SCRATCH/menu.png" "$BUILD/tests/screenshots/dolphin-archive-menu.png" 2> /dev/null
     if [ "$FAILED" -ne 0 ]; then
         echo "--- driver"; cat "$SCRATCH/driver.log"
         echo "--- file manager (last lines)"; tail -n 20 "$SCRATCH/filemanager.log"

@@ -8,6 +8,8 @@ ones, whose popup menus are not on it, from a screenshot read by tesseract (--oc
     fmdriver.py [--background] --ocr WINDOW_CLASS LABEL [ABSENT]   (the menu must not have ABSENT)
         (--background: nothing selected, the menu of the view's background)
     fmdriver.py --ocr-absent WINDOW_CLASS LABEL ANCHOR SCREENSHOT   (the menu must not have LABEL)
+    fmdriver.py --absent APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL ANCHOR
+        (over the accessibility bus: once the menu shows ANCHOR, it must not have LABEL)
 """
 import subprocess
 import sys
@@ -91,35 +93,50 @@ def reads(node, text):
     return False
 
 
+def menu_entry(text, roles, opened):
+    """The entry of the context menu opened at time `opened` that reads `text`, or None."""
+    import pyatspi
+    # GTK 4 does not mark the entries of its popover as showing: after a while, any will do.
+    showing = time.time() - opened < 4
+    for a in applications():
+        found = find(a, lambda n: n.getRoleName() in roles and reads(n, text)
+                     and (not showing or n.getState().contains(pyatspi.STATE_SHOWING)))
+        if found is not None:
+            return found
+    return None
+
+
 def choose_from_menu(label, submenus, opened):
     """Activates the entry `label` of the context menu opened at time `opened`, opening
     `submenus` first."""
-    import pyatspi
-
-    def menu_entry(text, roles):
-        # GTK 4 does not mark the entries of its popover as showing: after a while, any will do.
-        showing = time.time() - opened < 4
-        for a in applications():
-            found = find(a, lambda n: n.getRoleName() in roles and reads(n, text)
-                         and (not showing or n.getState().contains(pyatspi.STATE_SHOWING)))
-            if found is not None:
-                return found
-        return None
 
     for submenu in submenus:
         def the_submenu():
             """the submenu"""
-            return menu_entry(submenu, ("menu", "menu item"))
+            return menu_entry(submenu, ("menu", "menu item"), opened)
         wait(the_submenu, 10).queryAction().doAction(0)
         time.sleep(0.5)
 
     def the_entry():
         """the menu entry"""
-        return menu_entry(label, ("menu item",))
+        return menu_entry(label, ("menu item",), opened)
     wait(the_entry, 10).queryAction().doAction(0)
 
 
-def drive_over_accessibility(application, view, label, submenus, select=True):
+def check_absent(label, anchor, opened):
+    """Once the menu opened at time `opened` shows `anchor`, an entry it always has: exits 0
+    when it has no entry that reads `label`."""
+    def the_anchor():
+        return menu_entry(anchor, ("menu item",), opened)
+    the_anchor.__doc__ = "the menu's entry %r" % anchor
+    wait(the_anchor, 20)
+    time.sleep(1)
+    if menu_entry(label, ("menu item", "menu"), opened) is not None:
+        sys.exit("the menu has %r" % label)
+    print("the menu has %r and no %r" % (anchor, label))
+
+
+def drive_over_accessibility(application, view, label, submenus, select=True, absent_from=None):
     import pyatspi
 
     def the_application():
@@ -145,7 +162,10 @@ def drive_over_accessibility(application, view, label, submenus, select=True):
         time.sleep(0.3)
     extents = shown.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     select_all_and_open_menu(extents.x + extents.width - 20, extents.y + extents.height - 20, select)
-    choose_from_menu(label, submenus, time.time())
+    if absent_from:
+        check_absent(label, absent_from, time.time())
+    else:
+        choose_from_menu(label, submenus, time.time())
 
 
 def open_menu_by_screenshot(window_class, select=True):
@@ -234,5 +254,7 @@ if __name__ == "__main__":
         drive_by_screenshot(arguments[1], arguments[2], select, *arguments[3:4])
     elif arguments[0] == "--ocr-absent":
         check_absent_by_screenshot(*arguments[1:5])
+    elif arguments[0] == "--absent":
+        drive_over_accessibility(arguments[1], arguments[2], arguments[3], [], select, arguments[4])
     else:
         drive_over_accessibility(arguments[0], arguments[1], arguments[2], arguments[3:], select)

@@ -1,8 +1,8 @@
 #!/bin/bash
 # purgex in GNOME Shell's own Wayland session: the shell headless (no X server at all), as an
-# ordinary user, GNOME Files open on a folder; its first file chosen and "Scripts > Secure
-# remove" picked from its context menu, as a person does (pointer and keys through the shell's
-# remote desktop input). The question must be the window with the keyboard, Yes (by key)
+# ordinary user, GNOME Files open on a folder; its first file chosen and "Secure remove" picked
+# from the first level of its context menu (GNOME Files' own, through purgex's extension), as a
+# person does (pointer and keys through the shell's remote desktop input). The question must be the window with the keyboard, Yes (by key)
 # removes the file, and the outcome box comes to the front too. Then the same in GNOME Files'
 # Trash, for the other file moved there.
 # The shell reports which window has the keyboard through a small extension of this test's
@@ -54,6 +54,21 @@ if [ "${2:-}" = --session ]; then
     nautilus --quit 2> /dev/null
     ls -A home/.local/share/Trash/files home/.local/share/Trash/info 2> /dev/null | grep -v ':$' | grep -v '^$' \
         > trash-after
+    # Another file moved there, and the Trash emptied from its background.
+    echo x > home/pictures/epsilon.jpg
+    gio trash home/pictures/epsilon.jpg
+    windows=$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)
+    nautilus --new-window trash:/// > nautilus-empty.log 2>&1 &
+    for _ in $(seq 150); do
+        [ "$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)" -gt "$windows" ] && break
+        sleep 0.2
+    done
+    sleep 2
+    /usr/bin/python3 "$HERE/gnome_session.py" shell.log @background "Securely empty Trash" shots-empty > result-empty \
+        2> driver-empty.log
+    nautilus --quit 2> /dev/null
+    ls -A home/.local/share/Trash/files home/.local/share/Trash/info 2> /dev/null | grep -v ':$' | grep -v '^$' \
+        > trash-emptied
     # The shell dies while purgex empties the Trash, in the middle of a file (a stand-in shred
     # that takes 3 seconds): purgex finishes that file and its record first, then ends.
     for name in delta gamma; do echo "$name" > "home/pictures/$name.jpg"; done
@@ -99,6 +114,10 @@ body='
         const report = () => {
             const window = global.display.focus_window;
             console.log(`FOCUS: ${window ? `${window.get_title()} [${window.get_wm_class()}]` : "(none)"}`);
+            if (window) {
+                const frame = window.get_frame_rect();
+                console.log(`PLACE: ${frame.x} ${frame.y} ${frame.width} ${frame.height}`);
+            }
         };
         this._focus = global.display.connect("notify::focus-window", report);
         const ready = () => {
@@ -140,20 +159,26 @@ check "--configure: status" 0 "$?"
     LANG=C.UTF-8 XDG_SESSION_TYPE=wayland \
     timeout 150 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
 check_answered "Yes" "$SCRATCH/result"
+# The extension asks GTK for an activation token, and hands it over.
+check "Yes: started with an activation token" "activation token: yes" "$(grep '^activation token:' "$SCRATCH/result")"
 check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(cat "$SCRATCH/kept" 2> /dev/null)"
 check_answered "the Trash" "$SCRATCH/result-trash"
 check "the Trash: the item and its record gone" "" "$(cat "$SCRATCH/trash-after" 2> /dev/null || echo missing)"
-check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures")"
+check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures" | grep -v epsilon.jpg)"
+check_answered "Securely empty Trash, on the Trash's background" "$SCRATCH/result-empty"
+check "Securely empty Trash: the Trash is empty" "" "$(cat "$SCRATCH/trash-emptied" 2> /dev/null || echo missing)"
 # The shell gone in the middle of a file: that file finished with its record, the rest kept.
 check "shell gone: purgex waited for the file at hand, then ended with 1, no shred left, the rest kept" \
     "0 yes|status 1|gamma.jpg gamma.jpg.trashinfo" "$(paste -sd '|' "$SCRATCH/dying" 2> /dev/null)"
 # The screen as each window came to the front, for a reviewer.
 mkdir -p "$2/tests/screenshots-gnome" && cp "$SCRATCH"/shots/*.png "$2/tests/screenshots-gnome/" 2> /dev/null
-for shot in "$SCRATCH"/shots-trash/*.png; do
-    [ -e "$shot" ] && cp "$shot" "$2/tests/screenshots-gnome/trash-$(basename "$shot")"
+for flow in trash empty; do
+    for shot in "$SCRATCH"/shots-$flow/*.png; do
+        [ -e "$shot" ] && cp "$shot" "$2/tests/screenshots-gnome/$flow-$(basename "$shot")"
+    done
 done
 if [ "$FAILED" -ne 0 ]; then
-    echo "--- driver"; cat "$SCRATCH/driver.log" "$SCRATCH/driver-trash.log"
+    echo "--- driver"; cat "$SCRATCH/driver.log" "$SCRATCH/driver-trash.log" "$SCRATCH/driver-empty.log"
     grep -E 'FOCUS|JS ERROR|error' "$SCRATCH/shell.log" | tail -n 20
 fi
 finish

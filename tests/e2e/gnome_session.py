@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 # A person at GNOME Shell's pointer and keyboard, through Mutter's remote desktop interface
 # (real input events, as the shell gets them from a mouse and a keyboard): in GNOME Files, just
-# opened on a folder, a right click on the file NAME where the screen shows it, and "Scripts >
-# LABEL" chosen from its context menu over the accessibility bus; then, for each window of
+# opened on a folder, a right click on the file NAME where the screen shows it, and LABEL chosen
+# from the first level of its context menu (GNOME Files' own, where the extension puts it); then,
+# for each window of
 # purgex that the shell reports focused, the answer to it by key, and a screenshot of it kept in
 # SHOTS. Prints what came to the front, in order, and whether purgex ended.
 #   gnome_session.py SHELL_LOG NAME LABEL SHOTS   (SHOTS: a folder for a screenshot of each)
-# With NAME "-", purgex was started otherwise: only its question is answered, by Yes.
+# With NAME "-", purgex was started otherwise: only its question is answered, by Yes. With NAME
+# "@background", the right click goes to an empty part of the window GNOME Files has open.
 import os
 import sys
 import tempfile
@@ -55,6 +57,13 @@ def focused():
     return lines[-1].split('FOCUS: ', 1)[1].strip() if lines else ''
 
 
+def window_place():
+    """Where the window with the keyboard is (x, y, width, height), as the shell's log says."""
+    with open(shell_log, errors='replace') as log:
+        lines = [line for line in log if 'PLACE: ' in line]
+    return tuple(int(n) for n in lines[-1].split('PLACE: ', 1)[1].split()) if lines else None
+
+
 def screenshot(path):
     bus.call_sync('org.gnome.Shell.Screenshot', '/org/gnome/Shell/Screenshot', 'org.gnome.Shell.Screenshot',
                   'Screenshot', GLib.Variant('(bbs)', (False, False, path)), None, Gio.DBusCallFlags.NONE, -1, None)
@@ -92,9 +101,12 @@ LEFT, RIGHT, SHIFT, YES, RETURN = 0x110, 0x111, 0xffe1, ord('y'), 0xff0d
 # A headless shell has no keyboard until the first key of the remote desktop makes one: a key
 # first, so that purgex starts on a seat with a keyboard, as on a desktop.
 press(SHIFT)
-if name != '-':
+if name == '@background':
+    x, y, width, height = fmdriver.wait(window_place, 30)
+    click(x + width - 60, y + height - 60, RIGHT)
+    click(*fmdriver.wait(on_screen(label), 10), LEFT)
+elif name != '-':
     click(*fmdriver.wait(on_screen(name), 30), RIGHT)
-    click(*fmdriver.wait(on_screen('Scripts'), 10), LEFT)
     click(*fmdriver.wait(on_screen(label), 10), LEFT)
 
 

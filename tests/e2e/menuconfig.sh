@@ -26,7 +26,7 @@ WIPE_ELEMENT="<action><icon>drive-harddisk</icon><name>Securely wipe free space<
 # Ours as they are put in before the end of the file.
 ELEMENT="$MAIN_ELEMENT$WIPE_ELEMENT</actions>"
 LEGACY_ELEMENT="<action><icon></icon><name>Secure remove</name><command>$PROGRAM %f</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action>"
-MESSAGES="Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' Present='%1 is already in %2' Removed='%1 removed from %2' "
+MESSAGES="Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' AddedQuit='%1 added to %2 (run \"nautilus -q\" to load it)' Present='%1 is already in %2' Removed='%1 removed from %2' "
 # Thunar's action file is purgex's own business, checked with the real purgex below.
 ALL="nautilus nautilus-actions-new gconftool-2 dolphin kde4-config nemo caja pcmanfm-qt thunar"
 MESSAGES="${MESSAGES}Failed='%1 could not be changed in %2' "
@@ -58,6 +58,7 @@ configure() {
     # The user's language and every catalogue's label, as purgex passes them.
     [ -z "${LABEL_LOCAL:-}" ] || prefix="${prefix}LabelLocal='$LABEL_LOCAL' "
     [ -z "${LABELS:-}" ] || prefix="${prefix}Labels='$LABELS' "
+    [ -z "${NAUTILUS_PYTHON:-}" ] || prefix="${prefix}NautilusPython=yes "
     prefix="${prefix}Action=$action $MESSAGES"
     (cd "$HOME_DIR.cwd" && env -i HOME="$HOME_DIR" PATH="$bin:$TOOLS" TMPDIR="$SCRATCH" XDG_CONFIG_DIRS="$SCRATCH/xdg" \
         ${KDE4_SERVICES+KDE4_SERVICES="$KDE4_SERVICES"} ${XDG_DATA_HOME+XDG_DATA_HOME="$XDG_DATA_HOME"} "$DASH" -c "$prefix$(cat "$SCRIPT")") > "$SCRATCH/out" 2>&1
@@ -269,6 +270,47 @@ check "nautilus wipe script: a file chosen stands for the folder shown" "[--wipe
 check "nautilus wipe script: a folder that is not local" "[--remote-selection]" \
     "$(cd / && NAUTILUS_SCRIPT_CURRENT_URI=sftp://host/x "$DASH" "$SCRATCH/wipe-script")"
 
+# Where GNOME Files loads Python extensions: the extension, in its own menu, and no scripts;
+# the scripts of an earlier run go. Back without them: the scripts, and the extension goes.
+fresh_home
+configure "nautilus"
+NAUTILUS_PYTHON=yes configure "nautilus"
+extension=$(data nautilus-python/extensions/purgex-menu.py)
+check "nautilus extension: written, the scripts gone" "644 " "$(mode "$extension") $(ls -A "$(data nautilus/scripts)")"
+check "nautilus extension: said, with how to load it" "Secure remove added to Nautilus (run \"nautilus -q\" to load it)" \
+    "$(out | head -n 1)"
+mkdir "$SCRATCH/generated"
+(cd "$HOME_DIR.cwd" && env -i PATH="$TOOLS" "$DASH" -c "Command=purgex LabelEn=\"Secure remove\" Action=generate Target='$SCRATCH/generated' $(cat "$SCRIPT")")
+check "nautilus extension: as the package's" "$(cat "$SCRATCH/generated/nautilus-python/extensions/purgex-menu.py")" \
+    "$(cat "$extension")"
+if /usr/bin/python3 -c 'import ast, sys; ast.parse(open(sys.argv[1]).read())' "$extension" 2> "$SCRATCH/python"; then
+    pass "nautilus extension: Python"
+else
+    fail "nautilus extension: Python: $(cat "$SCRATCH/python")"
+fi
+NAUTILUS_PYTHON=yes configure "nautilus"
+check "nautilus extension: second run" "Secure remove is already in Nautilus" "$(out | head -n 1)"
+configure "nautilus"
+check "nautilus extension: without Python extensions, the scripts again" "absent Secure remove
+Securely wipe free space" "$([ -e "$extension" ] && echo present || echo absent) $(ls "$(data nautilus/scripts)")"
+NAUTILUS_PYTHON=yes configure "nautilus"
+NAUTILUS_PYTHON=yes configure "nautilus" unconfigure
+check "nautilus extension: unconfigure" "Secure remove removed from Nautilus absent" \
+    "$(out | head -n 1) $([ -e "$extension" ] && echo present || echo absent)"
+# Labels made of Python's and the shell's own characters land literally.
+fresh_home
+nasty_label="it's \\ \"\"\" ''' \$(x)"
+# (The helper puts LABELS between single quotes: its own quotes go in as the shell takes them.)
+LABELS="de=${nasty_label//\'/\'\\\'\'}" NAUTILUS_PYTHON=yes configure "nautilus"
+check "nautilus extension: labels land literally" "$nasty_label" "$(/usr/bin/python3 -c 'import runpy, sys, types
+sys.modules["gi"] = types.SimpleNamespace(require_version=lambda *a: None)
+sys.modules["gi.repository"] = types.SimpleNamespace(Gio=None, GLib=None,
+                                                    GObject=types.SimpleNamespace(GObject=type("GObject", (), {})),
+                                                    Nautilus=types.SimpleNamespace(MenuProvider=type("MenuProvider", (), {})))
+labels = runpy.run_path(sys.argv[1])["LABELS"]
+name = next(line[9:] for line in labels.splitlines() if line.startswith("Name[de]="))
+print(name.replace("\\\\", "\\"))' "$(data nautilus-python/extensions/purgex-menu.py)")"
+
 # Nautilus with Nautilus-Actions too: one action, loaded from a private temporary file.
 fresh_home
 configure "nautilus nautilus-actions-new gconftool-2"
@@ -447,11 +489,16 @@ recorded() {
     command=$(cat "$SCRATCH/sh-command")
     command="${command%%Labels=\'*}Labels='...' Action=${command#*\' Action=}"
     command="${command%%EmptyLabels=\'*}EmptyLabels='...' ApplicationMenu=${command#*\' ApplicationMenu=}"
-    printf '%s' "${command%%WipeLabels=\'*}WipeLabels='...' ${command#*\' WipeLabels=*\' }"
+    command="${command%%WipeLabels=\'*}WipeLabels='...' ${command#*\' WipeLabels=*\' }"
+    # Said only where GNOME Files loads Python extensions: checked on its own.
+    printf '%s' "${command/NautilusPython=yes /}"
 }
+python_loader=$(ls /usr/lib/*/nautilus/extensions-4/libnautilus-python.so /usr/lib/nautilus/extensions-4/libnautilus-python.so 2> /dev/null)
 check "purgex --configure: command" \
     "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=configure $MESSAGES$TRASH_TEXTS$(cat "$SCRIPT")" \
     "$(recorded)"
+check "purgex --configure: says whether GNOME Files loads Python extensions" \
+    "$([ -n "$python_loader" ] && echo 1 || echo 0)" "$(grep -c 'NautilusPython=yes ' "$SCRATCH/sh-command")"
 HOME="$HOME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --unconfigure > "$SCRATCH/out" 2>&1
 check "purgex --unconfigure: command" \
     "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=unconfigure $MESSAGES$TRASH_TEXTS$(cat "$SCRIPT")" \

@@ -39,12 +39,25 @@ configure() {
 snapshot() { (cd "$home" && find . -type f -exec md5sum {} + | sort); }
 configure
 check "ru, --configure: status" 0 "$?"
+# GNOME Files gets the extension where it loads Python extensions (python3-nautilus), else scripts.
+wipe_label="Безопасно стереть свободное место"
+if [ -n "$(ls /usr/lib/*/nautilus/extensions-4/libnautilus-python.so \
+    /usr/lib/nautilus/extensions-4/libnautilus-python.so 2> /dev/null)" ]; then
+    nautilus_added="«$label» добавлено в Nautilus (выполните «nautilus -q», чтобы загрузить)"
+    nautilus_entries() { grep '^Name\[ru\]=' "$home/.local/share/nautilus-python/extensions/purgex-menu.py" | paste -sd ' '; }
+    nautilus_expected="Name[ru]=$label Name[ru]=Безопасно очистить корзину Name[ru]=$wipe_label"
+else
+    nautilus_added="«$label» добавлено в Nautilus"
+    nautilus_entries() { ls "$home/.local/share/nautilus/scripts" | paste -sd ' '; }
+    nautilus_expected="$wipe_label $label"
+fi
 check "ru, --configure: output" "«$label» добавлено в Dolphin
 «$label» добавлено в Dolphin (KDE 4)
-«$label» добавлено в Nautilus
+$nautilus_added
 «$label» добавлено в Nautilus (Nautilus-Actions)
 «$label» добавлено в Nemo
 «Безопасно очистить корзину» добавлено в меню приложений
+«$wipe_label» добавлено в меню приложений
 «$label» добавлено в Thunar (перезапустите Thunar, чтобы увидеть)" "$(cat "$SCRATCH/out")"
 check "ru, --configure: Nautilus-Actions label" "$label" \
     "$(xmllint --xpath 'string(//entry[key="label"]/value/string)' "$home/gconf.xml")"
@@ -59,7 +72,7 @@ check "ru, --configure: the application entry's label" "Name[ru]=Безопас�
 check "ru, --configure: Nemo's Trash labels" "Name[ru]=$label Name[ru]=Безопасно очистить корзину" \
     "$(cat "$home/.local/share/nemo/actions/purgex-trash.nemo_action" "$home/.local/share/nemo/actions/purgex-empty-trash.nemo_action" |
         grep '^Name\[ru\]=' | paste -sd ' ')"
-check "ru, --configure: Nautilus script" "$label" "$(ls "$home/.local/share/nautilus/scripts")"
+check "ru, --configure: GNOME Files' entries" "$nautilus_expected" "$(nautilus_entries)"
 check "ru, --configure: Thunar label" "$label" \
     "$(xmllint --xpath 'string(//action/name)' "$home/.config/Thunar/uca.xml")"
 before=$(snapshot)
