@@ -11,7 +11,7 @@
 // --compare times another build of purgex beside this one (the one before a change, say);
 // --think is how long the question is read before it is answered (1000 ms); --question
 // times the start until the question shows, on a folder of --entries entries.
-#include "firstwindow.h"
+#include "benchsupport.h"
 #include "shredthread.h"
 
 #include <QCoreApplication>
@@ -145,13 +145,6 @@ bool workerRemove(const QString &root)
     worker.start();
     worker.wait();
     return worker.state() == Ok;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Waits, without starting anything, until `name` is gone from the folder `base`.

@@ -4,7 +4,7 @@
 // from its start until its question shows, and its peak memory per item.
 //
 //   bench_trash [--items N] [--rounds N] [DIR]
-#include "firstwindow.h"
+#include "benchsupport.h"
 #include "trashfolders.h"
 #include "treesurvey.h"
 
@@ -24,11 +24,6 @@
 
 namespace {
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void makeFiles(const QString &folder, int count, const QString &records = QString())
 {

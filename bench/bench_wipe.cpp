@@ -5,6 +5,7 @@
 //
 //   bench_wipe [--size MIB] [--rounds N] [DIR]   (DIR: where the image goes, the current folder
 //                                                 by default)
+#include "benchsupport.h"
 #include "freespacewiper.h"
 
 #include <QCoreApplication>
@@ -24,11 +25,6 @@
 
 namespace {
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 bool run(const QString &command)
 {

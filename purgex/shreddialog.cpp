@@ -2,15 +2,14 @@
 
 #include "pacedanimationdriver.h"
 #include "paths.h"
+#include "progresswidgets.h"
 #include "shredthread.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +19,6 @@ constexpr int framesPerSecond = 10;
 // The worker notes every entry; the window shows the latest at most ten times a second.
 constexpr int progressIntervalMs = 100;
 constexpr int progressWidthInCharacters = 48;
-constexpr int timeLeftWidthInCharacters = 26;
 constexpr int barSteps = 1000;
 // The time left is guessed from this much of the run, and never moves by more than this
 // share of itself at once.
@@ -49,41 +47,20 @@ ShredDialog::ShredDialog(ShredThread *worker, QWidget *parent)
     m_worker->start(QThread::InheritPriority);
 
     setWindowTitle(tr("Secure remove"));
-    m_bar = new QProgressBar(this);
+    const ProgressWidgets widgets = ProgressWidgets::build(this, progressWidthInCharacters, tr("Cancel"),
+                                                           tr("Stopping after the current file..."));
+    m_bar = widgets.bar;
+    m_progress = widgets.progress;
+    m_timeLeft = widgets.timeLeft;
+    m_cancel = widgets.cancel;
     m_bar->setRange(0, 0); // a busy indicator until the length of the removal is known
     m_bar->setAccessibleName(tr("Removal progress"));
     m_bar->setAccessibleDescription(tr("How much of the selection has been overwritten and removed"));
-
-    // Names and times come and go in a fixed space, elided, so that the window keeps its size.
-    const QFontMetrics metrics = fontMetrics();
-    m_progress = new QLabel(this);
-    m_progress->setTextFormat(Qt::PlainText);
-    m_progress->setFixedSize(metrics.averageCharWidth() * progressWidthInCharacters, metrics.height());
     m_progress->setAccessibleName(tr("Files removed"));
     m_progress->setAccessibleDescription(tr("How many files are gone, and the name of the one at hand"));
-    m_timeLeft = new QLabel(this);
-    m_timeLeft->setTextFormat(Qt::PlainText);
-    m_timeLeft->setFixedSize(metrics.averageCharWidth() * timeLeftWidthInCharacters, metrics.height());
     m_timeLeft->setAccessibleName(tr("Time left"));
     m_timeLeft->setAccessibleDescription(tr("About how long the removal still takes"));
-
-    // The button is as wide as its longer text, which it shows once pressed.
-    m_cancel = new QPushButton(tr("Stopping after the current file..."), this);
-    const int buttonWidth = m_cancel->sizeHint().width();
-    m_cancel->setText(tr("Cancel"));
-    m_cancel->setFixedWidth(std::max(buttonWidth, m_cancel->sizeHint().width()));
     m_cancel->setAccessibleDescription(tr("Stops after the current file: what is not removed by then stays"));
-    connect(m_cancel, &QPushButton::clicked, this, &ShredDialog::reject);
-
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_timeLeft);
-    bottom->addStretch();
-    bottom->addWidget(m_cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_bar);
-    layout->addWidget(m_progress);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_animation = new PacedAnimationDriver(framesPerSecond, this);
     auto *poll = new QTimer(this);
@@ -134,9 +111,7 @@ void ShredDialog::reject()
     m_worker->cancel();
     if (!m_stopping) {
         m_stopping = true;
-        m_cancel->setText(tr("Stopping after the current file..."));
-        m_cancel->setEnabled(false);
-        m_timeLeft->clear();
+        ProgressWidgets{m_bar, m_progress, m_timeLeft, m_cancel}.showStopping(tr("Stopping after the current file..."));
     }
 }
 

@@ -34,41 +34,31 @@ if [ "${2:-}" = --session ]; then
     for _ in $(seq 150); do [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && break; sleep 0.2; done
     export WAYLAND_DISPLAY=wayland-0
     for _ in $(seq 150); do grep -q 'FOCUSLOG READY' shell.log && break; sleep 0.2; done
-    nautilus --new-window "$SCRATCH/home/pictures" > nautilus.log 2>&1 &
-    for _ in $(seq 150); do grep -q 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log && break; sleep 0.2; done
-    sleep 2
-    /usr/bin/python3 "$HERE/gnome_session.py" shell.log alpha.jpg "Secure remove" shots > result 2> driver.log
-    nautilus --quit 2> /dev/null
+    # in_files LOCATION NAME LABEL FLOW: GNOME Files opened on LOCATION, and LABEL chosen from the
+    # context menu of NAME in it (or of its background); then what is left in the Trash.
+    in_files() {
+        local windows
+        windows=$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)
+        nautilus --new-window "$1" > "nautilus-$4.log" 2>&1 &
+        for _ in $(seq 150); do
+            [ "$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)" -gt "$windows" ] && break
+            sleep 0.2
+        done
+        sleep 2
+        /usr/bin/python3 "$HERE/gnome_session.py" shell.log "$2" "$3" "shots-$4" > "result-$4" 2> "driver-$4.log"
+        nautilus --quit 2> /dev/null
+        ls -A home/.local/share/Trash/files home/.local/share/Trash/info 2> /dev/null | grep -v ':$' | grep -v '^$' \
+            > "trash-$4"
+    }
+    in_files "$SCRATCH/home/pictures" alpha.jpg "Secure remove" folder
     ls home/pictures > kept
     # The other file moved to the Trash as GNOME Files does, then removed from its Trash.
     gio trash home/pictures/beta.jpg
-    windows=$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)
-    nautilus --new-window trash:/// > nautilus-trash.log 2>&1 &
-    for _ in $(seq 150); do
-        [ "$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)" -gt "$windows" ] && break
-        sleep 0.2
-    done
-    sleep 2
-    /usr/bin/python3 "$HERE/gnome_session.py" shell.log beta.jpg "Secure remove" shots-trash > result-trash \
-        2> driver-trash.log
-    nautilus --quit 2> /dev/null
-    ls -A home/.local/share/Trash/files home/.local/share/Trash/info 2> /dev/null | grep -v ':$' | grep -v '^$' \
-        > trash-after
+    in_files trash:/// beta.jpg "Secure remove" trash
     # Another file moved there, and the Trash emptied from its background.
     echo x > home/pictures/epsilon.jpg
     gio trash home/pictures/epsilon.jpg
-    windows=$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)
-    nautilus --new-window trash:/// > nautilus-empty.log 2>&1 &
-    for _ in $(seq 150); do
-        [ "$(grep -c 'FOCUS: .*\[org.gnome.Nautilus\]' shell.log)" -gt "$windows" ] && break
-        sleep 0.2
-    done
-    sleep 2
-    /usr/bin/python3 "$HERE/gnome_session.py" shell.log @background "Securely empty Trash" shots-empty > result-empty \
-        2> driver-empty.log
-    nautilus --quit 2> /dev/null
-    ls -A home/.local/share/Trash/files home/.local/share/Trash/info 2> /dev/null | grep -v ':$' | grep -v '^$' \
-        > trash-emptied
+    in_files trash:/// @background "Securely empty Trash" empty
     # The shell dies while purgex empties the Trash, in the middle of a file (a stand-in shred
     # that takes 3 seconds): purgex finishes that file and its record first, then ends.
     for name in delta gamma; do echo "$name" > "home/pictures/$name.jpg"; done
@@ -158,27 +148,27 @@ check "--configure: status" 0 "$?"
 "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
     LANG=C.UTF-8 XDG_SESSION_TYPE=wayland \
     timeout 150 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
-check_answered "Yes" "$SCRATCH/result"
+check_answered "Yes" "$SCRATCH/result-folder"
 # The extension asks GTK for an activation token, and hands it over.
-check "Yes: started with an activation token" "activation token: yes" "$(grep '^activation token:' "$SCRATCH/result")"
+check "Yes: started with an activation token" "activation token: yes" "$(grep '^activation token:' "$SCRATCH/result-folder")"
 check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(cat "$SCRATCH/kept" 2> /dev/null)"
 check_answered "the Trash" "$SCRATCH/result-trash"
-check "the Trash: the item and its record gone" "" "$(cat "$SCRATCH/trash-after" 2> /dev/null || echo missing)"
+check "the Trash: the item and its record gone" "" "$(cat "$SCRATCH/trash-trash" 2> /dev/null || echo missing)"
 check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures" | grep -v epsilon.jpg)"
 check_answered "Securely empty Trash, on the Trash's background" "$SCRATCH/result-empty"
-check "Securely empty Trash: the Trash is empty" "" "$(cat "$SCRATCH/trash-emptied" 2> /dev/null || echo missing)"
+check "Securely empty Trash: the Trash is empty" "" "$(cat "$SCRATCH/trash-empty" 2> /dev/null || echo missing)"
 # The shell gone in the middle of a file: that file finished with its record, the rest kept.
 check "shell gone: purgex waited for the file at hand, then ended with 1, no shred left, the rest kept" \
     "0 yes|status 1|gamma.jpg gamma.jpg.trashinfo" "$(paste -sd '|' "$SCRATCH/dying" 2> /dev/null)"
 # The screen as each window came to the front, for a reviewer.
-mkdir -p "$2/tests/screenshots-gnome" && cp "$SCRATCH"/shots/*.png "$2/tests/screenshots-gnome/" 2> /dev/null
+mkdir -p "$2/tests/screenshots-gnome" && cp "$SCRATCH"/shots-folder/*.png "$2/tests/screenshots-gnome/" 2> /dev/null
 for flow in trash empty; do
     for shot in "$SCRATCH"/shots-$flow/*.png; do
         [ -e "$shot" ] && cp "$shot" "$2/tests/screenshots-gnome/$flow-$(basename "$shot")"
     done
 done
 if [ "$FAILED" -ne 0 ]; then
-    echo "--- driver"; cat "$SCRATCH/driver.log" "$SCRATCH/driver-trash.log" "$SCRATCH/driver-empty.log"
+    echo "--- driver"; cat "$SCRATCH"/driver-*.log
     grep -E 'FOCUS|JS ERROR|error' "$SCRATCH/shell.log" | tail -n 20
 fi
 finish

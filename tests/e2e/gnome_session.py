@@ -84,8 +84,9 @@ def click(x, y, button):
 
 
 def on_screen(text):
-    """Where the screen shows `text` (its middle), or None."""
-    def look():
+    """Where the screen shows `text` (its middle), or None; only once it stays there (a menu
+    slides into place)."""
+    def place():
         with tempfile.TemporaryDirectory() as folder:
             line = fmdriver.find_words(fmdriver.screen_lines(folder, screenshot=screenshot), text)
         if line:
@@ -93,6 +94,13 @@ def on_screen(text):
             right, bottom = int(line[-1][6]) + int(line[-1][8]), top + int(line[0][9])
             return (left + right) // 4, (top + bottom) // 4
         return None
+
+    def look():
+        first = place()
+        if first is None:
+            return None
+        time.sleep(0.3)
+        return first if place() == first else None
     look.__doc__ = repr(text) + ' on the screen'
     return look
 

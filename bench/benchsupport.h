@@ -1,8 +1,10 @@
-// Shared by the benchmarks that time the real program up to its question.
-#ifndef FIRSTWINDOW_H
-#define FIRSTWINDOW_H
+// Shared by the benchmarks.
+#ifndef BENCHSUPPORT_H
+#define BENCHSUPPORT_H
 
 #include <QStringList>
+
+#include <vector>
 
 class QProcess;
 
@@ -11,4 +13,7 @@ class QProcess;
 // without polling); the program is left running.
 double startUntilFirstWindow(QProcess &process, const QString &program, const QStringList &arguments);
 
-#endif // FIRSTWINDOW_H
+// The middle of `values` (not empty).
+double median(std::vector<double> values);
+
+#endif // BENCHSUPPORT_H

@@ -1,8 +1,10 @@
-#include "firstwindow.h"
+#include "benchsupport.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+
+#include <algorithm>
 
 double startUntilFirstWindow(QProcess &process, const QString &program, const QStringList &arguments)
 {
@@ -23,4 +25,11 @@ double startUntilFirstWindow(QProcess &process, const QString &program, const QS
     events.kill();
     events.waitForFinished();
     return seconds;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }

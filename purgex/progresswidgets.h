@@ -1,0 +1,29 @@
+// What every progress window of purgex is made of: a bar, a line that says how far the work
+// is, the time left and a Cancel button, laid out in a window of fixed size.
+#ifndef PROGRESSWIDGETS_H
+#define PROGRESSWIDGETS_H
+
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+struct ProgressWidgets
+{
+    QProgressBar *bar = nullptr;
+    QLabel *progress = nullptr; // as wide as `progressCharacters`, its text elided or plain
+    QLabel *timeLeft = nullptr;
+    QPushButton *cancel = nullptr; // wide enough for `stopping` too: the window keeps its size
+
+    // Made as children of `window`, and laid out there; the button reads `cancel`, and closes
+    // the window as Escape does (QDialog::reject).
+    static ProgressWidgets build(QDialog *window, int progressCharacters, const QString &cancel,
+                                 const QString &stopping);
+
+    // The button reads `stopping` and can't be pressed again; the time left goes.
+    void showStopping(const QString &stopping);
+};
+
+#endif // PROGRESSWIDGETS_H
