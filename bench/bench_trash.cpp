@@ -119,23 +119,12 @@ Start startUntilQuestion(const QStringList &arguments, const QString &home)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
     int items = 20000;
     int rounds = 5;
     QString base = QStringLiteral("/dev/shm");
-    while (!args.isEmpty()) {
-        const QString arg = args.takeFirst();
-        if (arg == QLatin1String("--items"))
-            items = args.isEmpty() ? 0 : args.takeFirst().toInt();
-        else if (arg == QLatin1String("--rounds"))
-            rounds = args.isEmpty() ? 0 : args.takeFirst().toInt();
-        else if (!arg.startsWith(QLatin1Char('-')))
-            base = arg;
-        else {
-            std::fprintf(stderr, "unknown option %s\n", qPrintable(arg));
-            return 2;
-        }
-    }
+    if (!readOptions(app.arguments().mid(1), {{QStringLiteral("items"), &items}, {QStringLiteral("rounds"), &rounds}},
+                     &base))
+        return 2;
     const int few = 100;
     if (items <= few || rounds < 1) {
         std::fprintf(stderr, "--items must be more than %d, --rounds at least 1\n", few);

@@ -71,23 +71,12 @@ int main(int argc, char *argv[])
     if (argc >= 2 && QByteArray(argv[1]) == "--fill-child")
         return fillChild(argc > 2 ? QFile::decodeName(argv[2]) : QString());
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
     int sizeMiB = 1024;
     int rounds = 3;
     QString base = QDir::currentPath();
-    while (!args.isEmpty()) {
-        const QString arg = args.takeFirst();
-        if (arg == QLatin1String("--size"))
-            sizeMiB = args.isEmpty() ? 0 : args.takeFirst().toInt();
-        else if (arg == QLatin1String("--rounds"))
-            rounds = args.isEmpty() ? 0 : args.takeFirst().toInt();
-        else if (!arg.startsWith(QLatin1Char('-')))
-            base = arg;
-        else {
-            std::fprintf(stderr, "unknown option %s\n", qPrintable(arg));
-            return 2;
-        }
-    }
+    if (!readOptions(app.arguments().mid(1), {{QStringLiteral("size"), &sizeMiB}, {QStringLiteral("rounds"), &rounds}},
+                     &base))
+        return 2;
     if (::geteuid() != 0 || sizeMiB < 64 || rounds < 1) {
         std::fprintf(stderr, "run as root (loop devices), with --size of 64 MiB or more and --rounds of 1 or more\n");
         return 2;

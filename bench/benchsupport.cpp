@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
 
 double startUntilFirstWindow(QProcess &process, const QString &program, const QStringList &arguments)
 {
@@ -32,4 +33,21 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool readOptions(QStringList arguments, const std::map<QString, int *> &numbers, QString *folder)
+{
+    while (!arguments.isEmpty()) {
+        const QString argument = arguments.takeFirst();
+        const auto number = numbers.find(argument.mid(2));
+        if (argument.startsWith(QLatin1String("--")) && number != numbers.end()) {
+            *number->second = arguments.isEmpty() ? 0 : arguments.takeFirst().toInt();
+        } else if (!argument.startsWith(QLatin1Char('-'))) {
+            *folder = argument;
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", qPrintable(argument));
+            return false;
+        }
+    }
+    return true;
 }
