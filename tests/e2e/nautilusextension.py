@@ -16,9 +16,9 @@ EXTENSION = sys.argv.pop(1)
 
 
 def load(name='purgex_menu'):
-    spec = importlib.util.spec_from_file_location(name, EXTENSION)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    location = importlib.util.spec_from_file_location(name, EXTENSION)
+    module = importlib.util.module_from_spec(location)
+    location.loader.exec_module(module)
     return module
 
 
