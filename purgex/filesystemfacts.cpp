@@ -86,6 +86,7 @@ FileSystemFacts FileSystemFacts::of(const HeldFolder &folder)
 {
     FileSystemFacts facts;
     facts.folder = folder.path();
+    facts.refusal = Refusal::Unlisted;
     const quint64 id = mountOf(folder.status());
     for (const MountEntry &mount : mountTable()) {
         if (mount.id == id) {
@@ -161,6 +162,9 @@ QString FileSystemFacts::refusalText() const
             .arg(QString::fromLatin1(type));
     case Refusal::NotWritable:
         return QObject::tr("You may not write in %1.").arg(QFile::decodeName(folder));
+    case Refusal::Unlisted:
+        return QObject::tr("Its file system is not in the mount table that purgex sees, so what it is can't be "
+                           "told.");
     case Refusal::Unknown:
         break;
     }

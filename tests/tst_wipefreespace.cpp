@@ -19,9 +19,11 @@
 
 #include <algorithm>
 
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -166,6 +168,7 @@ private slots:
     void namesTheReserve();
     void choosesAFileSystem();
     void goesOnWhereAFileMayGrowNoFurther();
+    void saysWhenItsMountIsUnseen();
 };
 
 void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
@@ -367,6 +370,41 @@ void TestWipeFreeSpace::goesOnWhereAFileMayGrowNoFurther()
     QVERIFY2(wiper.filesUsed() > 4, qPrintable(QString::number(wiper.filesUsed())));
     QVERIFY(wiper.written() > 8 * (8 << 20) / 2);
     QVERIFY(freeBlocks(volume.mountPoint()) >= freeBefore - 16);
+}
+
+// In a root whose file system is mounted outside it (a chroot into a folder), the mount table
+// that purgex reads there does not list the folder's mount: it is refused as such, not as a
+// folder that can't be read.
+void TestWipeFreeSpace::saysWhenItsMountIsUnseen()
+{
+    if (::geteuid() != 0)
+        QSKIP("a root of its own needs root");
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.filePath(QStringLiteral("root")));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("root/proc"))));
+    int channel[2];
+    QCOMPARE(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // The mounts made here are this child's own and go with it.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("/proc", (root + "/proc").constData(), nullptr, MS_BIND | MS_REC, nullptr) != 0
+            || ::chroot(root.constData()) != 0 || ::chdir("/") != 0)
+            ::_exit(2);
+        const FileSystemFacts facts = FileSystemFacts::of(QByteArrayLiteral("/"));
+        const QByteArray text = QByteArray::number(int(facts.refusal)) + ' ' + facts.refusalText().toUtf8();
+        ::_exit(::write(channel[1], text.constData(), size_t(text.size())) == text.size() ? 0 : 3);
+    }
+    ::close(channel[1]);
+    QFile said;
+    QVERIFY(said.open(channel[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QByteArray text = said.readAll();
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));
+    QCOMPARE(text, QByteArray::number(int(FileSystemFacts::Refusal::Unlisted))
+                       + " Its file system is not in the mount table that purgex sees, so what it is can't be told.");
 }
 
 QTEST_MAIN(TestWipeFreeSpace)

@@ -357,6 +357,10 @@
         <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
         <translation>„%1“ zu %2 hinzugefügt (zum Laden „nautilus -q“ ausführen)</translation>
     </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Sein Dateisystem steht nicht in der Einhängetabelle, die purgex sieht; daher lässt sich nicht sagen, was es ist.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -357,6 +357,10 @@
         <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
         <translation>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</translation>
     </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -357,6 +357,10 @@
         <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
         <translation>«%1» añadido a %2 (ejecute «nautilus -q» para cargarlo)</translation>
     </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Su sistema de archivos no figura en la tabla de montajes que ve purgex, así que no se puede saber qué es.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -357,6 +357,10 @@
         <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
         <translation>« %1 » ajouté à %2 (lancez « nautilus -q » pour le charger)</translation>
     </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Son système de fichiers n&apos;est pas dans la table des montages que voit purgex : on ne peut pas dire ce qu&apos;il est.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -370,6 +370,10 @@
         <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
         <translation>«%1» добавлено в %2 (выполните «nautilus -q», чтобы загрузить)</translation>
     </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Его файловой системы нет в таблице монтирования, которую видит purgex, поэтому нельзя сказать, что это за система.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

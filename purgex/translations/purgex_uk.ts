@@ -370,6 +370,10 @@
         <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
         <translation>«%1» додано до %2 (виконайте «nautilus -q», щоб завантажити)</translation>
     </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Його файлової системи немає в таблиці монтування, яку бачить purgex, тож не можна сказати, що це за система.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
