@@ -252,14 +252,20 @@ void TestWipeFreeSpace::refuses()
         QSKIP("mounting needs root");
     QTemporaryDir dir;
     const QByteArray target = QFile::encodeName(dir.filePath(QStringLiteral("mnt")));
-    for (const char *folder : {"/mnt", "/lower", "/upper", "/work"})
+    const QByteArray layers = QFile::encodeName(dir.filePath(QStringLiteral("layers")));
+    for (const char *folder : {"/mnt", "/layers"})
         QVERIFY(QDir().mkpath(dir.path() + QLatin1String(folder)));
+    MountGuard layersGuard;
     MountGuard guard;
     int mounted;
     if (kind == QLatin1String("overlay")) {
-        const QByteArray options = "lowerdir=" + QFile::encodeName(dir.filePath(QStringLiteral("lower"))) + ",upperdir="
-                                   + QFile::encodeName(dir.filePath(QStringLiteral("upper"))) + ",workdir="
-                                   + QFile::encodeName(dir.filePath(QStringLiteral("work")));
+        // Its layers on a small file system of their own, whose free space (the overlay's)
+        // nothing else running meanwhile changes.
+        QVERIFY(::mount("tmpfs", layers.constData(), "tmpfs", 0, "size=1m") == 0);
+        layersGuard.target = layers;
+        for (const char *folder : {"/lower", "/upper", "/work"})
+            QVERIFY(QDir().mkpath(QFile::decodeName(layers + folder)));
+        const QByteArray options = "lowerdir=" + layers + "/lower,upperdir=" + layers + "/upper,workdir=" + layers + "/work";
         mounted = ::mount("overlay", target.constData(), "overlay", 0, options.constData());
     } else {
         mounted = ::mount("tmpfs", target.constData(), "tmpfs", kind == QLatin1String("read-only") ? MS_RDONLY : 0, "size=1m");
