@@ -11,6 +11,7 @@ HeldFolder::HeldFolder(int fd, const QByteArray &path, const struct statx &statu
     : m_fd(fd)
     , m_path(path)
     , m_status(status)
+    , m_stableInodes(::hasStableInodes(fd))
 {
 }
 

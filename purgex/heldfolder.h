@@ -33,6 +33,9 @@ public:
     int fd() const { return m_fd; }
     const QByteArray &path() const { return m_path; }
     const struct statx &status() const { return m_status; }
+    // Whether what it holds keeps its inode number for as long as it lives (not so on FAT,
+    // exFAT and FUSE).
+    bool hasStableInodes() const { return m_stableInodes; }
     // The path of `name` in it, as it is shown.
     QByteArray pathOf(const QByteArray &name) const;
 
@@ -40,6 +43,7 @@ private:
     int m_fd;
     QByteArray m_path;
     struct statx m_status;
+    bool m_stableInodes;
 };
 
 #endif // HELDFOLDER_H

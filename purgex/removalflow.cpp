@@ -6,8 +6,10 @@
 #include "removalquestion.h"
 #include "shreddialog.h"
 #include "shredthread.h"
+#include "storageprobe.h"
 #include "stoprequests.h"
 #include "trashfolders.h"
+#include "walkrules.h"
 #include "workguard.h"
 
 #include <QApplication>
@@ -47,6 +49,28 @@ QByteArray resolvedPath(const HeldFolder &folder)
     }
 }
 
+// The path the kernel finds an entry at now, its folder's resolved once in `resolved`.
+QByteArray identityOf(const HeldEntry &entry, QHash<const HeldFolder *, QByteArray> *resolved)
+{
+    const HeldFolder *folder = entry.folder.get();
+    if (!resolved->contains(folder))
+        resolved->insert(folder, resolvedPath(*folder));
+    const QByteArray &above = (*resolved)[folder];
+    return (above.endsWith('/') ? above : above + '/') + entry.name;
+}
+
+// Whether an entry is on a file system of this computer: not a share or an archive that GVfs
+// shows as files (the server or GVfs decides what is written, and its files have no names of
+// their own to wipe).
+bool onThisComputer(const HeldEntry &entry)
+{
+    for (const quint64 mount : {entry.status.mount, mountOf(entry.folder->status())}) {
+        if (mountType(mount) == "fuse.gvfsd-fuse")
+            return false;
+    }
+    return true;
+}
+
 // Each target once, in the order given; one inside another given folder goes with it.
 RemovalTargets withoutRepeats(const RemovalTargets &all)
 {
@@ -54,16 +78,17 @@ RemovalTargets withoutRepeats(const RemovalTargets &all)
     QList<QByteArray> identities;
     QSet<QByteArray> folders;
     for (const RemovalTarget &target : all) {
-        const HeldFolder *folder = target.entry.folder.get();
-        if (!resolved.contains(folder))
-            resolved.insert(folder, resolvedPath(*folder));
-        const QByteArray &above = resolved[folder];
-        identities.append((above.endsWith('/') ? above : above + '/') + target.entry.name);
+        identities.append(identityOf(target.entry, &resolved));
         if (target.entry.status.isFolder())
             folders.insert(identities.last());
     }
-    RemovalTargets targets;
+    // A Trash item's record goes with its item, in the same step, when both are chosen.
     QSet<QByteArray> taken;
+    for (const RemovalTarget &target : all) {
+        if (!target.record.isNull())
+            taken.insert(identityOf(target.record, &resolved));
+    }
+    RemovalTargets targets;
     for (size_t i = 0; i < all.size(); ++i) {
         const QByteArray &identity = identities.at(int(i));
         bool covered = taken.contains(identity);
@@ -166,13 +191,21 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
     }
     if (!missing.isEmpty()) {
         printLine(hint);
-        // A file manager's user never sees standard output.
-        if (arguments.size() > 1 && canAsk)
+        // A file manager's user never sees standard output; one at a terminal has just read it.
+        if (canAsk && arguments.size() > 1)
             showBox(QMessageBox::Warning,
                     QObject::tr("Nothing was removed: %n of the selected items do not exist.", nullptr, missing.size()),
                     Qt::PlainText, displayPaths(missing).join(QLatin1Char('\n')));
+        else if (canAsk && !::isatty(STDOUT_FILENO))
+            showBox(QMessageBox::Warning, QObject::tr("Nothing was removed: %1 does not exist.")
+                                              .arg(shortenedPath(missing.first(), QApplication::font("QMessageBox"))),
+                    Qt::PlainText, displayPath(missing.first()));
         return 1;
     }
+    // What GVfs shows as files (a share, an archive) is not on this computer.
+    if (std::any_of(removal.targets.cbegin(), removal.targets.cend(),
+                    [](const RemovalTarget &target) { return !onThisComputer(target.entry); }))
+        return refuseRemoteSelection(canAsk);
     if (!canAsk) {
         printError(QObject::tr("No display to ask for confirmation on: nothing was removed."));
         return 1;
@@ -182,9 +215,27 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         return 1;
     }
     removal.targets = withoutRepeats(removal.targets);
+    removal.leftAlone = leaveMountedItems(&removal.targets);
     if (trash)
         removal.sizeCaches = trash->sizeCaches();
     return confirmAndRemove(removal);
+}
+
+QStringList leaveMountedItems(RemovalTargets *targets)
+{
+    QStringList lines;
+    RemovalTargets kept;
+    for (RemovalTarget &target : *targets) {
+        if (!target.mountedOn) {
+            kept.push_back(std::move(target));
+            continue;
+        }
+        const QString source = mountSource(target.entry.status.mount);
+        lines.append(QObject::tr("%1 was left in the Trash as it is: another file system (%2) is mounted on it.")
+                         .arg(displayPath(target.path()), source.isEmpty() ? QObject::tr("unknown source") : source));
+    }
+    *targets = std::move(kept);
+    return lines;
 }
 
 int confirmAndRemove(const Removal &removal)
@@ -198,8 +249,13 @@ int confirmAndRemove(const Removal &removal)
     });
     const LostWindowFilter lostWindows;
 
+    if (removal.targets.empty()) {
+        showBox(QMessageBox::Warning, ShredDialog::tr("Nothing was removed."), Qt::PlainText,
+                removal.leftAlone.join(QLatin1Char('\n')));
+        return 1;
+    }
     TreeSurvey::Findings counted;
-    if (!askRemoval(removal.targets, &counted, removal.head, removal.notes))
+    if (!askRemoval(removal.targets, &counted, removal.head, removal.notes + removal.leftAlone))
         return stop.received() ? 1 : 0;
     if (stop.received())
         return 1;
@@ -245,6 +301,7 @@ int confirmAndRemove(const Removal &removal)
         for (const QByteArray &path : worker->damagedCachesRemoved())
             lines.append(ShredDialog::tr("%1 was damaged (no plain file, or too large to read) and was removed.")
                              .arg(displayPath(path)));
+        lines += removal.leftAlone;
         const QString skippedText = ShredDialog::tr("Not everything was removed: %Ln item(s) changed or went away "
                                                     "after the question, and were left as they are.",
                                                     nullptr, pluralCount(skipped.size()));
@@ -256,14 +313,21 @@ int confirmAndRemove(const Removal &removal)
                 printError(QTextDocumentFragment::fromHtml(wholeMessage).toPlainText());
             else if (!skipped.isEmpty())
                 printError(skippedText);
-            return state == Ok && skipped.isEmpty() ? 0 : 1;
+            for (const QString &line : removal.leftAlone)
+                printError(line);
+            return state == Ok && skipped.isEmpty() && removal.leftAlone.isEmpty() ? 0 : 1;
         }
         switch (state) {
         case Ok:
-            if (skipped.isEmpty()) {
+            if (skipped.isEmpty() && removal.leftAlone.isEmpty()) {
                 showBox(QMessageBox::Information, ShredDialog::tr("Moving off successful"), Qt::AutoText,
                         lines.join(QLatin1Char('\n')));
                 return 0;
+            }
+            if (skipped.isEmpty()) {
+                showBox(QMessageBox::Warning, ShredDialog::tr("Not everything was removed: some of it was left as it is."), Qt::PlainText,
+                        lines.join(QLatin1Char('\n')));
+                return 1;
             }
             showBox(QMessageBox::Warning, skippedText, Qt::PlainText, lines.join(QLatin1Char('\n')),
                     displayPaths(skipped).join(QLatin1Char('\n')));

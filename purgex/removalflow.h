@@ -38,7 +38,14 @@ struct Removal
     std::vector<SizeCache> sizeCaches; // those the targets' `sizeCache` index
     QString head;      // the question's first line; made of the targets when empty
     QStringList notes; // the lines below it
+    // What the user chose that is left as it is, and why: in the question and the outcome,
+    // which is then no success.
+    QStringList leftAlone;
 };
+
+// Takes the Trash items that another file system is mounted on out of `targets`: a line for
+// each, to be said.
+QStringList leaveMountedItems(RemovalTargets *targets);
 
 // Asks, removes what was counted while the progress window shows how far it is, and says how
 // it went. Returns the exit status: 0 only when everything chosen went.

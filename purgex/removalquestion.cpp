@@ -117,6 +117,10 @@ QStringList surveyLines(const TreeSurvey::Findings &findings)
     if (findings.protectedFiles)
         lines.append(QObject::tr("%n file(s) can't be removed: they are immutable or append-only.", nullptr,
                                  findings.protectedFiles));
+    if (findings.lockedInFolder)
+        lines.append(QObject::tr("%n item(s) can't be removed: you may not change the folder that holds them. The "
+                                 "removal stops there, before anything of theirs is overwritten.",
+                                 nullptr, findings.lockedInFolder));
     if (findings.lockedFolders)
         lines.append(QObject::tr("%n folder(s) can't be emptied: you may not change them.", nullptr,
                                  findings.lockedFolders));

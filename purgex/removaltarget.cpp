@@ -9,20 +9,39 @@
 
 bool EntryStatus::matches(const struct statx &status) const
 {
-    const bool born = status.stx_mask & STATX_BTIME;
-    return status.stx_ino == inode && quint64(deviceOf(status)) == device && (status.stx_mode & S_IFMT) == (mode & S_IFMT)
-           && (!born || (status.stx_btime.tv_sec == birth && status.stx_btime.tv_nsec == birthNanoseconds));
+    if (quint64(deviceOf(status)) != device || (status.stx_mode & S_IFMT) != (mode & S_IFMT))
+        return false;
+    if (stableInode && status.stx_ino != inode)
+        return false;
+    const bool bornNow = status.stx_mask & STATX_BTIME;
+    if (born != bornNow)
+        return false;
+    if (born && (status.stx_btime.tv_sec != birth || status.stx_btime.tv_nsec != birthNanoseconds))
+        return false;
+    if (born && stableInode)
+        return true;
+    // A new file under the same name, with the freed number or another one: something of it
+    // differs, its change time at least.
+    return status.stx_size == size && status.stx_mtime.tv_sec == modified
+           && status.stx_mtime.tv_nsec == modifiedNanoseconds && status.stx_ctime.tv_sec == changed
+           && status.stx_ctime.tv_nsec == changedNanoseconds;
 }
 
-EntryStatus EntryStatus::of(const struct statx &status)
+EntryStatus EntryStatus::of(const struct statx &status, bool stableInode)
 {
     EntryStatus entry;
     entry.device = quint64(deviceOf(status));
     entry.inode = status.stx_ino;
-    if (status.stx_mask & STATX_BTIME) {
+    entry.born = status.stx_mask & STATX_BTIME;
+    if (entry.born) {
         entry.birth = status.stx_btime.tv_sec;
         entry.birthNanoseconds = status.stx_btime.tv_nsec;
     }
+    entry.stableInode = stableInode;
+    entry.modified = status.stx_mtime.tv_sec;
+    entry.modifiedNanoseconds = status.stx_mtime.tv_nsec;
+    entry.changed = status.stx_ctime.tv_sec;
+    entry.changedNanoseconds = status.stx_ctime.tv_nsec;
     entry.mode = status.stx_mode;
     entry.owner = status.stx_uid;
     entry.links = status.stx_nlink;
@@ -61,7 +80,7 @@ HeldEntry HeldEntry::lookUp(const HeldFolderPointer &folder, const QByteArray &n
         return {};
     if (status)
         *status = found;
-    return {folder, name, EntryStatus::of(found)};
+    return {folder, name, EntryStatus::of(found, folder->hasStableInodes())};
 }
 
 RemovalTarget RemovalTarget::ofPath(const QByteArray &path, QHash<QByteArray, HeldFolderPointer> *holders)

@@ -20,6 +20,15 @@ struct EntryStatus
     // is another entry.
     qint64 birth = 0;
     quint32 birthNanoseconds = 0;
+    bool born = false; // the file system told its birth
+    // Whether its inode number stays its own for as long as it lives (not so on FAT, exFAT,
+    // FUSE): where it doesn't, or where there is no birth time, the entry is told by its
+    // name, its times and its size instead.
+    bool stableInode = true;
+    qint64 modified = 0;
+    quint32 modifiedNanoseconds = 0;
+    qint64 changed = 0;
+    quint32 changedNanoseconds = 0;
     quint32 mode = 0; // its type and permissions
     quint32 owner = 0;
     quint32 links = 0;
@@ -31,8 +40,10 @@ struct EntryStatus
 
     bool isFolder() const { return S_ISDIR(mode); }
     bool isFile() const { return S_ISREG(mode); }
+    // Whether `status`, looked up under the same name, is this entry: the same inode born at
+    // the same time; where the file system can't show that, the same type, size and times.
     bool matches(const struct statx &status) const;
-    static EntryStatus of(const struct statx &status);
+    static EntryStatus of(const struct statx &status, bool stableInode = true);
     // The same as the status that the walk's rules judge.
     struct statx toStatx() const;
 };
@@ -66,8 +77,11 @@ struct RemovalTarget
     // the name it is listed under when that is not the entry's own (an entry inside an item).
     int sizeCache = -1;
     QByteArray cacheName;
-    // The top of another mount: emptied, never removed.
+    // The top of another mount that the user named: emptied, never removed.
     bool mountRoot = false;
+    // A Trash item that another file system is mounted on: what is there is not the Trash's,
+    // and it is left as it is.
+    bool mountedOn = false;
 
     bool isStrayRecord() const { return !absentItem.isNull(); }
     // Counted as what the user chose (not a record of no item).

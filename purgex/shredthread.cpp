@@ -164,7 +164,7 @@ void ShredThread::removePath(const QByteArray &path)
         recordFailure(Kind::File, absolute, errno);
         return;
     }
-    removeHeld(target.entry, nullptr, Counting::Chosen);
+    removeHeld(target.entry, nullptr, Counting::Chosen, false, target.mountRoot);
 }
 
 void ShredThread::removeTarget(const RemovalTarget &target)
@@ -182,9 +182,14 @@ void ShredThread::removeTarget(const RemovalTarget &target)
     }
     // An item and its record go as one step: an item whose record could not follow it is not
     // touched, and once it is gone, its record goes whatever else came meanwhile.
+    if (target.mountedOn) {
+        m_skipped.append(target.path());
+        return;
+    }
     if (!target.record.isNull() && !recordMayGo(target.record))
         return;
-    if (removeHeld(target.entry, &target.entry.status, Counting::Chosen) && !target.record.isNull() && state() != Failed)
+    if (removeHeld(target.entry, &target.entry.status, Counting::Chosen, false, target.mountRoot) && !target.record.isNull()
+        && state() != Failed)
         removeHeld(target.record, &target.record.status, Counting::Record, true);
 }
 
@@ -203,18 +208,21 @@ bool ShredThread::recordMayGo(const HeldEntry &record)
     return false;
 }
 
-bool ShredThread::removeHeld(const HeldEntry &entry, const EntryStatus *expected, Counting counting, bool evenIfCancelled)
+bool ShredThread::removeHeld(const HeldEntry &entry, const EntryStatus *expected, Counting counting, bool evenIfCancelled,
+                             bool mayEmptyMount)
 {
     Folder holder;
     holder.name = entry.folder->path();
     holder.fd = entry.folder->fd(); // the entry's: never closed here
     holder.status = entry.folder->status();
+    holder.modifyError = modifyError(holder.fd, holder.status);
     holder.entries.assign(entry.name);
     m_folders.push_back(std::move(holder));
     m_expected = expected;
     m_topSkipped = false;
     m_topGone = false;
     m_counting = counting;
+    m_mayEmptyMount = mayEmptyMount;
     if (evenIfCancelled) {
         // Not stopped by a cancel: only by a failure before it.
         m_folders.back().next = 1;
@@ -225,6 +233,7 @@ bool ShredThread::removeHeld(const HeldEntry &entry, const EntryStatus *expected
         m_skipped.append(entry.path());
     m_expected = nullptr;
     m_counting = Counting::Chosen;
+    m_mayEmptyMount = false;
     return m_topGone;
 }
 
@@ -314,9 +323,15 @@ void ShredThread::removeEntry(const char *name)
         recordFailure(kind, pathOf(name), 0);
         return;
     }
-    // Below the top, nothing is overwritten or emptied whose name could not be taken away
-    // afterwards.
-    if (folder.modifyError && !top) {
+    // A mount point is emptied only where the user named it: not a Trash item that something
+    // was mounted on meanwhile, nor a record.
+    if (mountPoint && !m_mayEmptyMount) {
+        m_topSkipped = true;
+        return;
+    }
+    // Nothing is overwritten or emptied whose name could not be taken away afterwards; a
+    // mount point the user named stays anyway.
+    if (folder.modifyError && !mountPoint) {
         recordFailure(kind, pathOf(name), folder.modifyError);
         return;
     }
@@ -475,8 +490,12 @@ void ShredThread::shredFile(const char *name, const struct statx &status, bool k
                        : result == -2  ? tr("<br> shred cannot be started")
                                        : QString());
     }
-    if (!keepName && !removed)
+    if (!keepName && !removed) {
+        // Overwritten all the same: the outcome says so.
+        if (m_counting == Counting::Chosen)
+            m_bytesRemoved += qint64(opened.stx_size);
         return fail(error);
+    }
     closeBoth();
     if (keepName)
         m_mountPointsKept.append(pathOf(name));

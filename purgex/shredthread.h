@@ -58,8 +58,9 @@ public:
     // Files that were only unlinked because they keep other names: their data is still
     // there. Read once the thread has ended.
     int filesKeptByOtherNames() const;
-    // Files removed of what was chosen, and the bytes overwritten in them: records and
-    // caches that go with it are not counted. Read once the thread has ended.
+    // Files removed of what was chosen, and the bytes overwritten in them (in one whose name
+    // could not be taken away too): records and caches that go with it are not counted.
+    // Read once the thread has ended.
     qint64 filesRemoved() const { return m_filesRemoved; }
     qint64 bytesRemoved() const { return m_bytesRemoved; }
     // What had changed or gone when the removal came to it, left as it is. Read once the
@@ -94,7 +95,8 @@ private:
 
     void removePath(const QByteArray &path);
     void removeTarget(const RemovalTarget &target);
-    bool removeHeld(const HeldEntry &entry, const EntryStatus *expected, Counting counting, bool evenIfCancelled = false);
+    bool removeHeld(const HeldEntry &entry, const EntryStatus *expected, Counting counting, bool evenIfCancelled = false,
+                    bool mayEmptyMount = false);
     bool recordMayGo(const HeldEntry &record);
     void keepCachesInStep();
     void walk();
@@ -139,6 +141,7 @@ private:
     bool m_topSkipped = false;
     bool m_topGone = false;
     Counting m_counting = Counting::Chosen;
+    bool m_mayEmptyMount = false; // the top entry is a mount point the user named
     size_t m_targetsReached = 0;
     QList<QByteArray> m_skipped;
     qint64 m_strayRecordsRemoved = 0;

@@ -146,24 +146,46 @@ QByteArray unescapeMountField(const QByteArray &field)
     return plain;
 }
 
-QString mountSource(quint64 mountId)
+namespace {
+
+// The fields of the line of /proc/self/mountinfo of the mount `mountId`, and where the fields
+// after the optional ones begin ("-"); empty when there is none.
+// id parent major:minor root mount-point options [optional fields] - type source super-options
+QList<QByteArray> mountFields(quint64 mountId, int *separator)
 {
     QFile mounts(QStringLiteral("/proc/self/mountinfo"));
     if (mountId == 0 || !mounts.open(QIODevice::ReadOnly))
-        return QString();
-    // id parent major:minor root mount-point options [optional fields] - type source super-options
+        return {};
     for (const QByteArray &line : mounts.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 7 || fields.at(0).toULongLong() != mountId)
             continue;
-        const int separator = fields.indexOf("-", 6);
-        if (separator < 0 || separator + 2 >= fields.size())
-            return QString();
-        const QByteArray root = unescapeMountField(fields.at(3));
-        QByteArray source = unescapeMountField(fields.at(separator + 2));
-        if (root != "/")
-            source += '[' + root + ']';
-        return QFile::decodeName(source);
+        *separator = fields.indexOf("-", 6);
+        if (*separator < 0 || *separator + 2 >= fields.size())
+            return {};
+        return fields;
     }
-    return QString();
+    return {};
+}
+
+} // namespace
+
+QString mountSource(quint64 mountId)
+{
+    int separator = 0;
+    const QList<QByteArray> fields = mountFields(mountId, &separator);
+    if (fields.isEmpty())
+        return QString();
+    const QByteArray root = unescapeMountField(fields.at(3));
+    QByteArray source = unescapeMountField(fields.at(separator + 2));
+    if (root != "/")
+        source += '[' + root + ']';
+    return QFile::decodeName(source);
+}
+
+QByteArray mountType(quint64 mountId)
+{
+    int separator = 0;
+    const QList<QByteArray> fields = mountFields(mountId, &separator);
+    return fields.isEmpty() ? QByteArray() : unescapeMountField(fields.at(separator + 1));
 }

@@ -6,6 +6,7 @@
 #include "walkrules.h"
 
 #include <QFile>
+#include <QObject>
 #include <QSet>
 
 #include <unistd.h>
@@ -17,6 +18,15 @@ const QByteArray recordSuffix = QByteArrayLiteral(".trashinfo");
 bool ownedFolder(const HeldFolderPointer &folder, uid_t uid)
 {
     return folder && S_ISDIR(folder->status().stx_mode) && folder->status().stx_uid == uid;
+}
+
+// Whether only `uid` (or root) may rename what is in the folder whose status is `status`: it
+// is theirs, and others may not write it, or only with the sticky bit, which keeps them to
+// their own entries. Group write counts as others' (an ACL's grant shows there too).
+bool noOtherMayRename(const struct statx &status, uid_t uid)
+{
+    const bool ownersOnly = status.stx_uid == uid || status.stx_uid == 0;
+    return ownersOnly && (!(status.stx_mode & (S_IWGRP | S_IWOTH)) || status.stx_mode & S_ISVTX);
 }
 
 // The name itself when it can be one name in a folder, else an empty one.
@@ -47,21 +57,48 @@ TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> 
     if (homeTrash.startsWith('/')) {
         const QByteArray cleaned = cleanAbsolutePath(homeTrash);
         if (const HeldFolderPointer above = HeldFolder::openPath(holderOf(cleaned))) {
-            add(above->openChild(cleaned.mid(cleaned.lastIndexOf('/') + 1)), uid);
-            if (!m_folders.empty())
-                m_homeTrash = 0;
+            const QByteArray name = cleaned.mid(cleaned.lastIndexOf('/') + 1);
+            const HeldFolderPointer trash = above->openChild(name);
+            const int error = errno;
+            if (trash) {
+                add(trash, uid);
+                if (!m_folders.empty())
+                    m_homeTrash = 0;
+            } else {
+                // Not followed, and not passed over in silence: whatever it leads to may hold
+                // what the user trashed.
+                struct statx status;
+                if (lookUp(above->fd(), name.constData(), &status)) {
+                    if (S_ISLNK(status.stx_mode))
+                        m_left.append({above->pathOf(name), LeftFolder::Link});
+                    else if (error == EXDEV && S_ISDIR(status.stx_mode) && status.stx_uid == uid)
+                        m_left.append({above->pathOf(name), LeftFolder::Mounted});
+                }
+            }
         }
     }
     for (const QByteArray &top : topDirs) {
         const HeldFolderPointer held = HeldFolder::openPath(top);
         if (!held)
             continue;
+        // Where another user may rename entries, one of them can put any folder of ours that
+        // holds a "files" in the place of a trash folder: those are left, and said.
+        const bool topSafe = noOtherMayRename(held->status(), uid);
         // A shared trash counts only when it is safe: a real folder with the sticky bit, where
         // nobody can rename another user's folder.
         const HeldFolderPointer shared = held->openChild(".Trash");
-        if (shared && shared->status().stx_mode & S_ISVTX)
-            add(shared->openChild(user), uid);
-        add(held->openChild(".Trash-" + user), uid);
+        if (shared && shared->status().stx_mode & S_ISVTX) {
+            const HeldFolderPointer trash = shared->openChild(user);
+            if (topSafe && noOtherMayRename(shared->status(), uid))
+                add(trash, uid);
+            else if (ownedFolder(trash, uid))
+                m_left.append({trash->path(), LeftFolder::OthersMayRename});
+        }
+        const HeldFolderPointer trash = held->openChild(".Trash-" + user);
+        if (topSafe)
+            add(trash, uid);
+        else if (ownedFolder(trash, uid))
+            m_left.append({trash->path(), LeftFolder::OthersMayRename});
     }
 }
 
@@ -100,6 +137,28 @@ TrashFolders TrashFolders::ofCurrentUser()
         }
     }
     return TrashFolders(dataHome.isEmpty() ? QByteArray() : dataHome + "/Trash", tops, ::getuid());
+}
+
+QStringList TrashFolders::leftText() const
+{
+    QStringList lines;
+    for (const LeftFolder &left : m_left) {
+        const QString path = displayPath(left.path);
+        switch (left.reason) {
+        case LeftFolder::OthersMayRename:
+            lines.append(QObject::tr("The trash folder %1 was left as it is: other users may rename what is in the "
+                                     "folder above it, so it can't be told to be yours.").arg(path));
+            break;
+        case LeftFolder::Link:
+            lines.append(QObject::tr("The trash folder %1 was left as it is: it is a link to another place.").arg(path));
+            break;
+        case LeftFolder::Mounted:
+            lines.append(QObject::tr("The trash folder %1 was left as it is: another file system is mounted on it.")
+                             .arg(path));
+            break;
+        }
+    }
+    return lines;
 }
 
 QList<QByteArray> TrashFolders::folders() const
@@ -164,9 +223,12 @@ RemovalTarget TrashFolders::itemTarget(int index, const QByteArray &item, const 
     RemovalTarget target;
     target.sizeCache = index;
     if (inner.isEmpty()) {
-        target.entry = HeldEntry::lookUp(folder.files, item);
-        if (!target.entry.isNull())
+        struct statx status;
+        target.entry = HeldEntry::lookUp(folder.files, item, &status);
+        if (!target.entry.isNull()) {
             target.record = recordOf(folder.info, item);
+            target.mountedOn = isMountRoot(status, folder.files->status());
+        }
         return target;
     }
     // Inside the item: one folder at a time, never through a link, never onto another file
@@ -195,10 +257,12 @@ TrashFolders::Contents TrashFolders::contents() const
             for (int n = 0; n < items.size(); ++n) {
                 const QByteArray name(items.at(n));
                 RemovalTarget target;
-                target.entry = HeldEntry::lookUp(folder.files, name);
+                struct statx status;
+                target.entry = HeldEntry::lookUp(folder.files, name, &status);
                 if (target.entry.isNull())
                     continue; // gone meanwhile
                 target.record = recordOf(folder.info, name);
+                target.mountedOn = isMountRoot(status, folder.files->status());
                 target.sizeCache = int(i);
                 contents.items.push_back(std::move(target));
             }
@@ -207,7 +271,9 @@ TrashFolders::Contents TrashFolders::contents() const
         if (folder.expunged && expunged.read(folder.expunged->fd())) {
             for (int n = 0; n < expunged.size(); ++n) {
                 RemovalTarget target;
-                target.entry = HeldEntry::lookUp(folder.expunged, QByteArray(expunged.at(n)));
+                struct statx status;
+                target.entry = HeldEntry::lookUp(folder.expunged, QByteArray(expunged.at(n)), &status);
+                target.mountedOn = !target.entry.isNull() && isMountRoot(status, folder.expunged->status());
                 if (!target.entry.isNull())
                     contents.items.push_back(std::move(target));
             }

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <vector>
 
@@ -34,6 +35,21 @@ public:
     // Those of the user running us: the home trash in $XDG_DATA_HOME (when absolute) or
     // ~/.local/share, on the file systems mounted now.
     static TrashFolders ofCurrentUser();
+
+    // A trash folder of the user's that is not taken, and why.
+    struct LeftFolder
+    {
+        enum Reason {
+            OthersMayRename, // on a volume top (or in a ".Trash") where another user may rename entries
+            Link,            // the home trash is a link
+            Mounted          // another file system is mounted on the home trash
+        };
+        QByteArray path;
+        Reason reason;
+    };
+    const QList<LeftFolder> &left() const { return m_left; }
+    // A line for each, as the user reads it.
+    QStringList leftText() const;
 
     QList<QByteArray> folders() const;
     const std::vector<Folder> &held() const { return m_folders; }
@@ -65,6 +81,7 @@ private:
 
     int m_homeTrash = -1; // an index into m_folders
     std::vector<Folder> m_folders;
+    QList<LeftFolder> m_left;
 };
 
 #endif // TRASHFOLDERS_H

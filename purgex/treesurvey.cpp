@@ -69,6 +69,11 @@ bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
         if (modifyError(entry.folder->fd(), entry.folder->status()) != 0)
             ++m_findings.lockedFolders;
     }
+    // What the user chose, in a folder whose entries may not be removed: the removal stops
+    // there, before it writes to it (a mount point the user named is emptied all the same).
+    if (chosen && !isMountRoot(entry.status.toStatx(), entry.folder->status())
+        && modifyError(entry.folder->fd(), entry.folder->status()) != 0)
+        ++m_findings.lockedInFolder;
     // Anything but a folder is counted as it was looked up a moment ago: most of a Trash.
     if (!entry.status.isFolder()) {
         m_stack.push_back(std::move(holder));

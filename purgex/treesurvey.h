@@ -43,6 +43,7 @@ public:
         int unwritableFiles = 0;   // another user's, and not ours to write
         int protectedFiles = 0;    // immutable or append-only: no one may change them
         int lockedFolders = 0;     // whose entries we may not remove
+        int lockedInFolder = 0;    // chosen, in a folder whose entries we may not remove
         int otherFileSystems = 0;  // mounted inside the tree: the removal stops there
         QList<Shortfall> shortfalls; // the first few
         int shortfallFiles = 0;

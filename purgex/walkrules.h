@@ -27,6 +27,9 @@ bool sameObject(const struct statx &a, const struct statx &b);
 // Whether `entry`, found in a folder whose status is `holder`, is the root of another mount:
 // another device, another mount (a bind mount of the same file system), or marked as such.
 bool isMountRoot(const struct statx &entry, const struct statx &holder);
+// Whether the file system of the open `fd` keeps each file's inode number for as long as the
+// file lives; false when that can't be told.
+bool hasStableInodes(int fd);
 // 0 when entries may be removed from the open folder whose status is `status`, else why not
 // (errno): we may not write it, or it is immutable or append-only.
 int modifyError(int folder, const struct statx &status);

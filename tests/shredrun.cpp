@@ -1,7 +1,8 @@
 // Runs the removal worker on one path (bytes, as given) and prints its state and message, one
 // per line; or, with --survey, the survey's findings on one line: files, folders, bytes,
 // unwritable files, locked folders, other file systems, files without room to be overwritten,
-// immutable or append-only files, and "at least" when the count is a lower bound. Lets a test
+// immutable or append-only files, chosen entries in a folder that may not be changed, and "at
+// least" when the count is a lower bound. Lets a test
 // run them as another user.
 #include "shredthread.h"
 #include "treesurvey.h"
@@ -19,9 +20,9 @@ int main(int argc, char *argv[])
         survey.start();
         survey.wait();
         const TreeSurvey::Findings found = survey.findings();
-        std::printf("%lld %lld %lld %d %d %d %d %d%s\n", found.files, found.folders, found.bytes, found.unwritableFiles,
+        std::printf("%lld %lld %lld %d %d %d %d %d %d%s\n", found.files, found.folders, found.bytes, found.unwritableFiles,
                     found.lockedFolders, found.otherFileSystems, found.shortfallFiles, found.protectedFiles,
-                    found.lowerBound ? " at least" : "");
+                    found.lockedInFolder, found.lowerBound ? " at least" : "");
         return found.complete ? 0 : 1;
     }
     if (argc != 2)

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -120,6 +122,22 @@ MountGuard::~MountGuard()
 {
     if (!target.isEmpty())
         ::umount2(target.constData(), MNT_DETACH);
+}
+
+NoTerminal::NoTerminal()
+    : m_saved(::dup(STDOUT_FILENO))
+{
+    std::fflush(stdout);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(null, STDOUT_FILENO);
+    ::close(null);
+}
+
+NoTerminal::~NoTerminal()
+{
+    std::fflush(stdout);
+    ::dup2(m_saved, STDOUT_FILENO);
+    ::close(m_saved);
 }
 
 void writeFile(const QString &path, const QByteArray &content)

@@ -70,6 +70,20 @@ struct MountGuard
     ~MountGuard();
 };
 
+// Standard output on /dev/null for its lifetime, as a program started from a menu has it: no
+// terminal that anybody reads.
+class NoTerminal
+{
+public:
+    NoTerminal();
+    ~NoTerminal();
+    NoTerminal(const NoTerminal &) = delete;
+    NoTerminal &operator=(const NoTerminal &) = delete;
+
+private:
+    int m_saved;
+};
+
 void writeFile(const QString &path, const QByteArray &content = QByteArrayLiteral("data"));
 // The same for a name that may not be valid in the locale's encoding.
 bool writeRawFile(const QByteArray &path, const QByteArray &content = QByteArrayLiteral("data"));

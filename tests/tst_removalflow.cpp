@@ -52,6 +52,7 @@ private slots:
     void questionNamesWhatIsRemoved();
     void severalPaths_data();
     void severalPaths();
+    void missingPathPrintsHint_data();
     void missingPathPrintsHint();
     void refusesTheRoot();
     void refusesWithoutDisplay();
@@ -296,15 +297,38 @@ void TestRemovalFlow::severalPaths()
     QCOMPARE(seen.first().informative, more.replace(QStringLiteral("%1"), dir));
 }
 
+void TestRemovalFlow::missingPathPrintsHint_data()
+{
+    QTest::addColumn<bool>("terminal");
+
+    // At a terminal the hint is read there; started from a menu, nobody reads it: a box says why.
+    QTest::newRow("at a terminal") << true;
+    QTest::newRow("from a menu") << false;
+}
+
 void TestRemovalFlow::missingPathPrintsHint()
 {
+    QFETCH(bool, terminal);
+    if (terminal && !::isatty(STDOUT_FILENO))
+        QSKIP("standard output is no terminal here");
     QTemporaryDir dir;
-    BoxAnswerer answerer(QStringLiteral("no"));
-    QCOMPARE(runRemoval({QFile::encodeName(dir.filePath(QStringLiteral("missing")))}, QStringLiteral("hint")), 1);
-    QCOMPARE(runRemoval({QByteArray()}, QStringLiteral("hint")), 1);
     QCOMPARE(::symlink("nowhere", QFile::encodeName(dir.filePath(QStringLiteral("dangling"))).constData()), 0);
-    QCOMPARE(runRemoval({QFile::encodeName(dir.filePath(QStringLiteral("dangling")))}, QStringLiteral("hint")), 1);
-    QVERIFY(answerer.seen.isEmpty());
+    BoxAnswerer answerer(QStringLiteral("escape"));
+    {
+        std::unique_ptr<NoTerminal> menu(terminal ? nullptr : new NoTerminal);
+        for (const QString &name : {QStringLiteral("missing"), QStringLiteral("dangling")})
+            QCOMPARE(runRemoval({QFile::encodeName(dir.filePath(name))}, QStringLiteral("hint")), 1);
+    }
+    if (terminal) {
+        QVERIFY(answerer.seen.isEmpty());
+        return;
+    }
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.first().title, QStringLiteral("Secure remove"));
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Nothing was removed: %1 does not exist.").arg(dir.filePath(QStringLiteral("missing"))));
+    QCOMPARE(answerer.seen.at(1).text,
+             QStringLiteral("Nothing was removed: %1 does not exist.").arg(dir.filePath(QStringLiteral("dangling"))));
 }
 
 void TestRemovalFlow::refusesTheRoot()

@@ -33,6 +33,8 @@ private slots:
     void leavesARefusedReadOnlyFileAsItWas();
     void surveyFindsWhatWouldStopTheRemoval_data();
     void surveyFindsWhatWouldStopTheRemoval();
+    void leavesWhatItsFolderKeeps_data();
+    void leavesWhatItsFolderKeeps();
     void leavesMountsAlone_data();
     void leavesMountsAlone();
     void emptiesAMountPointAtTheTop_data();
@@ -182,7 +184,7 @@ void TestTorture::stopsAtUnwritableFolder()
     command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
-    letOthersIn(base.path());
+    QCOMPARE(::chown(QFile::encodeName(base.path()).constData(), uid, gid), 0);
     const QString t = base.filePath(QStringLiteral("t"));
     QDir().mkpath(t + QStringLiteral("/locked"));
     writeFile(t + QStringLiteral("/a"), "first");
@@ -306,17 +308,18 @@ void TestTorture::leavesARefusedReadOnlyFileAsItWas()
 void TestTorture::surveyFindsWhatWouldStopTheRemoval_data()
 {
     // Counted as the user who will answer, of files, folders, bytes, unwritable files, locked
-    // folders, other file systems, files without room, immutable or append-only files.
+    // folders, other file systems, files without room, immutable or append-only files, chosen
+    // entries in a folder that may not be changed.
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("expected");
     // Another user's file, a folder of theirs with a file in it, and the user's own
     // read-only file, which the removal can take: 3 files in 2 folders (the top among them).
-    QTest::newRow("another user's") << "theirs" << "3 2 9 2 1 0 0 0";
+    QTest::newRow("another user's") << "theirs" << "3 2 9 2 1 0 0 0 0";
     // What it holds can't be looked at, but its entries can be counted: at least that.
-    QTest::newRow("a folder that can be listed but not entered") << "unenterable" << "3 2 0 0 1 0 0 0 at least";
-    QTest::newRow("immutable and append-only files") << "protected" << "3 1 9 0 0 0 0 2";
+    QTest::newRow("a folder that can be listed but not entered") << "unenterable" << "3 2 0 0 1 0 0 0 0 at least";
+    QTest::newRow("immutable and append-only files") << "protected" << "3 1 9 0 0 0 0 2 0";
     // Nothing in it can be unlinked, though it may be written.
-    QTest::newRow("an append-only folder") << "protected-folder" << "1 2 1 0 1 0 0 0";
+    QTest::newRow("an append-only folder") << "protected-folder" << "1 2 1 0 1 0 0 0 0";
 }
 
 void TestTorture::surveyFindsWhatWouldStopTheRemoval()
@@ -331,7 +334,7 @@ void TestTorture::surveyFindsWhatWouldStopTheRemoval()
     command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
-    letOthersIn(base.path());
+    QCOMPARE(::chown(QFile::encodeName(base.path()).constData(), uid, gid), 0);
     const QString t = base.filePath(QStringLiteral("t"));
     QDir().mkpath(t);
     // File attributes on a file system of our own, which takes them and lets them go.
@@ -384,6 +387,56 @@ void TestTorture::surveyFindsWhatWouldStopTheRemoval()
     QCOMPARE(run.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed(), expected);
     QCOMPARE(treeEntries(t), before);
+}
+
+void TestTorture::leavesWhatItsFolderKeeps_data()
+{
+    QTest::addColumn<bool>("folder"); // the user's folder rather than a file
+
+    QTest::newRow("the user's file") << false;
+    QTest::newRow("the user's folder") << true;
+}
+
+// The user's own file (or folder) in a folder that only root may change: its name can't be
+// taken away, so nothing of it is written. The question says so; the removal stops there.
+void TestTorture::leavesWhatItsFolderKeeps()
+{
+    QFETCH(bool, folder);
+    uid_t uid;
+    gid_t gid;
+    QStringList command = asOrdinaryUser(&uid, &gid);
+    if (uid == 0)
+        QSKIP("running as root without a user 'nobody' or setpriv to drop to");
+    command.append(QStringLiteral(SHREDRUN));
+
+    QTemporaryDir base;
+    letOthersIn(base.path());
+    const QString root = base.filePath(QStringLiteral("root's"));
+    QDir().mkdir(root);
+    letOthersIn(root);
+    const QString mine = root + QStringLiteral("/mine");
+    const QString file = folder ? mine + QStringLiteral("/f") : mine;
+    if (folder)
+        QDir().mkdir(mine);
+    writeFile(file, "seventeen bytes!!");
+    for (const QString &entry : QSet<QString>{mine, file})
+        QCOMPARE(::chown(QFile::encodeName(entry).constData(), uid, gid), 0);
+
+    QProcess survey;
+    survey.start(command.first(), command.mid(1) + QStringList{QStringLiteral("--survey"), mine});
+    QVERIFY(survey.waitForFinished(60000));
+    QCOMPARE(QString::fromLocal8Bit(survey.readAllStandardOutput()).trimmed(),
+             folder ? QStringLiteral("1 1 17 0 0 0 0 0 1") : QStringLiteral("1 0 17 0 0 0 0 0 1"));
+
+    QProcess run;
+    run.start(command.takeFirst(), command + QStringList{mine});
+    QVERIFY(run.waitForFinished(60000));
+    const QStringList output = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(output.value(0), QString::number(Failed));
+    QCOMPARE(output.value(1), (folder ? QStringLiteral("Can't remove folder %1<br> Not enough permissions")
+                                      : QStringLiteral("Can't remove file %1<br> Not enough permissions"))
+                                  .arg(mine));
+    QCOMPARE(readFile(file), QByteArray("seventeen bytes!!"));
 }
 
 void TestTorture::leavesMountsAlone_data()

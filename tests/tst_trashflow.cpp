@@ -153,7 +153,7 @@ private slots:
     void emptiesTheTrash();
     void changesWhileTheQuestionIsUp_data();
     void changesWhileTheQuestionIsUp();
-    void sharedTrashSwappedByItsOwner();
+    void sharedTrashOfAnotherUser();
     void itemAndRecordGoAsOneStep_data();
     void itemAndRecordGoAsOneStep();
     void recordsOfNoItem();
@@ -164,6 +164,11 @@ private slots:
     void removesTrashItemsByUri();
     void refusesWhatNoUriMayReach_data();
     void refusesWhatNoUriMayReach();
+    void leavesATrashOthersMayRename();
+    void leavesWhatIsMountedOnAnItem();
+    void leavesAHomeTrashOfNoFolderOfItsOwn_data();
+    void leavesAHomeTrashOfNoFolderOfItsOwn();
+    void takesARecordChosenWithItsItem();
 };
 
 void TestTrashFlow::emptiesTheTrash_data()
@@ -328,15 +333,13 @@ void TestTrashFlow::changesWhileTheQuestionIsUp()
         QCOMPARE(readFile(t.outside + QStringLiteral("/restored")), QByteArray("data"));
 }
 
-// A volume's shared trash, ".Trash" with the sticky bit, belongs to another user, who renames
-// our folder in it away while the question is up and puts a link in its place, whose "files"
-// leads into our home: nothing there is touched; what was counted goes.
-void TestTrashFlow::sharedTrashSwappedByItsOwner()
+// A volume's shared trash, ".Trash" with the sticky bit, belongs to another user, who may rename
+// our folder in it away and put any other of ours in its place: it is left, and said.
+void TestTrashFlow::sharedTrashOfAnotherUser()
 {
     if (::geteuid() != 0)
         QSKIP("mounting a volume needs root");
     TrashHome t;
-    makeVictims(t.outside);
     const QByteArray volume = QFile::encodeName(t.dir.filePath(QStringLiteral("volume")));
     QVERIFY(QDir().mkpath(QFile::decodeName(volume)));
     MountGuard guard;
@@ -353,17 +356,13 @@ void TestTrashFlow::sharedTrashSwappedByItsOwner()
     QVERIFY(writeRawFile(ours + "/info/a b.trashinfo", "[Trash Info]\nPath=/a b\n"));
 
     BoxAnswerer answerer(QStringLiteral("yes"));
-    answerer.whileAsked = [&] {
-        // As the owner of ".Trash" may.
-        runShell("mv \"$T\" \"$T.away\"; mkdir \"$T.decoy\"; ln -s \"$O/victim\" \"$T.decoy/files\";"
-                 "ln -s \"$O/victim\" \"$T.decoy/info\"; ln -s \"$T.decoy\" \"$T\"",
-                 ours, t.outside);
-    };
-    QCOMPARE(runEmptyTrash(), 0);
-    checkVictims(t.outside);
-    QCOMPARE(namesIn(ours + ".away/files") + namesIn(ours + ".away/info"), QByteArrayList());
-    QCOMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    QCOMPARE(runEmptyTrash(), 1);
+    QVERIFY(t.stub.calls().isEmpty());
+    QCOMPARE(namesIn(ours + "/files"), QByteArrayList{"a b"});
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("The trash folder %1 was left as it is")
+                                                     .arg(QFile::decodeName(ours))),
+             qPrintable(answerer.seen.first().text));
 }
 
 void TestTrashFlow::itemAndRecordGoAsOneStep_data()
@@ -601,12 +600,138 @@ void TestTrashFlow::refusesWhatNoUriMayReach()
     writeFile(outside + QStringLiteral("/victim/secret"), "secret");
 
     BoxAnswerer answerer(QStringLiteral("yes"));
-    QCOMPARE(runRemoval({uri}, QStringLiteral("hint")), 1);
-    QVERIFY(answerer.seen.isEmpty());
+    {
+        const NoTerminal menu;
+        QCOMPARE(runRemoval({uri}, QStringLiteral("hint")), 1);
+    }
+    // Only the box that says it is not there.
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen.first().text.endsWith(QLatin1String(" does not exist.")), qPrintable(answerer.seen.first().text));
     QVERIFY(t.stub.calls().isEmpty());
     checkVictims(outside);
     QCOMPARE(readFile(outside + QStringLiteral("/victim/secret")), QByteArray("secret"));
     QCOMPARE(namesIn(trash + "/files"), (QByteArrayList{"a b", "lnk", "new\nline", "tree", "zz last"}));
+}
+
+// A volume whose top anybody may write: another user renames a folder of ours that holds a
+// "files" to ".Trash-$uid". It is no trash of ours as far as anybody can tell: left, and said.
+void TestTrashFlow::leavesATrashOthersMayRename()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a volume needs root");
+    TrashHome t;
+    const QByteArray volume = QFile::encodeName(t.dir.filePath(QStringLiteral("volume")));
+    QVERIFY(QDir().mkpath(QFile::decodeName(volume)));
+    MountGuard guard;
+    QVERIFY(::mount("tmpfs", volume.constData(), "tmpfs", 0, "size=1m,mode=0777") == 0);
+    guard.target = volume;
+    QVERIFY(QDir().mkpath(QFile::decodeName(volume + "/project/files")));
+    QVERIFY(writeRawFile(volume + "/project/files/report.txt", "the user's report"));
+    const QByteArray trash = volume + "/.Trash-" + QByteArray::number(::getuid());
+    QVERIFY(::rename((volume + "/project").constData(), trash.constData()) == 0);
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runEmptyTrash(), 1);
+    QCOMPARE(readFile(QFile::decodeName(trash + "/files/report.txt")), QByteArray("the user's report"));
+    QVERIFY(t.stub.calls().isEmpty());
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Nothing was removed from the Trash.\nThe trash folder %1 was left as it is: other users may "
+                            "rename what is in the folder above it, so it can't be told to be yours.")
+                 .arg(QFile::decodeName(trash)));
+}
+
+// A folder bind-mounted onto a Trash item: what is mounted there is not the Trash's. Said in
+// the question, left as it is with its record; the rest of the Trash goes.
+void TestTrashFlow::leavesWhatIsMountedOnAnItem()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting needs root");
+    TrashHome t;
+    t.fill();
+    const QString elsewhere = t.outside + QStringLiteral("/elsewhere");
+    QDir().mkpath(elsewhere);
+    writeFile(elsewhere + QStringLiteral("/secret"), "not in the Trash");
+    const QByteArray item = t.trash + "/files/dir";
+    QVERIFY(::mkdir(item.constData(), 0700) == 0);
+    QVERIFY(writeRawFile(t.trash + "/info/dir.trashinfo", "[Trash Info]\nPath=/home/someone/dir\n"));
+    MountGuard guard;
+    QVERIFY(::mount(QFile::encodeName(elsewhere).constData(), item.constData(), nullptr, MS_BIND, nullptr) == 0);
+    guard.target = item;
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runEmptyTrash(), 1);
+    QCOMPARE(readFile(elsewhere + QStringLiteral("/secret")), QByteArray("not in the Trash"));
+    for (const QString &file : t.stub.files())
+        QVERIFY2(!file.contains(QLatin1String("/files/dir")), qPrintable(file));
+    QCOMPARE(namesIn(t.trash + "/files"), QByteArrayList{"dir"});
+    QCOMPARE(namesIn(t.trash + "/info"), QByteArrayList{"dir.trashinfo"});
+    QCOMPARE(answerer.seen.size(), 2);
+    const QString said = QStringLiteral("%1 was left in the Trash as it is: another file system (")
+                             .arg(QFile::decodeName(item));
+    QVERIFY2(answerer.seen.first().text.startsWith(
+                 QStringLiteral("Are you sure you want to securely remove the 4 item(s) in the Trash?")),
+             qPrintable(answerer.seen.first().text));
+    QVERIFY2(answerer.seen.first().informative.contains(said), qPrintable(answerer.seen.first().informative));
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Not everything was removed: some of it was left as it is."));
+    QVERIFY2(answerer.seen.at(1).informative.contains(said), qPrintable(answerer.seen.at(1).informative));
+}
+
+void TestTrashFlow::leavesAHomeTrashOfNoFolderOfItsOwn_data()
+{
+    QTest::addColumn<bool>("link"); // else a bind mount
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("a link to another disk") << true << "it is a link to another place.";
+    QTest::newRow("a bind mount") << false << "another file system is mounted on it.";
+}
+
+// The home trash moved elsewhere and reached through a link or a mount: not followed, and not
+// called empty either.
+void TestTrashFlow::leavesAHomeTrashOfNoFolderOfItsOwn()
+{
+    QFETCH(bool, link);
+    QFETCH(QString, why);
+    if (!link && ::geteuid() != 0)
+        QSKIP("mounting needs root");
+    TrashHome t;
+    const QString elsewhere = t.outside + QStringLiteral("/Trash");
+    QDir().mkpath(elsewhere + QStringLiteral("/files"));
+    QDir().mkpath(elsewhere + QStringLiteral("/info"));
+    writeFile(elsewhere + QStringLiteral("/files/kept"), "trashed elsewhere");
+    writeFile(elsewhere + QStringLiteral("/info/kept.trashinfo"), "[Trash Info]\nPath=/kept\n");
+    const QByteArray trash = QFile::encodeName(t.home) + "/.local/share/Trash";
+    QDir().mkpath(t.home + QStringLiteral("/.local/share"));
+    MountGuard guard;
+    if (link) {
+        QVERIFY(::symlink(QFile::encodeName(elsewhere).constData(), trash.constData()) == 0);
+    } else {
+        QVERIFY(::mkdir(trash.constData(), 0700) == 0);
+        QVERIFY(::mount(QFile::encodeName(elsewhere).constData(), trash.constData(), nullptr, MS_BIND, nullptr) == 0);
+        guard.target = trash;
+    }
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runEmptyTrash(), 1);
+    QCOMPARE(readFile(elsewhere + QStringLiteral("/files/kept")), QByteArray("trashed elsewhere"));
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Nothing was removed from the Trash.\nThe trash folder %1 was left as it is: %2")
+                 .arg(QFile::decodeName(trash), why));
+}
+
+// An item by its URI and its own record by path, chosen together: the record goes with its item,
+// once.
+void TestTrashFlow::takesARecordChosenWithItsItem()
+{
+    TrashHome t;
+    t.fill();
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({t.trash + "/info/a b.trashinfo", "trash:///a%20b"}, QStringLiteral("hint")), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    QVERIFY(!namesIn(t.trash + "/files").contains("a b"));
+    QVERIFY(!namesIn(t.trash + "/info").contains("a b.trashinfo"));
 }
 
 QTEST_MAIN(TestTrashFlow)

@@ -485,12 +485,34 @@ def label(group):
     return names.get_locale_string(group, 'Name', None)
 
 
+# Where the mount table is read: what GVfs shows as files is not on this computer.
+MOUNTS = '/proc/self/mountinfo'
+
+
+def gvfs_mounts():
+    """The mount points of GVfs's FUSE view of shares and archives."""
+    points = []
+    try:
+        with open(MOUNTS, 'rb') as table:
+            for line in table:
+                fields = line.split()
+                if b'-' in fields[6:] and fields[fields.index(b'-', 6) + 1:][:1] == [b'fuse.gvfsd-fuse']:
+                    # Blanks and backslashes come as octal escapes.
+                    points.append(os.fsdecode(fields[4].decode('unicode_escape').encode('latin-1')))
+    except (OSError, IndexError, ValueError):
+        pass
+    return points
+
+
 def local_path(item):
     """The path of an item that is a local file: its own, or that of the file a Recent or
-    Starred entry stands for; None for anything else."""
+    Starred entry stands for; None for anything else, a share or an archive that GVfs shows
+    under a path included."""
     for uri in (item.get_activation_uri(), item.get_uri()):
         path = Gio.File.new_for_uri(uri).get_path() if uri else None
         if path:
+            if any(path == point or path.startswith(point.rstrip('/') + '/') for point in gvfs_mounts()):
+                return None
             return path
     return None
 

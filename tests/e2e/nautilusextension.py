@@ -99,6 +99,28 @@ class Extension(unittest.TestCase):
                 if arguments is not None:
                     self.assertEqual(self.started(entries[0]), arguments)
 
+    def test_nothing_for_what_gvfs_shows_as_files(self):
+        # An archive or a share opened in GNOME Files, reached through GVfs's FUSE folder.
+        table = os.path.join(self.folder.name, 'mountinfo')
+        with open(table, 'w') as mounts:
+            mounts.write('22 1 0:21 / / rw - ext4 /dev/vda rw\n'
+                         '60 22 0:52 / /run/user/1000/gvfs rw,nosuid - fuse.gvfsd-fuse gvfsd-fuse rw\n'
+                         '61 22 0:53 / /run/user/1000/gvfs\\040x rw - ext4 /dev/vdb rw\n')
+        self.module.MOUNTS = table
+        try:
+            for name, items, labels in [
+                ('a file in an archive', [Item('file:///run/user/1000/gvfs/archive:host=x/a')], []),
+                ('the share itself', [Item('file:///run/user/1000/gvfs', folder=True)], []),
+                ('a local file beside it', [Item('file:///run/user/1000/gvfs%20x/a')], ['Secure remove']),
+                ('a local file too', [Item('file:///run/user/1000/gvfs2/a')], ['Secure remove']),
+            ]:
+                with self.subTest(name):
+                    self.assertEqual(self.entries(items)[0], labels)
+            self.assertEqual(self.entries(background=Item('file:///run/user/1000/gvfs/smb-share:x', folder=True))[0],
+                             [])
+        finally:
+            self.module.MOUNTS = '/proc/self/mountinfo'
+
     def test_folder_entries(self):
         offered, entries = self.entries([Item('file:///data', folder=True)])
         self.assertEqual(self.started(entries[1]), ['--wipe-free-space', '/data'])
