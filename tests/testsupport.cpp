@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstdio>
 
 #include <dirent.h>
@@ -122,6 +123,60 @@ MountGuard::~MountGuard()
 {
     if (!target.isEmpty())
         ::umount2(target.constData(), MNT_DETACH);
+}
+
+namespace {
+
+bool isMountedAt(const QByteArray &mountPoint)
+{
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : mounts.readAll().split('\n')) {
+        if (line.split(' ').value(4) == mountPoint)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QuirkMount::QuirkMount(const QString &backing, const QString &mountPoint, const QString &type)
+    : m_mountPoint(mountPoint)
+    , m_generation(backing + QStringLiteral(".generation"))
+{
+    writeFile(m_generation, "1");
+    if (::geteuid() != 0)
+        return;
+    QStringList arguments{backing, mountPoint, m_generation};
+    if (!type.isEmpty())
+        arguments.append(type);
+    if (!QProcess::startDetached(QStringLiteral(STUBS_DIR "/quirkfs.py"), arguments, QString(), &m_pid))
+        return;
+    // Paths without blanks or escapes: the mount table names them as they are.
+    for (int i = 0; i < 200 && !m_mounted; ++i) {
+        m_mounted = isMountedAt(QFile::encodeName(mountPoint));
+        if (!m_mounted)
+            ::usleep(50000);
+    }
+}
+
+QuirkMount::~QuirkMount()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+    if (m_pid > 0) {
+        // It ends once its mount has gone.
+        for (int i = 0; i < 100 && ::kill(pid_t(m_pid), 0) == 0; ++i)
+            ::usleep(50000);
+        ::kill(pid_t(m_pid), SIGKILL);
+    }
+    QFile::remove(m_generation);
+}
+
+void QuirkMount::renumber()
+{
+    writeFile(m_generation, QByteArray::number(++m_generations));
 }
 
 NoTerminal::NoTerminal()

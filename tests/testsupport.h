@@ -70,6 +70,30 @@ struct MountGuard
     ~MountGuard();
 };
 
+// The stand-in FUSE file system (stubs/quirkfs.py) on `mountPoint`, passing through to
+// `backing`, for its lifetime (root only): no birth times, and inode numbers of its own that
+// renumber() changes. `type` names its mount type after "fuse.". When it can't be mounted,
+// isMounted() is false.
+class QuirkMount
+{
+public:
+    QuirkMount(const QString &backing, const QString &mountPoint, const QString &type = QString());
+    ~QuirkMount();
+    QuirkMount(const QuirkMount &) = delete;
+    QuirkMount &operator=(const QuirkMount &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    // Every entry gets another number, as FAT and exFAT give once the kernel has forgotten it.
+    void renumber();
+
+private:
+    QString m_mountPoint;
+    QString m_generation;
+    int m_generations = 1;
+    qint64 m_pid = 0;
+    bool m_mounted = false;
+};
+
 // Standard output on /dev/null for its lifetime, as a program started from a menu has it: no
 // terminal that anybody reads.
 class NoTerminal

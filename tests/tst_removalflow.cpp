@@ -54,6 +54,7 @@ private slots:
     void severalPaths();
     void missingPathPrintsHint_data();
     void missingPathPrintsHint();
+    void refusesWhatGvfsShows();
     void refusesTheRoot();
     void refusesWithoutDisplay();
     void saysWhenContentsSurviveUnderOtherNames();
@@ -329,6 +330,28 @@ void TestRemovalFlow::missingPathPrintsHint()
              QStringLiteral("Nothing was removed: %1 does not exist.").arg(dir.filePath(QStringLiteral("missing"))));
     QCOMPARE(answerer.seen.at(1).text,
              QStringLiteral("Nothing was removed: %1 does not exist.").arg(dir.filePath(QStringLiteral("dangling"))));
+}
+
+// A share or an archive that GVfs shows as files under a path: not on this computer.
+void TestRemovalFlow::refusesWhatGvfsShows()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString backing = dir.filePath(QStringLiteral("share"));
+    const QString shown = dir.filePath(QStringLiteral("gvfs"));
+    QDir().mkpath(backing);
+    QDir().mkpath(shown);
+    writeFile(backing + QStringLiteral("/report.txt"), "on the server");
+    QuirkMount mount(backing, shown, QStringLiteral("gvfsd-fuse"));
+    if (!mount.isMounted())
+        QSKIP("the stand-in FUSE file system can't be mounted here (root and python3-fusepy needed)");
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({QFile::encodeName(shown + QStringLiteral("/report.txt"))}, QStringLiteral("hint")), 1);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("Only files on this computer can be removed securely."));
+    QVERIFY(stub.calls().isEmpty());
+    QCOMPARE(readFile(backing + QStringLiteral("/report.txt")), QByteArray("on the server"));
 }
 
 void TestRemovalFlow::refusesTheRoot()

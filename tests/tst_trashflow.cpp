@@ -169,6 +169,8 @@ private slots:
     void leavesAHomeTrashOfNoFolderOfItsOwn_data();
     void leavesAHomeTrashOfNoFolderOfItsOwn();
     void takesARecordChosenWithItsItem();
+    void quirkyFileSystem_data();
+    void quirkyFileSystem();
 };
 
 void TestTrashFlow::emptiesTheTrash_data()
@@ -732,6 +734,57 @@ void TestTrashFlow::takesARecordChosenWithItsItem()
     QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
     QVERIFY(!namesIn(t.trash + "/files").contains("a b"));
     QVERIFY(!namesIn(t.trash + "/info").contains("a b.trashinfo"));
+}
+
+void TestTrashFlow::quirkyFileSystem_data()
+{
+    QTest::addColumn<bool>("renumber"); // every entry renumbered while the question is up
+    QTest::addColumn<QByteArray>("change"); // run while the question is up: $T the trash
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArrayList>("itemsLeft");
+
+    // No birth time, and the new file takes the number of the one removed: its times still
+    // tell it from what was counted.
+    QTest::newRow("an item replaced, with the freed number")
+        << false << QByteArray("rm \"$T/files/zz last\"; printf ATAD > \"$T/files/zz last\"") << 1
+        << QByteArrayList{"zz last"};
+    // As exFAT once the kernel has dropped its cache: nothing changed but the numbers.
+    QTest::newRow("every entry renumbered") << true << QByteArray() << 0 << QByteArrayList();
+}
+
+// The Trash on a file system without birth times whose inode numbers are its own making (FUSE,
+// FAT, exFAT): an entry is told by its name in the held folder, its times and its size.
+void TestTrashFlow::quirkyFileSystem()
+{
+    QFETCH(bool, renumber);
+    QFETCH(QByteArray, change);
+    QFETCH(int, status);
+    QFETCH(QByteArrayList, itemsLeft);
+
+    TrashHome t;
+    const QString backing = t.dir.filePath(QStringLiteral("backing"));
+    QDir().mkpath(backing);
+    QuirkMount mount(backing, t.home);
+    if (!mount.isMounted())
+        QSKIP("the stand-in FUSE file system can't be mounted here (root and python3-fusepy needed)");
+    t.fill();
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    answerer.whileAsked = [&] {
+        if (renumber)
+            mount.renumber();
+        if (!change.isEmpty())
+            runShell(change, t.trash, t.outside);
+    };
+    QCOMPARE(runEmptyTrash(), status);
+    QCOMPARE(namesIn(t.trash + "/files"), itemsLeft);
+    QCOMPARE(answerer.seen.size(), 2);
+    if (status == 0) {
+        QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+        return;
+    }
+    QCOMPARE(readFile(QFile::decodeName(t.trash + "/files/zz last")), QByteArray("ATAD"));
+    QCOMPARE(answerer.seen.at(1).details, QFile::decodeName(t.trash + "/files/zz last"));
 }
 
 QTEST_MAIN(TestTrashFlow)

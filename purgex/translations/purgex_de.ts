@@ -361,6 +361,37 @@
         <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
         <translation>Sein Dateisystem steht nicht in der Einhängetabelle, die purgex sieht; daher lässt sich nicht sagen, was es ist.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 does not exist.</source>
+        <translation>Nichts wurde entfernt: %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 wurde im Papierkorb gelassen, wie es ist: darauf ist ein anderes Dateisystem (%2) eingehängt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n Element kann nicht entfernt werden: Sie dürfen den Ordner, der es enthält, nicht ändern. Das Entfernen endet dort, bevor etwas davon überschrieben wird.</numerusform>
+            <numerusform>%n Elemente können nicht entfernt werden: Sie dürfen die Ordner, die sie enthalten, nicht ändern. Das Entfernen endet dort, bevor etwas davon überschrieben wird.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Aus dem Papierkorb wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: andere Benutzer dürfen umbenennen, was im Ordner darüber liegt, daher lässt sich nicht sagen, dass er Ihnen gehört.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: er ist eine Verknüpfung an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: darauf ist ein anderes Dateisystem eingehängt.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -485,6 +516,14 @@
             <numerusform>Nicht alles wurde entfernt: %Ln Objekt hat sich nach der Frage geändert oder ist verschwunden und wurde belassen, wie es ist.</numerusform>
             <numerusform>Nicht alles wurde entfernt: %Ln Objekte haben sich nach der Frage geändert oder sind verschwunden und wurden belassen, wie sie sind.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Nichts wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Not everything was removed: some of it was left as it is.</source>
+        <translation>Nicht alles wurde entfernt: einiges wurde gelassen, wie es ist.</translation>
     </message>
 </context>
 <context>

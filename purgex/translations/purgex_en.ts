@@ -361,6 +361,37 @@
         <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
         <translation>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 does not exist.</source>
+        <translation>Nothing was removed: %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n item can&apos;t be removed: you may not change the folder that holds it. The removal stops there, before anything of it is overwritten.</numerusform>
+            <numerusform>%n items can&apos;t be removed: you may not change the folders that hold them. The removal stops there, before anything of theirs is overwritten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Nothing was removed from the Trash.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>The trash folder %1 was left as it is: it is a link to another place.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>The trash folder %1 was left as it is: another file system is mounted on it.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -485,6 +516,14 @@
             <numerusform>Not everything was removed: %Ln item changed or went away after the question, and was left as it is.</numerusform>
             <numerusform>Not everything was removed: %Ln items changed or went away after the question, and were left as they are.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Nothing was removed.</translation>
+    </message>
+    <message>
+        <source>Not everything was removed: some of it was left as it is.</source>
+        <translation>Not everything was removed: some of it was left as it is.</translation>
     </message>
 </context>
 <context>

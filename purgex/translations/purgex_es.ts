@@ -361,6 +361,37 @@
         <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
         <translation>Su sistema de archivos no figura en la tabla de montajes que ve purgex, así que no se puede saber qué es.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 does not exist.</source>
+        <translation>No se ha eliminado nada: %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 se ha dejado en la papelera tal como está: otro sistema de archivos (%2) está montado en él.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n elemento no se puede eliminar: no puede modificar la carpeta que lo contiene. La eliminación se detiene ahí, antes de sobrescribir nada de él.</numerusform>
+            <numerusform>%n elementos no se pueden eliminar: no puede modificar las carpetas que los contienen. La eliminación se detiene ahí, antes de sobrescribir nada de ellos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>No se ha eliminado nada de la papelera.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>La carpeta de papelera %1 se ha dejado tal como está: otros usuarios pueden renombrar lo que hay en la carpeta que la contiene, así que no se puede saber si es suya.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>La carpeta de papelera %1 se ha dejado tal como está: es un enlace a otro lugar.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>La carpeta de papelera %1 se ha dejado tal como está: hay otro sistema de archivos montado en ella.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -485,6 +516,14 @@
             <numerusform>No se ha eliminado todo: %Ln elemento cambió o desapareció después de la pregunta y se ha dejado como está.</numerusform>
             <numerusform>No se ha eliminado todo: %Ln elementos cambiaron o desaparecieron después de la pregunta y se han dejado como están.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>No se ha eliminado nada.</translation>
+    </message>
+    <message>
+        <source>Not everything was removed: some of it was left as it is.</source>
+        <translation>No se ha eliminado todo: una parte se ha dejado tal como está.</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,37 @@
         <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
         <translation>Son système de fichiers n&apos;est pas dans la table des montages que voit purgex : on ne peut pas dire ce qu&apos;il est.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 does not exist.</source>
+        <translation>Rien n’a été supprimé : %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 a été laissé tel quel dans la corbeille : un autre système de fichiers (%2) y est monté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n élément ne peut pas être supprimé : vous ne pouvez pas modifier le dossier qui le contient. La suppression s’arrête là, avant que rien de lui ne soit écrasé.</numerusform>
+            <numerusform>%n éléments ne peuvent pas être supprimés : vous ne pouvez pas modifier les dossiers qui les contiennent. La suppression s’arrête là, avant que rien d’eux ne soit écrasé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Rien n’a été supprimé de la corbeille.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>Le dossier de corbeille %1 a été laissé tel quel : d’autres utilisateurs peuvent renommer ce que contient le dossier au-dessus, on ne peut donc pas savoir s’il est à vous.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>Le dossier de corbeille %1 a été laissé tel quel : c’est un lien vers un autre endroit.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>Le dossier de corbeille %1 a été laissé tel quel : un autre système de fichiers y est monté.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -485,6 +516,14 @@
             <numerusform>Tout n’a pas été supprimé : %Ln élément a changé ou disparu après la question et a été laissé tel quel.</numerusform>
             <numerusform>Tout n’a pas été supprimé : %Ln éléments ont changé ou disparu après la question et ont été laissés tels quels.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Rien n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Not everything was removed: some of it was left as it is.</source>
+        <translation>Tout n’a pas été supprimé : une partie a été laissée telle quelle.</translation>
     </message>
 </context>
 <context>

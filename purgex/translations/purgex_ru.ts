@@ -374,6 +374,38 @@
         <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
         <translation>Его файловой системы нет в таблице монтирования, которую видит purgex, поэтому нельзя сказать, что это за система.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 does not exist.</source>
+        <translation>Ничего не удалено: %1 не существует.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 оставлен в корзине как есть: на нём смонтирована другая файловая система (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n элемент нельзя удалить: вам нельзя изменять папку, в которой он лежит. Удаление остановится на нём, ничего в нём не перезаписав.</numerusform>
+            <numerusform>%n элемента нельзя удалить: вам нельзя изменять папки, в которых они лежат. Удаление остановится на них, ничего в них не перезаписав.</numerusform>
+            <numerusform>%n элементов нельзя удалить: вам нельзя изменять папки, в которых они лежат. Удаление остановится на них, ничего в них не перезаписав.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Из корзины ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>Папка корзины %1 оставлена как есть: другие пользователи могут переименовывать то, что лежит в папке над ней, поэтому нельзя сказать, что она ваша.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>Папка корзины %1 оставлена как есть: это ссылка на другое место.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>Папка корзины %1 оставлена как есть: на ней смонтирована другая файловая система.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -508,6 +540,14 @@
             <numerusform>Удалено не всё: %Ln объекта изменились или исчезли после вопроса и оставлены как есть.</numerusform>
             <numerusform>Удалено не всё: %Ln объектов изменились или исчезли после вопроса и оставлены как есть.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>Not everything was removed: some of it was left as it is.</source>
+        <translation>Удалено не всё: часть оставлена как есть.</translation>
     </message>
 </context>
 <context>

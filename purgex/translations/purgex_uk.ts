@@ -374,6 +374,38 @@
         <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
         <translation>Його файлової системи немає в таблиці монтування, яку бачить purgex, тож не можна сказати, що це за система.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 does not exist.</source>
+        <translation>Нічого не видалено: %1 не існує.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 залишено у смітнику як є: на ньому змонтовано іншу файлову систему (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n елемент не можна видалити: вам не можна змінювати теку, у якій він лежить. Видалення зупиниться на ньому, нічого в ньому не перезаписавши.</numerusform>
+            <numerusform>%n елементи не можна видалити: вам не можна змінювати теки, у яких вони лежать. Видалення зупиниться на них, нічого в них не перезаписавши.</numerusform>
+            <numerusform>%n елементів не можна видалити: вам не можна змінювати теки, у яких вони лежать. Видалення зупиниться на них, нічого в них не перезаписавши.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Зі смітника нічого не видалено.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>Теку смітника %1 залишено як є: інші користувачі можуть перейменовувати те, що лежить у теці над нею, тож не можна сказати, що вона ваша.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>Теку смітника %1 залишено як є: це посилання на інше місце.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>Теку смітника %1 залишено як є: на ній змонтовано іншу файлову систему.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -508,6 +540,14 @@
             <numerusform>Вилучено не все: %Ln об’єкти змінилися або зникли після запитання і залишилися як є.</numerusform>
             <numerusform>Вилучено не все: %Ln об’єктів змінилися або зникли після запитання і залишилися як є.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Нічого не видалено.</translation>
+    </message>
+    <message>
+        <source>Not everything was removed: some of it was left as it is.</source>
+        <translation>Видалено не все: частину залишено як є.</translation>
     </message>
 </context>
 <context>
