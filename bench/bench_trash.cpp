@@ -1,7 +1,9 @@
 // What the question of a Trash emptying costs against that of a plain folder: a Trash of N
 // items, each with its record, against a folder of N files. In-process, the Trash's listing and
 // count against the folder's count, per entry; then the real purgex under an Xvfb of its own,
-// from its start until its question shows, and its peak memory per item.
+// from its start until its question shows, and its peak memory per item. As root, both again
+// with a mounted file system that never answers (the tests' FUSE file system, stopped), in a
+// mount namespace of the benchmark's own.
 //
 //   bench_trash [--items N] [--rounds N] [DIR]
 #include "benchsupport.h"
@@ -17,9 +19,12 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -114,6 +119,48 @@ Start startUntilQuestion(const QStringList &arguments, const QString &home)
     return start;
 }
 
+// A FUSE file system whose program is stopped, in this process's own mount namespace: every
+// look at it waits for good. False where that can't be had (not root, no python3-fusepy).
+class DeadMount
+{
+public:
+    explicit DeadMount(const QString &base)
+    {
+        const QString backing = base + QStringLiteral("/dead-backing");
+        m_point = base + QStringLiteral("/dead");
+        QDir().mkpath(backing);
+        QDir().mkpath(m_point);
+        if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0
+            || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return;
+        m_program.start(QStringLiteral(QUIRKFS), {backing, m_point, base + QStringLiteral("/dead-generation")});
+        for (int i = 0; i < 200 && !m_mounted; ++i) {
+            QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+            mounts.open(QIODevice::ReadOnly);
+            m_mounted = mounts.readAll().contains(' ' + QFile::encodeName(m_point) + ' ');
+            if (!m_mounted)
+                QThread::msleep(50);
+        }
+        if (m_mounted)
+            ::kill(pid_t(m_program.processId()), SIGSTOP);
+    }
+    ~DeadMount()
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished();
+        }
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_point).constData(), MNT_DETACH);
+    }
+    bool isMounted() const { return m_mounted; }
+
+private:
+    QString m_point;
+    QProcess m_program;
+    bool m_mounted = false;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -179,6 +226,22 @@ int main(int argc, char *argv[])
                 median(trashStart) * 1000, median(folderStart) * 1000);
     std::printf("peak memory: %ld KiB for %d items, %ld KiB for %d; per item %.0f bytes   (target <= 1024)\n", peakFull,
                 items, peakSmall, few, (peakFull - peakSmall) * 1024.0 / (items - few));
+
+    const DeadMount dead(dir.path());
+    if (dead.isMounted()) {
+        std::vector<double> deadTrash, deadStart;
+        for (int round = 0; round < rounds; ++round) {
+            deadTrash.push_back(trashSeconds(full));
+            deadStart.push_back(startUntilQuestion({QStringLiteral("--empty-trash")}, full).seconds);
+        }
+        std::printf("with a file system that does not answer: listing and count %7.1f ms, whole program until the "
+                    "question %6.0f ms\n",
+                    median(deadTrash) * 1000, median(deadStart) * 1000);
+        std::printf("with it / without: in-process %.2f, whole program %.2f\n", median(deadTrash) / median(trash),
+                    median(deadStart) / median(trashStart));
+    } else {
+        std::printf("no file system that does not answer: that needs root and python3-fusepy\n");
+    }
     server.terminate();
     server.waitForFinished();
     return 0;

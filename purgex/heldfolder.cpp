@@ -23,8 +23,11 @@ HeldFolder::~HeldFolder()
 HeldFolderPointer HeldFolder::openPath(const QByteArray &path)
 {
     const int fd = openFolderPath(path);
-    if (fd < 0)
-        return nullptr;
+    return fd < 0 ? nullptr : adopt(fd, path);
+}
+
+HeldFolderPointer HeldFolder::adopt(int fd, const QByteArray &path)
+{
     struct statx status;
     if (!lookUp(fd, &status)) {
         const int error = errno;
@@ -42,15 +45,18 @@ HeldFolderPointer HeldFolder::openChild(const QByteArray &name) const
         return nullptr;
     }
     const int fd = ::openat(m_fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
+    return fd < 0 ? nullptr : adopt(fd, *this, name);
+}
+
+HeldFolderPointer HeldFolder::adopt(int fd, const HeldFolder &holder, const QByteArray &name)
+{
     struct statx status;
-    if (!lookUp(fd, &status) || isMountRoot(status, m_status)) {
+    if (!lookUp(fd, &status) || isMountRoot(status, holder.m_status)) {
         ::close(fd);
         errno = EXDEV;
         return nullptr;
     }
-    return std::make_shared<const HeldFolder>(fd, pathOf(name), status);
+    return std::make_shared<const HeldFolder>(fd, holder.pathOf(name), status);
 }
 
 QByteArray HeldFolder::pathOf(const QByteArray &name) const

@@ -29,6 +29,11 @@ public:
     // The folder `name` in this one, never through a link, and only when it is a folder on the
     // same file system. Null with errno set when there is none.
     HeldFolderPointer openChild(const QByteArray &name) const;
+    // Takes over `fd`, opened as the folder `path` (links followed) or as `name` in `holder`
+    // (no link followed): null, and `fd` closed, when it can't be looked at, or, in `holder`,
+    // is on another file system.
+    static HeldFolderPointer adopt(int fd, const QByteArray &path);
+    static HeldFolderPointer adopt(int fd, const HeldFolder &holder, const QByteArray &name);
 
     int fd() const { return m_fd; }
     const QByteArray &path() const { return m_path; }

@@ -278,6 +278,7 @@ int confirmAndRemove(const Removal &removal)
         const QString message = worker->errorString(shownPath);
         const QString wholeMessage = worker->errorString(displayPath(failedPath));
         const QList<QByteArray> skipped = worker->skippedPaths();
+        const QList<QByteArray> left = worker->leftPaths();
         // Records of no item alone are no files of the user's.
         const bool filesChosen = std::any_of(removal.targets.cbegin(), removal.targets.cend(),
                                              [](const RemovalTarget &target) { return target.isChosen(); });
@@ -338,8 +339,21 @@ int confirmAndRemove(const Removal &removal)
             showBox(QMessageBox::Information, message, Qt::RichText, lines.join(QLatin1Char('\n')),
                     shownPath == displayPath(failedPath) ? QString() : displayPath(failedPath));
             return 1;
-        default:
+        default: {
+            // Stopped by the user: what went, and what is still there.
+            QStringList said = lines.mid(filesChosen ? 1 : 0);
+            if (!skipped.isEmpty())
+                said.append(skippedText);
+            if (!left.isEmpty())
+                said.prepend(ShredDialog::tr("%Ln of the chosen item(s) are still there, whole or in part.", nullptr,
+                                             pluralCount(left.size())));
+            showBox(QMessageBox::Warning,
+                    ShredDialog::tr("Stopped: %Ln file(s) removed, %1 overwritten.", nullptr,
+                                    pluralCount(worker->filesRemoved()))
+                        .arg(displaySize(worker->bytesRemoved())),
+                    Qt::PlainText, said.join(QLatin1Char('\n')), displayPaths(left).join(QLatin1Char('\n')));
             return 1;
+        }
         }
     } catch (const std::bad_alloc &) {
         return 1;

@@ -141,9 +141,28 @@ void ShredThread::run()
         removeTarget(target);
     }
     keepCachesInStep();
+    if (state() == Cancelled)
+        findWhatIsLeft();
     QMutexLocker lock(&m_mutex);
     m_shownFilesRemoved = m_filesRemoved;
     m_shownWork = m_work;
+}
+
+void ShredThread::findWhatIsLeft()
+{
+    // The one at hand when the stop came, if it is still there (a folder emptied in part), and
+    // every one after it.
+    for (size_t i = m_targetsReached > 0 ? m_targetsReached - 1 : 0; i < m_targets.size(); ++i) {
+        const RemovalTarget &target = m_targets[i];
+        if (!target.isChosen())
+            continue;
+        struct statx status;
+        if (i + 1 == m_targetsReached
+            && !(lookUp(target.entry.folder->fd(), target.entry.name.constData(), &status)
+                 && target.entry.status.matches(status)))
+            continue;
+        m_left.append(target.path());
+    }
 }
 
 bool ShredThread::isOk() const

@@ -71,6 +71,9 @@ public:
     // Size caches that were no regular file or too large to read, and were removed. Read once
     // the thread has ended.
     QList<QByteArray> damagedCachesRemoved() const { return m_damagedCaches; }
+    // After a cancel, what the user chose that is still there, whole or in part. Read once
+    // the thread has ended.
+    QList<QByteArray> leftPaths() const { return m_left; }
     // Top paths that are mount points: their contents are gone, they themselves stay.
     // Read once the thread has ended.
     QList<QByteArray> mountPointsKept() const { return m_mountPointsKept; }
@@ -99,6 +102,7 @@ private:
                     bool mayEmptyMount = false);
     bool recordMayGo(const HeldEntry &record);
     void keepCachesInStep();
+    void findWhatIsLeft();
     void walk();
     bool startEntry(const char *name);
     void removeEntry(const char *name);
@@ -146,6 +150,7 @@ private:
     QList<QByteArray> m_skipped;
     qint64 m_strayRecordsRemoved = 0;
     QList<QByteArray> m_damagedCaches;
+    QList<QByteArray> m_left;
 };
 
 #endif // SHREDTHREAD_H

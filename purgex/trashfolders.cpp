@@ -3,6 +3,7 @@
 #include "folderlisting.h"
 #include "paths.h"
 #include "storageprobe.h"
+#include "topprobes.h"
 #include "walkrules.h"
 
 #include <QFile>
@@ -14,6 +15,9 @@
 namespace {
 
 const QByteArray recordSuffix = QByteArrayLiteral(".trashinfo");
+// How long the tops of the mounted file systems may take to show what they hold, all
+// together: one that has not answered by then is left.
+constexpr int topAnswerMs = 500;
 
 bool ownedFolder(const HeldFolderPointer &folder, uid_t uid)
 {
@@ -53,7 +57,8 @@ HeldEntry recordOf(const HeldFolderPointer &info, const QByteArray &item)
 
 TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> &topDirs, uid_t uid)
 {
-    const QByteArray user = QByteArray::number(quint64(uid));
+    // The volumes are looked at meanwhile, each by a process of its own.
+    TopProbes probes(topDirs, uid);
     if (homeTrash.startsWith('/')) {
         const QByteArray cleaned = cleanAbsolutePath(homeTrash);
         if (const HeldFolderPointer above = HeldFolder::openPath(holderOf(cleaned))) {
@@ -77,28 +82,28 @@ TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> 
             }
         }
     }
-    for (const QByteArray &top : topDirs) {
-        const HeldFolderPointer held = HeldFolder::openPath(top);
-        if (!held)
+    for (const TopProbes::Top &top : probes.collect(topAnswerMs)) {
+        if (!top.answered) {
+            m_left.append({top.path, LeftFolder::NoAnswer});
+            continue;
+        }
+        if (!top.top)
             continue;
         // Where another user may rename entries, one of them can put any folder of ours that
         // holds a "files" in the place of a trash folder: those are left, and said.
-        const bool topSafe = noOtherMayRename(held->status(), uid);
+        const bool topSafe = noOtherMayRename(top.top->status(), uid);
         // A shared trash counts only when it is safe: a real folder with the sticky bit, where
         // nobody can rename another user's folder.
-        const HeldFolderPointer shared = held->openChild(".Trash");
-        if (shared && shared->status().stx_mode & S_ISVTX) {
-            const HeldFolderPointer trash = shared->openChild(user);
-            if (topSafe && noOtherMayRename(shared->status(), uid))
-                add(trash, uid);
-            else if (ownedFolder(trash, uid))
-                m_left.append({trash->path(), LeftFolder::OthersMayRename});
+        if (top.shared && top.shared->status().stx_mode & S_ISVTX) {
+            if (topSafe && noOtherMayRename(top.shared->status(), uid))
+                add(top.sharedOwn, uid);
+            else if (ownedFolder(top.sharedOwn, uid))
+                m_left.append({top.sharedOwn->path(), LeftFolder::OthersMayRename});
         }
-        const HeldFolderPointer trash = held->openChild(".Trash-" + user);
         if (topSafe)
-            add(trash, uid);
-        else if (ownedFolder(trash, uid))
-            m_left.append({trash->path(), LeftFolder::OthersMayRename});
+            add(top.own, uid);
+        else if (ownedFolder(top.own, uid))
+            m_left.append({top.own->path(), LeftFolder::OthersMayRename});
     }
 }
 
@@ -128,12 +133,19 @@ TrashFolders TrashFolders::ofCurrentUser()
     QFile mounts(QStringLiteral("/proc/self/mountinfo"));
     if (mounts.open(QIODevice::ReadOnly)) {
         // "36 35 98:0 /root /mount/point options ... - type source ...": the fifth field. An
-        // automount point is left alone: looking into it would mount it.
+        // automount point is left alone: looking into it would mount it. The kernel's own file
+        // systems hold nobody's trash.
+        static const QSet<QByteArray> noTrash = {"autofs", "proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue",
+                                                 "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs",
+                                                 "fusectl", "binfmt_misc", "hugetlbfs", "efivarfs", "nsfs"};
         for (const QByteArray &line : mounts.readAll().split('\n')) {
             const QList<QByteArray> fields = line.split(' ');
             const int separator = fields.indexOf("-");
-            if (fields.size() > 4 && !(separator > 0 && fields.value(separator + 1) == "autofs"))
-                tops.append(unescapeMountField(fields.at(4)));
+            if (fields.size() <= 4 || (separator > 0 && noTrash.contains(fields.value(separator + 1))))
+                continue;
+            const QByteArray top = unescapeMountField(fields.at(4));
+            if (!tops.contains(top))
+                tops.append(top);
         }
     }
     return TrashFolders(dataHome.isEmpty() ? QByteArray() : dataHome + "/Trash", tops, ::getuid());
@@ -151,6 +163,10 @@ QStringList TrashFolders::leftText() const
             break;
         case LeftFolder::Link:
             lines.append(QObject::tr("The trash folder %1 was left as it is: it is a link to another place.").arg(path));
+            break;
+        case LeftFolder::NoAnswer:
+            lines.append(QObject::tr("The file system on %1 did not answer: a trash folder of yours there, if any, was "
+                                     "left as it is.").arg(path));
             break;
         case LeftFolder::Mounted:
             lines.append(QObject::tr("The trash folder %1 was left as it is: another file system is mounted on it.")

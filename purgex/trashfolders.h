@@ -30,7 +30,8 @@ public:
     // "$topdir/.Trash" is a real folder with the sticky bit, and "$topdir/.Trash-$uid". Each
     // only when it is a real folder (no link is followed) owned by `uid`, on a top that no
     // other user may rename things in; each once. Every check is made on the open handle,
-    // and the handles are kept.
+    // and the handles are kept. The tops are opened by processes of their own: one that does
+    // not answer within half a second is left. What is not taken is in left().
     TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> &topDirs, uid_t uid);
     // Those of the user running us: the home trash in $XDG_DATA_HOME (when absolute) or
     // ~/.local/share, on the file systems mounted now.
@@ -42,7 +43,8 @@ public:
         enum Reason {
             OthersMayRename, // on a volume top (or in a ".Trash") where another user may rename entries
             Link,            // the home trash is a link
-            Mounted          // another file system is mounted on the home trash
+            Mounted,         // another file system is mounted on the home trash
+            NoAnswer         // the file system on a top did not answer in time (`path` is the top)
         };
         QByteArray path;
         Reason reason;

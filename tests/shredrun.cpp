@@ -2,9 +2,10 @@
 // per line; or, with --survey, the survey's findings on one line: files, folders, bytes,
 // unwritable files, locked folders, other file systems, files without room to be overwritten,
 // immutable or append-only files, chosen entries in a folder that may not be changed, and "at
-// least" when the count is a lower bound. Lets a test
-// run them as another user.
+// least" when the count is a lower bound; or, with --trash, the user's trash folders and those
+// left, a line each. Lets a test run them as another user, or in a mount namespace of its own.
 #include "shredthread.h"
+#include "trashfolders.h"
 #include "treesurvey.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,14 @@ int main(int argc, char *argv[])
                     found.lockedFolders, found.otherFileSystems, found.shortfallFiles, found.protectedFiles,
                     found.lockedInFolder, found.lowerBound ? " at least" : "");
         return found.complete ? 0 : 1;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--trash") == 0) {
+        const TrashFolders trash = TrashFolders::ofCurrentUser();
+        for (const QByteArray &folder : trash.folders())
+            std::printf("trash: %s\n", folder.constData());
+        for (const QString &line : trash.leftText())
+            std::printf("left: %s\n", qPrintable(line));
+        return 0;
     }
     if (argc != 2)
         return 2;

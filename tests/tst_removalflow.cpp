@@ -58,6 +58,7 @@ private slots:
     void refusesTheRoot();
     void refusesWithoutDisplay();
     void saysWhenContentsSurviveUnderOtherNames();
+    void saysWhatAStopLeft();
     void warnsWhereOverwritingCannotReach_data();
     void warnsWhereOverwritingCannotReach();
     void namesWhatWouldStopTheRemoval_data();
@@ -399,6 +400,45 @@ void TestRemovalFlow::saysWhenContentsSurviveUnderOtherNames()
              QStringLiteral("2 file(s) removed, 4 bytes overwritten.\n"
                             "1 file(s) still have other names; their contents were not overwritten."));
     QCOMPARE(readFile(dir.filePath(QStringLiteral("kept"))), QByteArray("still readable"));
+}
+
+// Stopped with Escape while the second of three files in the first folder is overwritten: that
+// file is finished, the rest stays, and the box says what went and what is still there.
+void TestRemovalFlow::saysWhatAStopLeft()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString mark = dir.filePath(QStringLiteral("mark"));
+    qputenv("MARK", QFile::encodeName(mark));
+    stub.set("SHRED_STUB_RUN", "case \"$file\" in */b) touch \"$MARK\"; sleep 1;; esac");
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    for (const QString &file : {first + QStringLiteral("/a"), first + QStringLiteral("/b"), first + QStringLiteral("/c"),
+                                second + QStringLiteral("/d")}) {
+        QDir().mkpath(QFileInfo(file).path());
+        writeFile(file, "1234");
+    }
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (QFileInfo::exists(mark) && qobject_cast<ShredDialog *>(modal)) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+            escape.stop();
+        }
+    });
+    escape.start(10);
+    QCOMPARE(runRemoval({QFile::encodeName(first), QFile::encodeName(second)}, QStringLiteral("hint")), 1);
+    qunsetenv("MARK");
+
+    QCOMPARE(treeEntries(first), QStringList{QStringLiteral("c")});
+    QCOMPARE(readFile(second + QStringLiteral("/d")), QByteArray("1234"));
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Secure remove"));
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Stopped: 2 file(s) removed, 8 bytes overwritten."));
+    QCOMPARE(answerer.seen.at(1).informative, QStringLiteral("2 of the chosen item(s) are still there, whole or in part."));
+    QCOMPARE(answerer.seen.at(1).details, first + QLatin1Char('\n') + second);
 }
 
 void TestRemovalFlow::warnsWhereOverwritingCannotReach_data()

@@ -370,16 +370,20 @@ void TestTrashFlow::sharedTrashOfAnotherUser()
 void TestTrashFlow::itemAndRecordGoAsOneStep_data()
 {
     QTest::addColumn<QByteArray>("stop"); // run by the stand-in while it overwrites the item "a b"
+    QTest::addColumn<QString>("said");    // after it, in a box; none after a signal
 
     // The stop comes while the item is overwritten: the item is finished, then its record,
     // and nothing after them is touched.
-    QTest::newRow("Escape") << QByteArray("touch \"$MARK\"; sleep 1");
-    QTest::newRow("SIGTERM") << QByteArray("kill -TERM $PPID; sleep 1");
+    QTest::newRow("Escape") << QByteArray("touch \"$MARK\"; sleep 1")
+                            << "Stopped: 1 file(s) removed, 4 bytes overwritten.|3 of the chosen item(s) are still "
+                               "there, whole or in part.";
+    QTest::newRow("SIGTERM") << QByteArray("kill -TERM $PPID; sleep 1") << QString();
 }
 
 void TestTrashFlow::itemAndRecordGoAsOneStep()
 {
     QFETCH(QByteArray, stop);
+    QFETCH(QString, said);
 
     TrashHome t;
     t.fill();
@@ -403,7 +407,9 @@ void TestTrashFlow::itemAndRecordGoAsOneStep()
     QCOMPARE(namesIn(t.trash + "/files"), (QByteArrayList{"new\nline", "tree", "zz last"}));
     QCOMPARE(namesIn(t.trash + "/info"),
              (QByteArrayList{"gone.trashinfo", "new\nline.trashinfo", "tree.trashinfo", "zz last.trashinfo"}));
-    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.size(), said.isEmpty() ? 1 : 2);
+    if (!said.isEmpty())
+        QCOMPARE(answerer.seen.at(1).text + QLatin1Char('|') + answerer.seen.at(1).informative, said);
 }
 
 void TestTrashFlow::recordsOfNoItem()

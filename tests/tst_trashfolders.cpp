@@ -4,6 +4,8 @@
 #include "trashfolders.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,6 +64,7 @@ private slots:
     void keepsTheSizeCacheInStep();
     void resolvesTrashUris_data();
     void resolvesTrashUris();
+    void leavesAFileSystemThatDoesNotAnswer();
 };
 
 void TestTrashFolders::findsFolders_data()
@@ -410,6 +413,54 @@ void TestTrashFolders::resolvesTrashUris()
     for (const char *name : {"/home/files/a\\b", "/home/info/a\\b.trashinfo", "/vol/.Trash-U/files/\xff",
                              "/vol/.Trash-U/info/\xff.trashinfo"})
         ::unlink((base + QByteArray(name).replace("-U", "-" + QByteArray::number(uid))).constData());
+}
+
+// A FUSE program stopped for good: its mount never answers. The trash folders are listed all
+// the same, the home trash among them, and that mount is named. In a mount namespace of the
+// test's own, so that nothing else running sees the dead mount.
+void TestTrashFolders::leavesAFileSystemThatDoesNotAnswer()
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+        QSKIP("needs root and unshare, for a mount namespace of its own");
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString dead = dir.filePath(QStringLiteral("dead"));
+    for (const QString &folder :
+         {home + QStringLiteral("/.local/share/Trash/files"), dir.filePath(QStringLiteral("backing")), dead})
+        QVERIFY(QDir().mkpath(folder));
+    writeFile(dir.filePath(QStringLiteral("generation")), "1");
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    environment.insert(QStringLiteral("D"), dir.path());
+    environment.insert(QStringLiteral("QUIRKFS"), QStringLiteral(STUBS_DIR "/quirkfs.py"));
+    environment.insert(QStringLiteral("SHREDRUN"), QStringLiteral(SHREDRUN));
+    run.setProcessEnvironment(environment);
+    // Should the listing wait on the mount after all, the file system's program is killed after
+    // a while, which ends the wait.
+    run.start(QStringLiteral("unshare"),
+              {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"), QStringLiteral("sh"),
+               QStringLiteral("-c"),
+               QStringLiteral("\"$QUIRKFS\" \"$D/backing\" \"$D/dead\" \"$D/generation\" & fs=$!\n"
+                              "for i in $(seq 200); do grep -q \" $D/dead \" /proc/self/mountinfo && break; sleep 0.05; done\n"
+                              "kill -STOP $fs\n"
+                              "(sleep 60; kill -KILL $fs) &\n"
+                              "\"$SHREDRUN\" --trash; status=$?\n"
+                              "kill -KILL $fs\n"
+                              "exit $status\n")});
+    QVERIFY(run.waitForFinished(120000));
+    QCOMPARE(run.exitCode(), 0);
+    QStringList ours;
+    for (const QString &line : QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.contains(dir.path()))
+            ours.append(line);
+    }
+    QCOMPARE(ours, QStringList({QStringLiteral("trash: %1/.local/share/Trash").arg(home),
+                                QStringLiteral("left: The file system on %1 did not answer: a trash folder of yours "
+                                               "there, if any, was left as it is.")
+                                    .arg(dead)}));
 }
 
 QTEST_GUILESS_MAIN(TestTrashFolders)

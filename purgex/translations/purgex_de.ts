@@ -392,6 +392,10 @@
         <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
         <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: darauf ist ein anderes Dateisystem eingehängt.</translation>
     </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>Das Dateisystem auf %1 hat nicht geantwortet: ein Papierkorb-Ordner von Ihnen dort, falls vorhanden, wurde gelassen, wie er ist.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -524,6 +528,20 @@
     <message>
         <source>Not everything was removed: some of it was left as it is.</source>
         <translation>Nicht alles wurde entfernt: einiges wurde gelassen, wie es ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the chosen item(s) are still there, whole or in part.</source>
+        <translation>
+            <numerusform>%Ln der gewählten Elemente ist noch da, ganz oder teilweise.</numerusform>
+            <numerusform>%Ln der gewählten Elemente sind noch da, ganz oder teilweise.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>Angehalten: %Ln Datei gelöscht, %1 überschrieben.</numerusform>
+            <numerusform>Angehalten: %Ln Dateien gelöscht, %1 überschrieben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,10 @@
         <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
         <translation>The trash folder %1 was left as it is: another file system is mounted on it.</translation>
     </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -524,6 +528,20 @@
     <message>
         <source>Not everything was removed: some of it was left as it is.</source>
         <translation>Not everything was removed: some of it was left as it is.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the chosen item(s) are still there, whole or in part.</source>
+        <translation>
+            <numerusform>%Ln of the chosen items is still there, whole or in part.</numerusform>
+            <numerusform>%Ln of the chosen items are still there, whole or in part.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>Stopped: %Ln file removed, %1 overwritten.</numerusform>
+            <numerusform>Stopped: %Ln files removed, %1 overwritten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -392,6 +392,10 @@
         <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
         <translation>La carpeta de papelera %1 se ha dejado tal como está: hay otro sistema de archivos montado en ella.</translation>
     </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>El sistema de archivos en %1 no ha respondido: una carpeta de papelera suya que haya allí se ha dejado tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -524,6 +528,20 @@
     <message>
         <source>Not everything was removed: some of it was left as it is.</source>
         <translation>No se ha eliminado todo: una parte se ha dejado tal como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the chosen item(s) are still there, whole or in part.</source>
+        <translation>
+            <numerusform>%Ln de los elementos elegidos sigue ahí, entero o en parte.</numerusform>
+            <numerusform>%Ln de los elementos elegidos siguen ahí, enteros o en parte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>Detenido: %Ln archivo eliminado, %1 sobrescritos.</numerusform>
+            <numerusform>Detenido: %Ln archivos eliminados, %1 sobrescritos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

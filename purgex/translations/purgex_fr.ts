@@ -392,6 +392,10 @@
         <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
         <translation>Le dossier de corbeille %1 a été laissé tel quel : un autre système de fichiers y est monté.</translation>
     </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>Le système de fichiers sur %1 n’a pas répondu : un dossier de corbeille à vous qui s’y trouverait a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -524,6 +528,20 @@
     <message>
         <source>Not everything was removed: some of it was left as it is.</source>
         <translation>Tout n’a pas été supprimé : une partie a été laissée telle quelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the chosen item(s) are still there, whole or in part.</source>
+        <translation>
+            <numerusform>%Ln des éléments choisis est encore là, en tout ou en partie.</numerusform>
+            <numerusform>%Ln des éléments choisis sont encore là, en tout ou en partie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>Arrêté : %Ln fichier supprimé, %1 écrasés.</numerusform>
+            <numerusform>Arrêté : %Ln fichiers supprimés, %1 écrasés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,10 @@
         <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
         <translation>Папка корзины %1 оставлена как есть: на ней смонтирована другая файловая система.</translation>
     </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>Файловая система на %1 не ответила: ваша папка корзины там, если она есть, оставлена как есть.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -548,6 +552,22 @@
     <message>
         <source>Not everything was removed: some of it was left as it is.</source>
         <translation>Удалено не всё: часть оставлена как есть.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the chosen item(s) are still there, whole or in part.</source>
+        <translation>
+            <numerusform>%Ln из выбранных элементов ещё на месте, целиком или частично.</numerusform>
+            <numerusform>%Ln из выбранных элементов ещё на месте, целиком или частично.</numerusform>
+            <numerusform>%Ln из выбранных элементов ещё на месте, целиком или частично.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>Остановлено: удалён %Ln файл, перезаписано %1.</numerusform>
+            <numerusform>Остановлено: удалено %Ln файла, перезаписано %1.</numerusform>
+            <numerusform>Остановлено: удалено %Ln файлов, перезаписано %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

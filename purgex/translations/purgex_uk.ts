@@ -406,6 +406,10 @@
         <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
         <translation>Теку смітника %1 залишено як є: на ній змонтовано іншу файлову систему.</translation>
     </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>Файлова система на %1 не відповіла: вашу теку смітника там, якщо вона є, залишено як є.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -548,6 +552,22 @@
     <message>
         <source>Not everything was removed: some of it was left as it is.</source>
         <translation>Видалено не все: частину залишено як є.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the chosen item(s) are still there, whole or in part.</source>
+        <translation>
+            <numerusform>%Ln з вибраних елементів ще на місці, повністю або частково.</numerusform>
+            <numerusform>%Ln з вибраних елементів ще на місці, повністю або частково.</numerusform>
+            <numerusform>%Ln з вибраних елементів ще на місці, повністю або частково.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %Ln file(s) removed, %1 overwritten.</source>
+        <translation>
+            <numerusform>Зупинено: видалено %Ln файл, перезаписано %1.</numerusform>
+            <numerusform>Зупинено: видалено %Ln файли, перезаписано %1.</numerusform>
+            <numerusform>Зупинено: видалено %Ln файлів, перезаписано %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

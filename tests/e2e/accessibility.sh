@@ -34,6 +34,10 @@ inside() {
     local pid=$!
     answer Confirmation y
     /usr/bin/python3 "$PROBE" > "$SCRATCH/probe.out" 2> "$SCRATCH/probe.err"
+    # The file at hand finished, a box says what went and what is left.
+    for _ in $(seq 100); do grep -q '^done' "$SHRED_STUB_LOG" && break; sleep 0.1; done
+    sleep 1
+    answer "Secure remove" Return
     wait_exit "$pid" 30
     echo "$STATUS" > "$SCRATCH/status"
     kill %2 %1 2> /dev/null

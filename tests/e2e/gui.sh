@@ -71,7 +71,8 @@ check "failure: file kept" one "$(cat "$tree/a")"
 unset SHRED_STUB_FAIL
 
 # Stopped during a slow run, by Escape, by the Cancel button's key (it has the focus) or by a
-# click on it: the run completes, nothing after it, no box, status 1.
+# click on it: the run completes, nothing after it, a box says what went and what is left,
+# status 1.
 export SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1
 for how in Escape space click; do
     rm -f "$SCRATCH/log"
@@ -89,8 +90,12 @@ for how in Escape space click; do
     check "$how while running: window still up" yes \
         "$([ -n "$(xdotool search --onlyvisible --name '^Secure remove$' 2> /dev/null)" ] && echo yes || echo no)"
     check "$how while running: shred still running" 0 "$(grep -c '^done' "$SCRATCH/log")"
+    for _ in $(seq 100); do grep -q '^done' "$SCRATCH/log" && break; sleep 0.1; done
+    sleep 1
+    check "$how while running: the box says it stopped" yes "$(read_screen | grep -q 'Stopped' && echo yes || echo no)"
+    answer "Secure remove" Return
     wait_exit $pid 20
-    check "$how while running: status, no box" 1 "$STATUS"
+    check "$how while running: status after the box" 1 "$STATUS"
     check "$how while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
     check "$how while running: rest untouched" two "$(cat "$tree/sub/B")"
 done

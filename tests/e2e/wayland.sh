@@ -145,8 +145,15 @@ for _ in 1 2 3 4; do
     shot stopping "Secure remove" && read_faint "$shots/stopping.png" | grep -q 'Stopping after the current file' && said=yes && break
 done
 check "Cancel: says so until the file at hand is done" yes "$said"
+stopped=no
+for _ in $(seq 20); do
+    sleep 0.5
+    shot stopped "Secure remove" && read_image "$shots/stopped.png" | grep -q 'Stopped' && stopped=yes && break
+done
+check "Cancel: then a box says what went and what is left" yes "$stopped"
+keys -k Return
 wait_exit $pid 20
-check "Cancel: status, no box" 1 "$STATUS"
+check "Cancel: status after the box" 1 "$STATUS"
 left=$(ls "$tree" | wc -l)
 check "Cancel: the files after it untouched" yes "$([ "$left" -ge 1 ] && [ "$left" -le 4 ] && [ "$(grep -c '^done' "$SCRATCH/log")" -eq $((6 - left)) ] && echo yes || echo "[$left left]")"
 
