@@ -19,24 +19,24 @@ struct EntryStatus
     // When it was made, where the file system says: an inode number freed and taken again
     // is another entry.
     qint64 birth = 0;
-    quint32 birthNanoseconds = 0;
-    bool born = false; // the file system told its birth
-    // Whether its inode number stays its own for as long as it lives (not so on FAT, exFAT,
-    // FUSE): where it doesn't, or where there is no birth time, the entry is told by its
-    // name, its times and its size instead.
-    bool stableInode = true;
+    // Where there is no birth time, or inode numbers are not kept (FAT, exFAT, FUSE), the
+    // entry is told by its name, type, size and these times instead.
     qint64 modified = 0;
-    quint32 modifiedNanoseconds = 0;
     qint64 changed = 0;
+    quint64 size = 0;
+    quint64 blocks = 0; // of 512 bytes
+    quint64 attributes = 0; // those the file system knows of (immutable, append-only, mount root)
+    quint64 mount = 0;
+    quint32 birthNanoseconds = 0;
+    quint32 modifiedNanoseconds = 0;
     quint32 changedNanoseconds = 0;
     quint32 mode = 0; // its type and permissions
     quint32 owner = 0;
     quint32 links = 0;
     quint32 blockSize = 0;
-    quint64 size = 0;
-    quint64 blocks = 0; // of 512 bytes
-    quint64 attributes = 0; // those the file system knows of (immutable, append-only, mount root)
-    quint64 mount = 0;
+    bool born = false; // the file system told its birth
+    // Whether its inode number stays its own for as long as it lives.
+    bool stableInode = true;
 
     bool isFolder() const { return S_ISDIR(mode); }
     bool isFile() const { return S_ISREG(mode); }
@@ -63,6 +63,16 @@ struct HeldEntry
     static HeldEntry lookUp(const HeldFolderPointer &folder, const QByteArray &name, struct statx *status = nullptr);
 };
 
+// A name in a held folder, whatever is there or not.
+struct HeldName
+{
+    HeldFolderPointer folder; // null: none
+    QByteArray name;
+
+    bool isNull() const { return !folder; }
+    QByteArray path() const { return folder ? folder->pathOf(name) : QByteArray(); }
+};
+
 struct RemovalTarget
 {
     // What the user chose: removed whole, a folder with all it holds.
@@ -72,7 +82,7 @@ struct RemovalTarget
     HeldEntry record;
     // For a record of no item (then `entry` is the record): the name in the Trash folder's
     // "files" that must still be free when it goes; an item that came meanwhile keeps it.
-    HeldEntry absentItem;
+    HeldName absentItem;
     // The Trash folder whose size cache may list it (an index into the removal's caches), and
     // the name it is listed under when that is not the entry's own (an entry inside an item).
     int sizeCache = -1;

@@ -310,7 +310,7 @@ TrashFolders::Contents TrashFolders::contents() const
             target.entry = recordOf(folder.info, item);
             if (target.entry.isNull() || !folder.files)
                 continue;
-            target.absentItem = {folder.files, item, {}};
+            target.absentItem = {folder.files, item};
             contents.strayRecords.push_back(std::move(target));
         }
     }

@@ -103,17 +103,25 @@ done
 # Asked to end while shred works: SIGTERM (as at logout), SIGHUP, SIGINT (Ctrl-C), SIGTERM to
 # the whole process group, or the progress window destroyed (as xdotool windowclose and some
 # window managers do). As Cancel: the file at hand is overwritten and unlinked, nothing after
-# it is touched, no shred outlives purgex, no box, status 1. In a session of its own, so that
-# the group is purgex's alone.
-# stopped_mid_file NAME PID: purgex was asked to end while the (slow) stand-in worked on the
-# tree's first file: it waits for that run, then ends with status 1 and no box; that file is
-# gone, the rest untouched, and no stand-in is left.
+# it is touched, no shred outlives purgex, status 1; after a signal no box, after the window
+# closed (Cancel) the box that says what is left. In a session of its own, so that the group is
+# purgex's alone.
+# stopped_mid_file NAME PID [box]: purgex was asked to end while the (slow) stand-in worked on
+# the tree's first file: it waits for that run, then ends with status 1, with no box or, given
+# "box", after the box that says it stopped; that file is gone, the rest untouched, and no
+# stand-in is left.
 stopped_mid_file() {
     sleep 0.5
     check "$1: shred still running, purgex waiting for it" "0 yes" \
         "$(grep -c '^done' "$SCRATCH/log") $(kill -0 "$2" 2> /dev/null && echo yes || echo no)"
+    if [ "${3:-}" = box ]; then
+        for _ in $(seq 100); do grep -q '^done' "$SCRATCH/log" && break; sleep 0.1; done
+        sleep 1
+        check "$1: the box says it stopped" yes "$(read_screen | grep -q 'Stopped' && echo yes || echo no)"
+        answer "Secure remove" Return
+    fi
     wait_exit "$2" 20
-    check "$1: status, no box" 1 "$STATUS"
+    check "$1: status, ${3:-no box}" 1 "$STATUS"
     check "$1: no shred left" "" "$(shreds)"
     check "$1: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
     check "$1: the file at hand gone, the rest untouched" "gone one two three" \
@@ -131,7 +139,7 @@ for how in TERM HUP INT group-TERM windowclose; do
         windowclose) xdotool windowclose "$(wait_window "Secure remove")" ;;
         *) kill -"$how" "$pid" ;;
     esac
-    stopped_mid_file "$how while running" "$pid"
+    stopped_mid_file "$how while running" "$pid" "$([ "$how" = windowclose ] && echo box)"
 done
 unset SHRED_STUB_SLEEP SHRED_STUB_DONE
 
