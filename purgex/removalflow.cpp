@@ -224,17 +224,17 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
 QStringList leaveMountedItems(RemovalTargets *targets)
 {
     QStringList lines;
-    RemovalTargets kept;
-    for (RemovalTarget &target : *targets) {
-        if (!target.mountedOn) {
-            kept.push_back(std::move(target));
+    for (const RemovalTarget &target : *targets) {
+        if (!target.mountedOn)
             continue;
-        }
         const QString source = mountSource(target.entry.status.mount);
         lines.append(QObject::tr("%1 was left in the Trash as it is: another file system (%2) is mounted on it.")
                          .arg(displayPath(target.path()), source.isEmpty() ? QObject::tr("unknown source") : source));
     }
-    *targets = std::move(kept);
+    if (!lines.isEmpty())
+        targets->erase(std::remove_if(targets->begin(), targets->end(),
+                                      [](const RemovalTarget &target) { return target.mountedOn; }),
+                       targets->end());
     return lines;
 }
 

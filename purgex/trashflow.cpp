@@ -46,6 +46,7 @@ int runEmptyTrash(bool canAsk)
                                    nullptr, pluralCount(records));
     }
     removal.targets = std::move(contents.items);
+    removal.targets.reserve(removal.targets.size() + contents.strayRecords.size());
     removal.targets.insert(removal.targets.end(), std::make_move_iterator(contents.strayRecords.begin()),
                            std::make_move_iterator(contents.strayRecords.end()));
     removal.sizeCaches = trash.sizeCaches();

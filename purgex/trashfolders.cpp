@@ -270,6 +270,7 @@ TrashFolders::Contents TrashFolders::contents() const
         const Folder &folder = m_folders[i];
         FolderListing items;
         if (folder.files && items.read(folder.files->fd())) {
+            contents.items.reserve(contents.items.size() + size_t(items.size()));
             for (int n = 0; n < items.size(); ++n) {
                 const QByteArray name(items.at(n));
                 RemovalTarget target;

@@ -71,9 +71,14 @@ bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
     }
     // What the user chose, in a folder whose entries may not be removed: the removal stops
     // there, before it writes to it (a mount point the user named is emptied all the same).
-    if (chosen && !isMountRoot(entry.status.toStatx(), entry.folder->status())
-        && modifyError(entry.folder->fd(), entry.folder->status()) != 0)
-        ++m_findings.lockedInFolder;
+    if (chosen && !isMountRoot(entry.status.toStatx(), entry.folder->status())) {
+        auto locked = m_lockedHolders.find(entry.folder.get());
+        if (locked == m_lockedHolders.end())
+            locked = m_lockedHolders.insert(entry.folder.get(),
+                                            modifyError(entry.folder->fd(), entry.folder->status()) != 0);
+        if (*locked)
+            ++m_findings.lockedInFolder;
+    }
     // Anything but a folder is counted as it was looked up a moment ago: most of a Trash.
     if (!entry.status.isFolder()) {
         m_stack.push_back(std::move(holder));

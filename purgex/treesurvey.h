@@ -98,6 +98,8 @@ private:
     QHash<QPair<dev_t, ino_t>, nlink_t> m_namesSeen;
     // The folders of records looked at so far.
     QSet<const HeldFolder *> m_recordFolders;
+    // Whether entries may be removed from the folders that hold chosen entries, as looked at.
+    QHash<const HeldFolder *, bool> m_lockedHolders;
 };
 
 #endif // TREESURVEY_H
