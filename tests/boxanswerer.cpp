@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
@@ -69,4 +70,16 @@ void BoxAnswerer::answer()
         button->click();
     else
         QTest::keyClick(box, Qt::Key_Escape);
+}
+
+EscapeOnceMarked::EscapeOnceMarked(const QString &mark)
+{
+    connect(&m_timer, &QTimer::timeout, this, [this, mark] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits("ShredDialog") && QFileInfo::exists(mark)) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+            m_timer.stop();
+        }
+    });
+    m_timer.start(10);
 }

@@ -49,4 +49,15 @@ private:
     QPointer<QMessageBox> m_last;
 };
 
+// Presses Escape on the progress window (a ShredDialog) once the file `mark` exists: the user
+// stopping the removal at a moment a stand-in chose.
+class EscapeOnceMarked : public QObject
+{
+public:
+    explicit EscapeOnceMarked(const QString &mark);
+
+private:
+    QTimer m_timer;
+};
+
 #endif // BOXANSWERER_H

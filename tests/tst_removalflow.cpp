@@ -420,15 +420,7 @@ void TestRemovalFlow::saysWhatAStopLeft()
     }
 
     BoxAnswerer answerer(QStringLiteral("yes"));
-    QTimer escape;
-    QObject::connect(&escape, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (QFileInfo::exists(mark) && qobject_cast<ShredDialog *>(modal)) {
-            QTest::keyClick(modal, Qt::Key_Escape);
-            escape.stop();
-        }
-    });
-    escape.start(10);
+    const EscapeOnceMarked escape(mark);
     QCOMPARE(runRemoval({QFile::encodeName(first), QFile::encodeName(second)}, QStringLiteral("hint")), 1);
     qunsetenv("MARK");
 

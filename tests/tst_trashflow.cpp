@@ -84,6 +84,18 @@ struct TrashHome
         return true;
     }
 
+    // A tmpfs with `options` on a folder "volume" beside the home: false where that can't be had
+    // (not root).
+    bool mountVolume(const char *options)
+    {
+        volume = QFile::encodeName(dir.filePath(QStringLiteral("volume")));
+        if (::geteuid() != 0 || !QDir().mkpath(QFile::decodeName(volume))
+            || ::mount("tmpfs", volume.constData(), "tmpfs", 0, options) != 0)
+            return false;
+        volumeMounted.target = volume;
+        return true;
+    }
+
     // The home trash as file managers fill it: four items, each with its record, one a folder
     // tree; a record of an item no longer there; the folders' size cache.
     void fill()
@@ -105,7 +117,9 @@ struct TrashHome
     const QString home;
     const QString outside;
     QByteArray trash;
+    QByteArray volume;
     MountGuard mounted;
+    MountGuard volumeMounted;
     HomeOverride homeOverride;
 };
 
@@ -339,14 +353,10 @@ void TestTrashFlow::changesWhileTheQuestionIsUp()
 // our folder in it away and put any other of ours in its place: it is left, and said.
 void TestTrashFlow::sharedTrashOfAnotherUser()
 {
-    if (::geteuid() != 0)
-        QSKIP("mounting a volume needs root");
     TrashHome t;
-    const QByteArray volume = QFile::encodeName(t.dir.filePath(QStringLiteral("volume")));
-    QVERIFY(QDir().mkpath(QFile::decodeName(volume)));
-    MountGuard guard;
-    QVERIFY(::mount("tmpfs", volume.constData(), "tmpfs", 0, "size=4m,mode=0755") == 0);
-    guard.target = volume;
+    if (!t.mountVolume("size=4m,mode=0755"))
+        QSKIP("mounting a volume needs root");
+    const QByteArray &volume = t.volume;
     const uid_t other = 65534;
     const QByteArray shared = volume + "/.Trash";
     const QByteArray ours = shared + '/' + QByteArray::number(::getuid());
@@ -392,15 +402,7 @@ void TestTrashFlow::itemAndRecordGoAsOneStep()
     t.stub.set("SHRED_STUB_RUN", "case \"$file\" in */files/a\\ b) " + stop + ";; esac");
 
     BoxAnswerer answerer(QStringLiteral("yes"));
-    QTimer escape;
-    QObject::connect(&escape, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (QFileInfo::exists(mark) && qobject_cast<ShredDialog *>(modal)) {
-            QTest::keyClick(modal, Qt::Key_Escape);
-            escape.stop();
-        }
-    });
-    escape.start(10);
+    const EscapeOnceMarked escape(mark);
     QCOMPARE(runEmptyTrash(), 1);
     qunsetenv("MARK");
 
@@ -625,14 +627,10 @@ void TestTrashFlow::refusesWhatNoUriMayReach()
 // "files" to ".Trash-$uid". It is no trash of ours as far as anybody can tell: left, and said.
 void TestTrashFlow::leavesATrashOthersMayRename()
 {
-    if (::geteuid() != 0)
-        QSKIP("mounting a volume needs root");
     TrashHome t;
-    const QByteArray volume = QFile::encodeName(t.dir.filePath(QStringLiteral("volume")));
-    QVERIFY(QDir().mkpath(QFile::decodeName(volume)));
-    MountGuard guard;
-    QVERIFY(::mount("tmpfs", volume.constData(), "tmpfs", 0, "size=1m,mode=0777") == 0);
-    guard.target = volume;
+    if (!t.mountVolume("size=1m,mode=0777"))
+        QSKIP("mounting a volume needs root");
+    const QByteArray &volume = t.volume;
     QVERIFY(QDir().mkpath(QFile::decodeName(volume + "/project/files")));
     QVERIFY(writeRawFile(volume + "/project/files/report.txt", "the user's report"));
     const QByteArray trash = volume + "/.Trash-" + QByteArray::number(::getuid());
