@@ -56,9 +56,10 @@ HeldEntry recordOf(const HeldFolderPointer &info, const QByteArray &item)
 } // namespace
 
 TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> &topDirs, uid_t uid)
-{
     // The volumes are looked at meanwhile, each by a process of its own.
-    TopProbes probes(topDirs, uid);
+    : m_probes(std::make_unique<TopProbes>(topDirs, uid))
+    , m_uid(uid)
+{
     if (homeTrash.startsWith('/')) {
         const QByteArray cleaned = cleanAbsolutePath(homeTrash);
         if (const HeldFolderPointer above = HeldFolder::openPath(holderOf(cleaned))) {
@@ -82,7 +83,19 @@ TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> 
             }
         }
     }
-    for (const TopProbes::Top &top : probes.collect(topAnswerMs)) {
+}
+
+TrashFolders::TrashFolders(TrashFolders &&) = default;
+TrashFolders::~TrashFolders() = default;
+
+void TrashFolders::settle() const
+{
+    if (!m_probes)
+        return;
+    const uid_t uid = m_uid;
+    const std::vector<TopProbes::Top> tops = m_probes->collect(topAnswerMs);
+    m_probes.reset();
+    for (const TopProbes::Top &top : tops) {
         if (!top.answered) {
             m_left.append({top.path, LeftFolder::NoAnswer});
             continue;
@@ -107,7 +120,7 @@ TrashFolders::TrashFolders(const QByteArray &homeTrash, const QList<QByteArray> 
     }
 }
 
-void TrashFolders::add(const HeldFolderPointer &trash, uid_t uid)
+void TrashFolders::add(const HeldFolderPointer &trash, uid_t uid) const
 {
     if (!ownedFolder(trash, uid))
         return;
@@ -153,6 +166,7 @@ TrashFolders TrashFolders::ofCurrentUser()
 
 QStringList TrashFolders::leftText() const
 {
+    settle();
     QStringList lines;
     for (const LeftFolder &left : m_left) {
         const QString path = displayPath(left.path);
@@ -179,6 +193,7 @@ QStringList TrashFolders::leftText() const
 
 QList<QByteArray> TrashFolders::folders() const
 {
+    settle();
     QList<QByteArray> paths;
     for (const Folder &folder : m_folders)
         paths.append(folder.trash->path());
@@ -187,6 +202,7 @@ QList<QByteArray> TrashFolders::folders() const
 
 RemovalTarget TrashFolders::targetOf(const QByteArray &uri) const
 {
+    settle();
     QByteArray rest;
     bool kio = false;
     if (uri.startsWith("trash:///")) {
@@ -266,60 +282,70 @@ RemovalTarget TrashFolders::itemTarget(int index, const QByteArray &item, const 
 TrashFolders::Contents TrashFolders::contents() const
 {
     Contents contents;
-    for (size_t i = 0; i < m_folders.size(); ++i) {
-        const Folder &folder = m_folders[i];
-        FolderListing items;
-        if (folder.files && items.read(folder.files->fd())) {
-            contents.items.reserve(contents.items.size() + size_t(items.size()));
-            for (int n = 0; n < items.size(); ++n) {
-                const QByteArray name(items.at(n));
-                RemovalTarget target;
-                struct statx status;
-                target.entry = HeldEntry::lookUp(folder.files, name, &status);
-                if (target.entry.isNull())
-                    continue; // gone meanwhile
-                target.record = recordOf(folder.info, name);
-                target.mountedOn = isMountRoot(status, folder.files->status());
-                target.sizeCache = int(i);
-                contents.items.push_back(std::move(target));
-            }
-        }
-        FolderListing expunged;
-        if (folder.expunged && expunged.read(folder.expunged->fd())) {
-            for (int n = 0; n < expunged.size(); ++n) {
-                RemovalTarget target;
-                struct statx status;
-                target.entry = HeldEntry::lookUp(folder.expunged, QByteArray(expunged.at(n)), &status);
-                target.mountedOn = !target.entry.isNull() && isMountRoot(status, folder.expunged->status());
-                if (!target.entry.isNull())
-                    contents.items.push_back(std::move(target));
-            }
-        }
-        FolderListing records;
-        if (!folder.info || !records.read(folder.info->fd(), FolderListing::Order::AsStored))
-            continue;
-        QSet<QByteArray> names;
-        names.reserve(items.size());
-        for (int n = 0; n < items.size(); ++n)
-            names.insert(QByteArray::fromRawData(items.at(n), int(qstrlen(items.at(n)))));
-        for (int n = 0; n < records.size(); ++n) {
-            const QByteArray name(records.at(n));
-            const QByteArray item = name.chopped(qMin(name.size(), recordSuffix.size()));
-            if (!name.endsWith(recordSuffix) || item.isEmpty() || names.contains(item))
-                continue;
+    // What is held already (the home trash) is listed while the volumes are still looked at.
+    size_t i = 0;
+    for (; i < m_folders.size(); ++i)
+        list(i, &contents);
+    settle();
+    for (; i < m_folders.size(); ++i)
+        list(i, &contents);
+    return contents;
+}
+
+void TrashFolders::list(size_t index, Contents *contents) const
+{
+    const Folder &folder = m_folders[index];
+    FolderListing items;
+    if (folder.files && items.read(folder.files->fd())) {
+        contents->items.reserve(contents->items.size() + size_t(items.size()));
+        for (int n = 0; n < items.size(); ++n) {
+            const QByteArray name(items.at(n));
             RemovalTarget target;
-            target.entry = recordOf(folder.info, item);
-            if (target.entry.isNull() || !folder.files)
-                continue;
-            target.absentItem = {folder.files, item};
-            contents.strayRecords.push_back(std::move(target));
+            struct statx status;
+            target.entry = HeldEntry::lookUp(folder.files, name, &status);
+            if (target.entry.isNull())
+                continue; // gone meanwhile
+            target.record = recordOf(folder.info, name);
+            target.mountedOn = isMountRoot(status, folder.files->status());
+            target.sizeCache = int(index);
+            contents->items.push_back(std::move(target));
         }
     }
-    return contents;
+    FolderListing expunged;
+    if (folder.expunged && expunged.read(folder.expunged->fd())) {
+        for (int n = 0; n < expunged.size(); ++n) {
+            RemovalTarget target;
+            struct statx status;
+            target.entry = HeldEntry::lookUp(folder.expunged, QByteArray(expunged.at(n)), &status);
+            target.mountedOn = !target.entry.isNull() && isMountRoot(status, folder.expunged->status());
+            if (!target.entry.isNull())
+                contents->items.push_back(std::move(target));
+        }
+    }
+    FolderListing records;
+    if (!folder.info || !records.read(folder.info->fd(), FolderListing::Order::AsStored))
+        return;
+    QSet<QByteArray> names;
+    names.reserve(items.size());
+    for (int n = 0; n < items.size(); ++n)
+        names.insert(QByteArray::fromRawData(items.at(n), int(qstrlen(items.at(n)))));
+    for (int n = 0; n < records.size(); ++n) {
+        const QByteArray name(records.at(n));
+        const QByteArray item = name.chopped(qMin(name.size(), recordSuffix.size()));
+        if (!name.endsWith(recordSuffix) || item.isEmpty() || names.contains(item))
+            continue;
+        RemovalTarget target;
+        target.entry = recordOf(folder.info, item);
+        if (target.entry.isNull() || !folder.files)
+            continue;
+        target.absentItem = {folder.files, item};
+        contents->strayRecords.push_back(std::move(target));
+    }
 }
 
 std::vector<SizeCache> TrashFolders::sizeCaches() const
 {
+    settle();
     std::vector<SizeCache> caches;
     for (const Folder &folder : m_folders)
         caches.emplace_back(folder.trash, folder.files);

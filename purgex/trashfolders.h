@@ -11,9 +11,12 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 #include <sys/types.h>
+
+class TopProbes;
 
 class TrashFolders
 {
@@ -36,6 +39,8 @@ public:
     // Those of the user running us: the home trash in $XDG_DATA_HOME (when absolute) or
     // ~/.local/share, on the file systems mounted now.
     static TrashFolders ofCurrentUser();
+    TrashFolders(TrashFolders &&);
+    ~TrashFolders();
 
     // A trash folder of the user's that is not taken, and why.
     struct LeftFolder
@@ -49,12 +54,20 @@ public:
         QByteArray path;
         Reason reason;
     };
-    const QList<LeftFolder> &left() const { return m_left; }
+    const QList<LeftFolder> &left() const
+    {
+        settle();
+        return m_left;
+    }
     // A line for each, as the user reads it.
     QStringList leftText() const;
 
     QList<QByteArray> folders() const;
-    const std::vector<Folder> &held() const { return m_folders; }
+    const std::vector<Folder> &held() const
+    {
+        settle();
+        return m_folders;
+    }
 
     // What a trash URI names, as GNOME Files and Nemo ("trash:///NAME") or KIO
     // ("trash:/0-NAME", 0 being the home trash) give it: an item of the home trash by its
@@ -78,12 +91,20 @@ public:
     std::vector<SizeCache> sizeCaches() const;
 
 private:
-    void add(const HeldFolderPointer &trash, uid_t uid);
+    // Takes in the trash folders of the volumes, once their probes have answered or the time
+    // for that is up.
+    void settle() const;
+    void add(const HeldFolderPointer &trash, uid_t uid) const;
+    void list(size_t index, Contents *contents) const;
     RemovalTarget itemTarget(int folder, const QByteArray &item, const QList<QByteArray> &inner) const;
 
     int m_homeTrash = -1; // an index into m_folders
-    std::vector<Folder> m_folders;
-    QList<LeftFolder> m_left;
+    // The volumes' trash folders come in when first asked for: the home trash is listed while
+    // the volumes are still looked at.
+    mutable std::unique_ptr<TopProbes> m_probes;
+    uid_t m_uid;
+    mutable std::vector<Folder> m_folders;
+    mutable QList<LeftFolder> m_left;
 };
 
 #endif // TRASHFOLDERS_H
