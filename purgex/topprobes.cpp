@@ -169,7 +169,7 @@ std::vector<TopProbes::Top> TopProbes::collect(int waitMs)
         }
         top.answered = received == 1 && !(message.msg_flags & MSG_CTRUNC);
         // Each folder by its name in the one above it, which holds it on the same file system.
-        HeldFolderPointer *slots[folderCount] = {&top.top, &top.shared, &top.sharedOwn, &top.own};
+        HeldFolderPointer *held[folderCount] = {&top.top, &top.shared, &top.sharedOwn, &top.own};
         const HeldFolderPointer *holders[folderCount] = {nullptr, &top.top, &top.shared, &top.top};
         const QByteArray names[folderCount] = {probe.path, QByteArrayLiteral(".Trash"), m_user, ".Trash-" + m_user};
         int next = 0;
@@ -180,7 +180,7 @@ std::vector<TopProbes::Top> TopProbes::collect(int waitMs)
             if (!top.answered || (holders[i] && !*holders[i]))
                 ::close(fd);
             else
-                *slots[i] = holders[i] ? HeldFolder::adopt(fd, **holders[i], names[i]) : HeldFolder::adopt(fd, names[i]);
+                *held[i] = holders[i] ? HeldFolder::adopt(fd, **holders[i], names[i]) : HeldFolder::adopt(fd, names[i]);
         }
         // Left unused when fewer bits than handles came.
         while (next < count)
