@@ -306,6 +306,10 @@ int confirmAndRemove(const Removal &removal)
         const QString skippedText = ShredDialog::tr("Not everything was removed: %Ln item(s) changed or went away "
                                                     "after the question, and were left as they are.",
                                                     nullptr, pluralCount(skipped.size()));
+        const QString stoppedText = ShredDialog::tr("Stopped: %Ln file(s) removed, %1 overwritten.", nullptr,
+                                                    pluralCount(worker->filesRemoved()))
+                                        .arg(displaySize(worker->bytesRemoved()));
+        // The worker goes with the dialog.
         dialog.reset();
 
         if (stop.received()) {
@@ -347,11 +351,8 @@ int confirmAndRemove(const Removal &removal)
             if (!left.isEmpty())
                 said.prepend(ShredDialog::tr("%Ln of the chosen item(s) are still there, whole or in part.", nullptr,
                                              pluralCount(left.size())));
-            showBox(QMessageBox::Warning,
-                    ShredDialog::tr("Stopped: %Ln file(s) removed, %1 overwritten.", nullptr,
-                                    pluralCount(worker->filesRemoved()))
-                        .arg(displaySize(worker->bytesRemoved())),
-                    Qt::PlainText, said.join(QLatin1Char('\n')), displayPaths(left).join(QLatin1Char('\n')));
+            showBox(QMessageBox::Warning, stoppedText, Qt::PlainText, said.join(QLatin1Char('\n')),
+                    displayPaths(left).join(QLatin1Char('\n')));
             return 1;
         }
         }
