@@ -62,10 +62,10 @@ QByteArray identityOf(const HeldEntry &entry, QHash<const HeldFolder *, QByteArr
 // Whether an entry is on a file system of this computer: not a share or an archive that GVfs
 // shows as files (the server or GVfs decides what is written, and its files have no names of
 // their own to wipe).
-bool onThisComputer(const HeldEntry &entry)
+bool onThisComputer(const HeldEntry &entry, const QHash<quint64, QByteArray> &mountTypes)
 {
     for (const quint64 mount : {entry.status.mount, mountOf(entry.folder->status())}) {
-        if (mountType(mount) == "fuse.gvfsd-fuse")
+        if (mountTypes.value(mount) == "fuse.gvfsd-fuse")
             return false;
     }
     return true;
@@ -203,8 +203,9 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         return 1;
     }
     // What GVfs shows as files (a share, an archive) is not on this computer.
+    const QHash<quint64, QByteArray> types = mountTypes();
     if (std::any_of(removal.targets.cbegin(), removal.targets.cend(),
-                    [](const RemovalTarget &target) { return !onThisComputer(target.entry); }))
+                    [&types](const RemovalTarget &target) { return !onThisComputer(target.entry, types); }))
         return refuseRemoteSelection(canAsk);
     if (!canAsk) {
         printError(QObject::tr("No display to ask for confirmation on: nothing was removed."));

@@ -184,6 +184,8 @@ void ShredThread::removePath(const QByteArray &path)
         return;
     }
     removeHeld(target.entry, nullptr, Counting::Chosen, false, target.mountRoot);
+    // Its folder goes with it: another may take its address.
+    m_heldModifyErrors.clear();
 }
 
 void ShredThread::removeTarget(const RemovalTarget &target)
@@ -218,7 +220,7 @@ bool ShredThread::recordMayGo(const HeldEntry &record)
     // One that is gone or changed is left to the step itself.
     if (!lookUp(record.folder->fd(), record.name.constData(), &status) || !record.status.matches(status))
         return true;
-    int error = modifyError(record.folder->fd(), record.folder->status());
+    int error = heldModifyError(*record.folder);
     if (status.stx_attributes & status.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))
         error = EPERM;
     if (error == 0)
@@ -234,7 +236,7 @@ bool ShredThread::removeHeld(const HeldEntry &entry, const EntryStatus *expected
     holder.name = entry.folder->path();
     holder.fd = entry.folder->fd(); // the entry's: never closed here
     holder.status = entry.folder->status();
-    holder.modifyError = modifyError(holder.fd, holder.status);
+    holder.modifyError = heldModifyError(*entry.folder);
     holder.entries.assign(entry.name);
     m_folders.push_back(std::move(holder));
     m_expected = expected;
@@ -254,6 +256,14 @@ bool ShredThread::removeHeld(const HeldEntry &entry, const EntryStatus *expected
     m_counting = Counting::Chosen;
     m_mayEmptyMount = false;
     return m_topGone;
+}
+
+int ShredThread::heldModifyError(const HeldFolder &folder)
+{
+    auto known = m_heldModifyErrors.find(&folder);
+    if (known == m_heldModifyErrors.end())
+        known = m_heldModifyErrors.insert(&folder, modifyError(folder.fd(), folder.status()));
+    return *known;
 }
 
 void ShredThread::keepCachesInStep()

@@ -6,6 +6,7 @@
 #include "sizecache.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -102,6 +103,7 @@ private:
                     bool mayEmptyMount = false);
     bool recordMayGo(const HeldEntry &record);
     void keepCachesInStep();
+    int heldModifyError(const HeldFolder &folder);
     void findWhatIsLeft();
     void walk();
     bool startEntry(const char *name);
@@ -138,6 +140,9 @@ private:
     qint64 m_bytesRemoved = 0;
     qint64 m_work = 0;
     std::set<std::pair<dev_t, ino_t>> m_keptByOtherNames;
+    // Why the entries of a held folder can't be removed (0: they can), asked once for each
+    // while the targets hold it.
+    QHash<const HeldFolder *, int> m_heldModifyErrors;
     QList<QByteArray> m_mountPointsKept;
     // The top entry at hand: what it must still be (null: whatever is there), whether it
     // turned out changed, whether it is gone, and how it counts.

@@ -183,9 +183,17 @@ QString mountSource(quint64 mountId)
     return QFile::decodeName(source);
 }
 
-QByteArray mountType(quint64 mountId)
+QHash<quint64, QByteArray> mountTypes()
 {
-    int separator = 0;
-    const QList<QByteArray> fields = mountFields(mountId, &separator);
-    return fields.isEmpty() ? QByteArray() : unescapeMountField(fields.at(separator + 1));
+    QHash<quint64, QByteArray> types;
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return types;
+    for (const QByteArray &line : mounts.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const int separator = fields.indexOf("-", 6);
+        if (separator > 0 && separator + 1 < fields.size())
+            types.insert(fields.at(0).toULongLong(), unescapeMountField(fields.at(separator + 1)));
+    }
+    return types;
 }

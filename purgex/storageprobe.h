@@ -3,6 +3,7 @@
 #define STORAGEPROBE_H
 
 #include <QByteArray>
+#include <QHash>
 
 // Why overwriting may leave the old contents readable.
 enum StorageCaveat {
@@ -37,9 +38,9 @@ QByteArray unescapeMountField(const QByteArray &field);
 // it: the device or file system, with the folder of it that is mounted when that is not its
 // root ("/dev/sda1[/srv/data]"). Empty when it can't be told.
 QString mountSource(quint64 mountId);
-// The type of the file system mounted there, as the mount table names it ("ext4",
-// "fuse.gvfsd-fuse"); empty when it can't be told.
-QByteArray mountType(quint64 mountId);
+// The type of the file system of each mount, by its id, as the mount table names it now
+// ("ext4", "fuse.gvfsd-fuse").
+QHash<quint64, QByteArray> mountTypes();
 
 // What overwriting a file in place asks of the file system of the open `fd`: the bytes free
 // for us there (root may use ext4's reserve; -1 when it can't be told), and whether it writes

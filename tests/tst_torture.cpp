@@ -47,8 +47,8 @@ private:
     // What the survey counts for `path`, to hold against what the removal then did.
     static TreeSurvey::Findings countOf(const QByteArray &path);
     static void compareCount(const TreeSurvey::Findings &counted, const ShredThread &worker);
-    // The command that runs shredrun as an ordinary user when the tests run as root;
-    // skips when that is not possible. Sets the user's ids.
+    // The command that runs shredrun, as an ordinary user when the tests run as root and that
+    // can be had (else as ourselves: `uid` 0 then tells the caller to skip). Sets the user's ids.
     static QStringList asOrdinaryUser(uid_t *uid, gid_t *gid);
     // Lets that user into `folder` (mode 0755), as into any folder on the way to a home.
     static void letOthersIn(const QString &folder);
@@ -140,17 +140,18 @@ QStringList TestTorture::asOrdinaryUser(uid_t *uid, gid_t *gid)
 {
     *uid = ::geteuid();
     *gid = ::getegid();
+    const QString shredRun = QStringLiteral(SHREDRUN);
     if (*uid != 0)
-        return {};
+        return {shredRun};
     // Root may write anything: run the worker as an ordinary user.
     const passwd *nobody = ::getpwnam("nobody");
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (!nobody || setpriv.isEmpty())
-        return {};
+        return {shredRun};
     *uid = nobody->pw_uid;
     *gid = nobody->pw_gid;
     return {setpriv, QStringLiteral("--reuid=%1").arg(*uid), QStringLiteral("--regid=%1").arg(*gid),
-            QStringLiteral("--clear-groups")};
+            QStringLiteral("--clear-groups"), shredRun};
 }
 
 void TestTorture::letOthersIn(const QString &folder)
@@ -178,10 +179,9 @@ void TestTorture::stopsAtUnwritableFolder()
 
     uid_t uid;
     gid_t gid;
-    QStringList command = asOrdinaryUser(&uid, &gid);
+    const QStringList command = asOrdinaryUser(&uid, &gid);
     if (uid == 0)
         QSKIP("running as root without a user 'nobody' or setpriv to drop to");
-    command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
     QCOMPARE(::chown(QFile::encodeName(base.path()).constData(), uid, gid), 0);
@@ -204,7 +204,7 @@ void TestTorture::stopsAtUnwritableFolder()
                                   inside == QLatin1String("unlistable") ? QFile::WriteOwner | QFile::ExeOwner : readOnly));
 
     QProcess run;
-    run.start(command.takeFirst(), command + QStringList{t});
+    run.start(command.first(), command.mid(1) + QStringList{t});
     QVERIFY(run.waitForFinished(60000));
     const QStringList output = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'));
     QFile::setPermissions(t + QStringLiteral("/locked"), readOnly | QFile::WriteOwner);
@@ -222,10 +222,9 @@ void TestTorture::removesTheUsersReadOnlyFiles()
     // A git checkout: its objects are read-only, and rm -r takes them without a word.
     uid_t uid;
     gid_t gid;
-    QStringList command = asOrdinaryUser(&uid, &gid);
+    const QStringList command = asOrdinaryUser(&uid, &gid);
     if (uid == 0)
         QSKIP("running as root without a user 'nobody' or setpriv to drop to");
-    command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
     const QString t = base.filePath(QStringLiteral("t"));
@@ -241,7 +240,7 @@ void TestTorture::removesTheUsersReadOnlyFiles()
     QVERIFY(QFile::setPermissions(t + QStringLiteral("/unreadable"), {}));
 
     QProcess run;
-    run.start(command.takeFirst(), command + QStringList{t});
+    run.start(command.first(), command.mid(1) + QStringList{t});
     QVERIFY(run.waitForFinished(60000));
     const QStringList output = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'));
     QCOMPARE(output.value(1), QString());
@@ -266,10 +265,9 @@ void TestTorture::leavesARefusedReadOnlyFileAsItWas()
     QFETCH(QString, expected);
     uid_t uid;
     gid_t gid;
-    QStringList command = asOrdinaryUser(&uid, &gid);
+    const QStringList command = asOrdinaryUser(&uid, &gid);
     if (uid == 0 || ::geteuid() != 0)
         QSKIP("needs root, a user 'nobody' and setpriv, to mount and to run as an ordinary user");
-    command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
     letOthersIn(base.path());
@@ -294,7 +292,7 @@ void TestTorture::leavesARefusedReadOnlyFileAsItWas()
     QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     QProcess run;
-    run.start(command.takeFirst(), command + QStringList{file});
+    run.start(command.first(), command.mid(1) + QStringList{file});
     QVERIFY(run.waitForFinished(60000));
     const QStringList output = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'));
     QCOMPARE(output.value(0), QString::number(Failed));
@@ -328,10 +326,9 @@ void TestTorture::surveyFindsWhatWouldStopTheRemoval()
     QFETCH(QString, expected);
     uid_t uid;
     gid_t gid;
-    QStringList command = asOrdinaryUser(&uid, &gid);
+    const QStringList command = asOrdinaryUser(&uid, &gid);
     if (uid == 0 || ::geteuid() != 0)
         QSKIP("needs root, a user 'nobody' and setpriv, to own files as two users");
-    command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
     QCOMPARE(::chown(QFile::encodeName(base.path()).constData(), uid, gid), 0);
@@ -382,7 +379,7 @@ void TestTorture::surveyFindsWhatWouldStopTheRemoval()
     const QStringList before = treeEntries(t);
 
     QProcess run;
-    run.start(command.takeFirst(), command + QStringList{QStringLiteral("--survey"), t});
+    run.start(command.first(), command.mid(1) + QStringList{QStringLiteral("--survey"), t});
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed(), expected);
@@ -404,10 +401,9 @@ void TestTorture::leavesWhatItsFolderKeeps()
     QFETCH(bool, folder);
     uid_t uid;
     gid_t gid;
-    QStringList command = asOrdinaryUser(&uid, &gid);
+    const QStringList command = asOrdinaryUser(&uid, &gid);
     if (uid == 0)
         QSKIP("running as root without a user 'nobody' or setpriv to drop to");
-    command.append(QStringLiteral(SHREDRUN));
 
     QTemporaryDir base;
     letOthersIn(base.path());
@@ -429,7 +425,7 @@ void TestTorture::leavesWhatItsFolderKeeps()
              folder ? QStringLiteral("1 1 17 0 0 0 0 0 1") : QStringLiteral("1 0 17 0 0 0 0 0 1"));
 
     QProcess run;
-    run.start(command.takeFirst(), command + QStringList{mine});
+    run.start(command.first(), command.mid(1) + QStringList{mine});
     QVERIFY(run.waitForFinished(60000));
     const QStringList output = QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'));
     QCOMPARE(output.value(0), QString::number(Failed));
@@ -570,13 +566,12 @@ void TestTorture::refusesTheRoot()
     // may remove nothing there, and a shred that fails whatever it is given.
     uid_t uid;
     gid_t gid;
-    QStringList command = asOrdinaryUser(&uid, &gid);
+    const QStringList command = asOrdinaryUser(&uid, &gid);
     if (uid == 0)
         QSKIP("running as root without a user 'nobody' or setpriv to drop to");
     QTemporaryDir dir;
     ShredStub stub(dir.filePath(QStringLiteral("log")));
     stub.set("SHRED_STUB_FAIL", "/");
-    command.append(QStringLiteral(SHREDRUN));
 
     for (const QString &root : {QStringLiteral("/"), QStringLiteral("/usr/.."), QStringLiteral("//.")}) {
         QProcess run;
