@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <dirent.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +72,9 @@ bool FolderListing::read(int folder, Order order)
 {
     m_names.clear();
     m_order.clear();
+    // From the start, however far the handle was read before.
+    if (::lseek(folder, 0, SEEK_SET) != 0)
+        return false;
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
     for (;;) {
         const ssize_t count = ::getdents64(folder, buffer.get(), bufferSize);

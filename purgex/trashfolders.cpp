@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <cstring>
+
 #include <unistd.h>
 
 namespace {
@@ -51,6 +53,48 @@ HeldEntry recordOf(const HeldFolderPointer &info, const QByteArray &item)
 {
     const HeldEntry record = HeldEntry::lookUp(info, item + recordSuffix);
     return record.status.isFile() ? record : HeldEntry();
+}
+
+bool sameTime(const struct statx_timestamp &a, const struct statx_timestamp &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Whether two entries may be one seen through two mounts: a FUSE view passes the type, size
+// and times of what it shows through, never the inode numbers.
+bool sameLook(const struct statx &a, const struct statx &b)
+{
+    return a.stx_mode == b.stx_mode && a.stx_uid == b.stx_uid && a.stx_size == b.stx_size
+           && sameTime(a.stx_mtime, b.stx_mtime) && sameTime(a.stx_ctime, b.stx_ctime);
+}
+
+// Whether two held folders hold entries of the same names that look the same, each; both
+// missing counts as the same.
+bool sameEntries(const HeldFolderPointer &a, const HeldFolderPointer &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    FolderListing one;
+    FolderListing other;
+    if (!sameLook(a->status(), b->status()) || !one.read(a->fd()) || !other.read(b->fd()) || one.size() != other.size())
+        return false;
+    for (int i = 0; i < one.size(); ++i) {
+        struct statx first;
+        struct statx second;
+        if (std::strcmp(one.at(i), other.at(i)) != 0 || !lookUp(a->fd(), one.at(i), &first)
+            || !lookUp(b->fd(), other.at(i), &second) || !sameLook(first, second))
+            return false;
+    }
+    return true;
+}
+
+// Whether two trash folders on different file systems are one, seen through two mounts (a
+// volume and a FUSE view of it): everything in them is the same, to the nanosecond of each
+// change. Folders apart never are, unless there is nothing in them to remove either way.
+bool shownTwice(const TrashFolders::Folder &a, const TrashFolders::Folder &b)
+{
+    return deviceOf(a.trash->status()) != deviceOf(b.trash->status()) && sameLook(a.trash->status(), b.trash->status())
+           && sameEntries(a.files, b.files) && sameEntries(a.info, b.info) && sameEntries(a.expunged, b.expunged);
 }
 
 } // namespace
@@ -132,7 +176,17 @@ void TrashFolders::add(const HeldFolderPointer &trash, uid_t uid) const
         const HeldFolderPointer folder = trash->openChild(name);
         return ownedFolder(folder, uid) ? folder : nullptr;
     };
-    m_folders.push_back({trash, part("files"), part("info"), part("expunged")});
+    Folder added{trash, part("files"), part("info"), part("expunged")};
+    // One trash is one trash, however many mounts show it: taken where its entries keep their
+    // numbers.
+    for (Folder &folder : m_folders) {
+        if (shownTwice(folder, added)) {
+            if (trash->hasStableInodes() && !folder.trash->hasStableInodes())
+                folder = std::move(added);
+            return;
+        }
+    }
+    m_folders.push_back(std::move(added));
 }
 
 TrashFolders TrashFolders::ofCurrentUser()

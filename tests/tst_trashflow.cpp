@@ -185,6 +185,7 @@ private slots:
     void takesARecordChosenWithItsItem();
     void quirkyFileSystem_data();
     void quirkyFileSystem();
+    void oneTrashShownByTwoMounts();
 };
 
 void TestTrashFlow::emptiesTheTrash_data()
@@ -789,6 +790,35 @@ void TestTrashFlow::quirkyFileSystem()
     }
     QCOMPARE(readFile(QFile::decodeName(t.trash + "/files/zz last")), QByteArray("ATAD"));
     QCOMPARE(answerer.seen.at(1).details, QFile::decodeName(t.trash + "/files/zz last"));
+}
+
+// A volume and a FUSE view of it show the same trash folder: it is asked about, and emptied,
+// once.
+void TestTrashFlow::oneTrashShownByTwoMounts()
+{
+    TrashHome t;
+    if (!t.mountVolume("mode=0755"))
+        QSKIP("mounting needs root");
+    const QByteArray trash = t.volume + "/.Trash-" + QByteArray::number(::getuid());
+    QDir().mkpath(QFile::decodeName(trash + "/files"));
+    QDir().mkpath(QFile::decodeName(trash + "/info"));
+    QVERIFY(writeRawFile(trash + "/files/report.txt"));
+    QVERIFY(writeRawFile(trash + "/info/report.txt.trashinfo", "[Trash Info]\nPath=/somewhere/report.txt\n"));
+    const QString view = t.dir.filePath(QStringLiteral("view"));
+    QDir().mkpath(view);
+    QuirkMount mount(QFile::decodeName(t.volume), view);
+    if (!mount.isMounted())
+        QSKIP("the stand-in FUSE file system can't be mounted here (python3-fusepy needed)");
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runEmptyTrash(), 0);
+    QVERIFY2(answerer.seen.size() == 2, qPrintable(answerer.seen.first().text));
+    QVERIFY2(answerer.seen.first().text.startsWith(
+                 QStringLiteral("Are you sure you want to securely remove the 1 item(s) in the Trash?")),
+             qPrintable(answerer.seen.first().text));
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    QCOMPARE(namesIn(trash + "/files"), QByteArrayList());
+    QCOMPARE(namesIn(trash + "/info"), QByteArrayList());
 }
 
 QTEST_MAIN(TestTrashFlow)

@@ -22,6 +22,9 @@ except ImportError:
 
 
 class QuirkFs(Operations):
+    # Times to the nanosecond, as the backing folder has them.
+    use_ns = True
+
     def __init__(self, backing, generation_file):
         self.backing = backing
         self.generation_file = generation_file
@@ -42,7 +45,9 @@ class QuirkFs(Operations):
         except OSError as error:
             raise FuseOSError(error.errno)
         attributes = {key: getattr(status, key) for key in (
-            'st_mode', 'st_nlink', 'st_uid', 'st_gid', 'st_size', 'st_atime', 'st_mtime', 'st_ctime')}
+            'st_mode', 'st_nlink', 'st_uid', 'st_gid', 'st_size')}
+        for key in ('st_atime', 'st_mtime', 'st_ctime'):
+            attributes[key] = getattr(status, key + '_ns')
         # Never 1, the root's.
         attributes['st_ino'] = 2 + zlib.crc32(self.generation() + b':' + os.fsencode(path))
         return attributes
@@ -70,7 +75,10 @@ class QuirkFs(Operations):
         os.lchown(self.real(path), uid, gid)
 
     def utimens(self, path, times=None):
-        os.utime(self.real(path), times, follow_symlinks=False)
+        if times is None:
+            os.utime(self.real(path), follow_symlinks=False)
+        else:
+            os.utime(self.real(path), ns=times, follow_symlinks=False)
 
     def mkdir(self, path, mode):
         os.mkdir(self.real(path), mode)
