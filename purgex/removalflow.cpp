@@ -255,8 +255,30 @@ int confirmAndRemove(const Removal &removal)
                 removal.leftAlone.join(QLatin1Char('\n')));
         return 1;
     }
+    // A size cache too large to read, in a trash folder the removal reaches, goes with it: what
+    // of it is overwritten is counted, and said.
+    QStringList cacheNotes;
+    qint64 cacheWork = 0;
+    for (size_t index = 0; index < removal.sizeCaches.size(); ++index) {
+        if (std::none_of(removal.targets.cbegin(), removal.targets.cend(),
+                         [index](const RemovalTarget &target) { return target.sizeCache == int(index); }))
+            continue;
+        const SizeCache &cache = removal.sizeCaches[index];
+        const SizeCache::Damage damage = cache.damage();
+        if (!damage.damaged)
+            continue;
+        const QString path = displayPath(cache.path());
+        if (damage.overLimit) {
+            cacheNotes.append(ShredDialog::tr("The size cache %1 is damaged and holds more than %2: it will be left as it is.")
+                                  .arg(path, displaySize(SizeCache::maxOverwritten)));
+        } else {
+            cacheNotes.append(ShredDialog::tr("The size cache %1 is damaged: it will be removed, and the %2 it holds "
+                                              "overwritten.").arg(path, displaySize(damage.data)));
+            cacheWork += damage.data;
+        }
+    }
     TreeSurvey::Findings counted;
-    if (!askRemoval(removal.targets, &counted, removal.head, removal.notes + removal.leftAlone))
+    if (!askRemoval(removal.targets, &counted, removal.head, removal.notes + cacheNotes + removal.leftAlone))
         return stop.received() ? 1 : 0;
     if (stop.received())
         return 1;
@@ -268,7 +290,7 @@ int confirmAndRemove(const Removal &removal)
             // Nothing is being removed once a box shows, however the process ends.
             const WorkGuard guard(worker, [worker] { worker->cancel(); });
             if (counted.complete)
-                dialog->setExpected(counted.files, counted.work);
+                dialog->setExpected(counted.files, counted.work + cacheWork);
             dialog->exec();
             worker->wait();
         }
@@ -303,6 +325,8 @@ int confirmAndRemove(const Removal &removal)
         for (const QByteArray &path : worker->damagedCachesRemoved())
             lines.append(ShredDialog::tr("%1 was damaged (no plain file, or too large to read) and was removed.")
                              .arg(displayPath(path)));
+        for (const QByteArray &path : worker->damagedCachesLeft())
+            lines.append(ShredDialog::tr("%1 is damaged (too large to read) and was left as it is.").arg(displayPath(path)));
         lines += removal.leftAlone;
         const QString skippedText = ShredDialog::tr("Not everything was removed: %Ln item(s) changed or went away "
                                                     "after the question, and were left as they are.",

@@ -11,8 +11,10 @@
 #include "walkrules.h"
 
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +45,22 @@ bool wipeNameAndUnlink(int folder, const char *name)
     }
     ::fsync(folder);
     return ::unlinkat(folder, current.constData(), 0) == 0;
+}
+
+// Writes `length` bytes at `offset`, whatever pieces the system takes them in.
+bool writeAll(int fd, const char *bytes, qint64 length, qint64 offset)
+{
+    while (length > 0) {
+        const ssize_t count = ::pwrite(fd, bytes, size_t(length), off_t(offset));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes += count;
+        length -= count;
+        offset += count;
+    }
+    return true;
 }
 
 } // namespace
@@ -283,13 +301,72 @@ void ShredThread::keepCachesInStep()
         const SizeCache::Upkeep upkeep = sizes.keepInStep(touched, stopped);
         if (upkeep == SizeCache::Upkeep::Unlinked) {
             m_damagedCaches.append(sizes.path());
-        } else if (!stopped && (upkeep == SizeCache::Upkeep::TooLarge || upkeep == SizeCache::Upkeep::Emptied)) {
+        } else if (!stopped && upkeep == SizeCache::Upkeep::TooLarge) {
+            (overwriteDamagedCache(sizes) ? m_damagedCaches : m_damagedCachesLeft).append(sizes.path());
+        } else if (!stopped && upkeep == SizeCache::Upkeep::Emptied) {
             const HeldEntry file = HeldEntry::lookUp(sizes.trash(), SizeCache::fileName);
-            if (!file.isNull() && removeHeld(file, &file.status, Counting::Record, true)
-                && upkeep == SizeCache::Upkeep::TooLarge)
-                m_damagedCaches.append(sizes.path());
+            if (!file.isNull())
+                removeHeld(file, &file.status, Counting::Record, true);
         }
     }
+}
+
+bool ShredThread::overwriteDamagedCache(const SizeCache &sizes)
+{
+    // Its holes are never written: only what it holds on the disk, as shred overwrites a file
+    // (three passes of random bytes, one of zeros), and that only up to a limit. A cancel
+    // holds between any two pieces.
+    const int folder = sizes.trash()->fd();
+    const char *name = SizeCache::fileName.constData();
+    const int fd = ::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct statx status;
+    std::vector<SizeCache::Extent> extents;
+    if (fd < 0 || !lookUp(fd, &status) || !S_ISREG(status.stx_mode) || status.stx_nlink != 1
+        || !SizeCache::dataExtents(fd, qint64(status.stx_size), &extents)) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    if (!startEntry(name)) {
+        ::close(fd);
+        return false;
+    }
+    constexpr int passes = 4;
+    constexpr qint64 pieceSize = 64 * 1024;
+    std::vector<quint32> piece(pieceSize / sizeof(quint32));
+    const qint64 workBefore = m_work;
+    qint64 data = 0;
+    for (const SizeCache::Extent &extent : extents)
+        data += extent.length;
+    qint64 written = 0;
+    bool whole = true;
+    for (int pass = 0; pass < passes && whole; ++pass) {
+        for (const SizeCache::Extent &extent : extents) {
+            for (qint64 done = 0; done < extent.length && whole; done += pieceSize) {
+                const qint64 length = qMin(pieceSize, extent.length - done);
+                if (pass + 1 < passes)
+                    QRandomGenerator::global()->fillRange(piece.data(), piece.size());
+                else
+                    std::fill(piece.begin(), piece.end(), 0);
+                whole = isOk() && writeAll(fd, reinterpret_cast<const char *>(piece.data()), length, extent.offset + done);
+                written += length;
+                showWork(workBefore + written / passes);
+            }
+        }
+        whole = whole && ::fdatasync(fd) == 0;
+    }
+    ::close(fd);
+    if (!whole || !wipeNameAndUnlink(folder, name))
+        return false;
+    m_work = workBefore + data;
+    return true;
+}
+
+void ShredThread::showWork(qint64 work)
+{
+    m_work = work;
+    QMutexLocker lock(&m_mutex);
+    m_shownWork = m_work;
 }
 
 void ShredThread::walk()

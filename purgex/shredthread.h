@@ -72,6 +72,9 @@ public:
     // Size caches that were no regular file or too large to read, and were removed. Read once
     // the thread has ended.
     QList<QByteArray> damagedCachesRemoved() const { return m_damagedCaches; }
+    // Size caches too large to read that stay: they hold more than is overwritten for one, or
+    // overwriting them was stopped or failed. Read once the thread has ended.
+    QList<QByteArray> damagedCachesLeft() const { return m_damagedCachesLeft; }
     // After a cancel, what the user chose that is still there, whole or in part. Read once
     // the thread has ended.
     QList<QByteArray> leftPaths() const { return m_left; }
@@ -103,6 +106,8 @@ private:
                     bool mayEmptyMount = false);
     bool recordMayGo(const HeldEntry &record);
     void keepCachesInStep();
+    bool overwriteDamagedCache(const SizeCache &sizes);
+    void showWork(qint64 work);
     int heldModifyError(const HeldFolder &folder);
     void findWhatIsLeft();
     void walk();
@@ -155,6 +160,7 @@ private:
     QList<QByteArray> m_skipped;
     qint64 m_strayRecordsRemoved = 0;
     QList<QByteArray> m_damagedCaches;
+    QList<QByteArray> m_damagedCachesLeft;
     QList<QByteArray> m_left;
 };
 

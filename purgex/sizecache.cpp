@@ -17,6 +17,47 @@ SizeCache::SizeCache(HeldFolderPointer trash, HeldFolderPointer files)
 {
 }
 
+bool SizeCache::dataExtents(int fd, qint64 size, std::vector<Extent> *extents)
+{
+    extents->clear();
+    qint64 total = 0;
+    for (qint64 offset = 0; offset < size;) {
+        const off_t data = ::lseek(fd, offset, SEEK_DATA);
+        if (data < 0)
+            return errno == ENXIO; // nothing after `offset` but a hole
+        const off_t hole = ::lseek(fd, data, SEEK_HOLE);
+        if (hole < 0)
+            return false;
+        const qint64 end = qMin<qint64>(hole, size);
+        if (end <= data)
+            break;
+        total += end - data;
+        if (total > maxOverwritten)
+            return false;
+        extents->push_back({qint64(data), end - qint64(data)});
+        offset = end;
+    }
+    return true;
+}
+
+SizeCache::Damage SizeCache::damage() const
+{
+    Damage damage;
+    const int fd = ::openat(m_trash->fd(), fileName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct statx status;
+    if (fd < 0)
+        return damage;
+    if (lookUp(fd, &status) && S_ISREG(status.stx_mode) && qint64(status.stx_size) > maxSize) {
+        damage.damaged = true;
+        std::vector<Extent> extents;
+        damage.overLimit = !dataExtents(fd, qint64(status.stx_size), &extents);
+        for (const Extent &extent : extents)
+            damage.data += extent.length;
+    }
+    ::close(fd);
+    return damage;
+}
+
 SizeCache::Upkeep SizeCache::keepInStep(const QSet<QByteArray> &touched, bool rewriteEmptied) const
 {
     const int folder = m_trash->fd();

@@ -9,12 +9,36 @@
 #include <QByteArray>
 #include <QSet>
 
+#include <vector>
+
 class SizeCache
 {
 public:
     // Larger than any cache a file manager writes: such a file is not read.
     static constexpr qint64 maxSize = 16 * 1024 * 1024;
+    // The most of a damaged one that is overwritten: what it holds on the disk, never its
+    // holes. One that holds more is left as it is.
+    static constexpr qint64 maxOverwritten = 64 * 1024 * 1024;
     static const QByteArray fileName;
+
+    // Where a file holds data on the disk: its holes left out.
+    struct Extent
+    {
+        qint64 offset;
+        qint64 length;
+    };
+    // The extents of the open regular file `fd` of `size` bytes; false when they add up to
+    // more than maxOverwritten, or can't be told.
+    static bool dataExtents(int fd, qint64 size, std::vector<Extent> *extents);
+
+    // A cache too large to read, as it is now: what of it is to be overwritten before it goes.
+    struct Damage
+    {
+        bool damaged = false;   // a regular file too large to read
+        bool overLimit = false; // it holds more than maxOverwritten: it stays
+        qint64 data = 0;        // the bytes it holds on the disk
+    };
+    Damage damage() const;
 
     enum class Upkeep {
         Unchanged,  // there is none, or nothing in it had to go

@@ -174,6 +174,7 @@ private slots:
     void immutableRecord();
     void damagedSizeCache_data();
     void damagedSizeCache();
+    void cancelHoldsInADamagedSizeCache();
     void countsWhatTheQuestionCounted();
     void removesTrashItemsByUri();
     void refusesWhatNoUriMayReach_data();
@@ -468,42 +469,100 @@ void TestTrashFlow::immutableRecord()
 
 void TestTrashFlow::damagedSizeCache_data()
 {
-    QTest::addColumn<bool>("smallVolume");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("said"); // %1: the cache's path
+    QTest::addColumn<QByteArray>("volume"); // a tmpfs of its own on the home, when not empty
+    QTest::addColumn<qint64>("data");       // bytes written at its start
+    QTest::addColumn<qint64>("size");       // its length, holes after the data
+    QTest::addColumn<QString>("asked");     // %1: the cache's path
+    QTest::addColumn<QString>("said");
 
-    // Too large to read, as no file manager writes it: it is never read, but overwritten and
-    // removed, and that is said.
-    QTest::newRow("too large") << false << 0
-                               << "%1 was damaged (no plain file, or too large to read) and was removed.";
-    // Sparse, on a volume too small to overwrite it whole: the failure says so.
-    QTest::newRow("too large and sparse on a small volume")
-        << true << 1 << "directorysizes<br> directorysizes is a sparse file: overwriting it needs";
+    const QString removed = QStringLiteral("%1 was damaged (no plain file, or too large to read) and was removed.");
+    // Too large to read, as no file manager writes it: never read, its data overwritten and
+    // its holes left alone, however little room there is.
+    QTest::newRow("too large, all holes") << QByteArray() << qint64(0) << qint64(64 << 20)
+                                          << "The size cache %1 is damaged: it will be removed, and the 0 bytes it "
+                                             "holds overwritten."
+                                          << removed;
+    QTest::newRow("3 GB of holes on a small volume")
+        << QByteArray("size=8m") << qint64(1 << 20) << (qint64(3) << 30)
+        << "The size cache %1 is damaged: it will be removed, and the 1.0 MB it holds overwritten." << removed;
+    // More than a cache's worth of data is not taken on.
+    QTest::newRow("holding too much") << QByteArray("size=100m") << qint64(65 << 20) << qint64(65 << 20)
+                                      << "The size cache %1 is damaged and holds more than 67.1 MB: it will be left "
+                                         "as it is."
+                                      << "%1 is damaged (too large to read) and was left as it is.";
 }
 
 void TestTrashFlow::damagedSizeCache()
 {
-    QFETCH(bool, smallVolume);
-    QFETCH(int, status);
+    QFETCH(QByteArray, volume);
+    QFETCH(qint64, data);
+    QFETCH(qint64, size);
+    QFETCH(QString, asked);
     QFETCH(QString, said);
 
     TrashHome t;
-    if (smallVolume && !t.mountTmpfs("size=8m"))
+    if (!volume.isEmpty() && !t.mountTmpfs(volume.constData()))
         QSKIP("mounting needs root");
     t.fill();
     const QByteArray cache = t.trash + "/directorysizes";
-    QVERIFY(::truncate(cache.constData(), smallVolume ? 3LL << 30 : 64LL << 20) == 0);
+    QVERIFY(writeRawFile(cache, QByteArray(int(data), 'x')));
+    QVERIFY(::truncate(cache.constData(), size) == 0);
+    // Still open after the removal: what became of its data.
+    QFile kept(QFile::decodeName(cache));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    struct stat before;
+    QVERIFY(::fstat(kept.handle(), &before) == 0);
 
     BoxAnswerer answerer(QStringLiteral("yes"));
-    QCOMPARE(runRemoval({"trash:///a%20b"}, QStringLiteral("hint")), status);
+    QCOMPARE(runRemoval({"trash:///a%20b"}, QStringLiteral("hint")), 0);
     QCOMPARE(answerer.seen.size(), 2);
-    const SeenBox &outcome = answerer.seen.at(1);
-    const QString expected = said.contains(QLatin1String("%1")) ? said.arg(QFile::decodeName(cache)) : said;
-    QVERIFY2((smallVolume ? outcome.text : outcome.informative).contains(expected),
-             qPrintable(outcome.text + QLatin1Char('|') + outcome.informative));
+    const QString path = QFile::decodeName(cache);
+    QVERIFY2(answerer.seen.at(0).informative.contains(asked.arg(path)), qPrintable(answerer.seen.at(0).informative));
+    QVERIFY2(answerer.seen.at(1).informative.contains(said.arg(path)), qPrintable(answerer.seen.at(1).informative));
     QVERIFY(!namesIn(t.trash + "/files").contains("a b"));
     QVERIFY(!namesIn(t.trash + "/info").contains("a b.trashinfo"));
-    QCOMPARE(QFileInfo::exists(QFile::decodeName(cache)), smallVolume);
+    const bool stays = said.endsWith(QLatin1String("left as it is."));
+    QCOMPARE(QFileInfo::exists(path), stays);
+    struct stat after;
+    QVERIFY(::fstat(kept.handle(), &after) == 0);
+    QCOMPARE(after.st_size, before.st_size);
+    QVERIFY(after.st_blocks <= before.st_blocks);
+    const QByteArray start = kept.read(qMin<qint64>(data, 1 << 20));
+    QCOMPARE(start, QByteArray(start.size(), stays ? 'x' : '\0'));
+    for (const QString &file : t.stub.files())
+        QVERIFY2(!file.endsWith(QLatin1String("directorysizes")), qPrintable(file));
+}
+
+// A cancel holds while a damaged size cache is being overwritten: it is left, and said.
+void TestTrashFlow::cancelHoldsInADamagedSizeCache()
+{
+    TrashHome t;
+    if (!t.mountTmpfs("size=100m"))
+        QSKIP("mounting needs root");
+    t.fill();
+    const QByteArray cache = t.trash + "/directorysizes";
+    QVERIFY(writeRawFile(cache, QByteArray(60 << 20, 'x')));
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    bool pressed = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<ShredDialog *>(QApplication::activeModalWidget());
+        if (!pressed && dialog && dialog->worker()->progress().name == "directorysizes") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            pressed = true;
+        }
+    });
+    look.start(2);
+    QCOMPARE(runRemoval({"trash:///a%20b"}, QStringLiteral("hint")), 1);
+    QVERIFY(pressed);
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY2(answerer.seen.at(1).text.startsWith(QStringLiteral("Stopped: 1 file(s) removed")),
+             qPrintable(answerer.seen.at(1).text));
+    QVERIFY2(answerer.seen.at(1).informative.contains(
+                 QStringLiteral("%1 is damaged (too large to read) and was left as it is.").arg(QFile::decodeName(cache))),
+             qPrintable(answerer.seen.at(1).informative));
+    QCOMPARE(QFileInfo(QFile::decodeName(cache)).size(), qint64(60 << 20));
 }
 
 // The question, the progress window and the outcome count the same: what the user chose,

@@ -543,6 +543,18 @@
             <numerusform>Angehalten: %Ln Dateien gelöscht, %1 überschrieben.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>Der Größenzwischenspeicher %1 ist beschädigt und belegt mehr als %2: Er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>Der Größenzwischenspeicher %1 ist beschädigt: Er wird entfernt, und die %2, die er belegt, werden überschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 ist beschädigt (zu groß zum Lesen) und blieb, wie es ist.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>

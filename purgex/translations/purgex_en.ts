@@ -543,6 +543,18 @@
             <numerusform>Stopped: %Ln files removed, %1 overwritten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>The size cache %1 is damaged and holds more than %2: it will be left as it is.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 is damaged (too large to read) and was left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>

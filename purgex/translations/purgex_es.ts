@@ -543,6 +543,18 @@
             <numerusform>Detenido: %Ln archivos eliminados, %1 sobrescritos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>La caché de tamaños %1 está dañada y ocupa más de %2: se dejará como está.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>La caché de tamaños %1 está dañada: se eliminará y se sobrescribirán los %2 que ocupa.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 está dañado (demasiado grande para leerlo) y se dejó como está.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>

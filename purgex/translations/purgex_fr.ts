@@ -543,6 +543,18 @@
             <numerusform>Arrêté : %Ln fichiers supprimés, %1 écrasés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>Le cache des tailles %1 est endommagé et occupe plus de %2 : il sera laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>Le cache des tailles %1 est endommagé : il sera supprimé, et les %2 qu’il occupe seront écrasés.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 est endommagé (trop grand pour être lu) et a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>

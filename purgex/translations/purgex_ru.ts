@@ -569,6 +569,18 @@
             <numerusform>Остановлено: удалено %Ln файлов, перезаписано %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>Кэш размеров %1 повреждён и занимает больше %2: он будет оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>Кэш размеров %1 повреждён: он будет удалён, а занятые им %2 перезаписаны.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 повреждён (слишком велик для чтения) и оставлен как есть.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>

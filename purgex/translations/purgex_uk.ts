@@ -569,6 +569,18 @@
             <numerusform>Зупинено: видалено %Ln файлів, перезаписано %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>Кеш розмірів %1 пошкоджено, і він займає понад %2: його буде залишено як є.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>Кеш розмірів %1 пошкоджено: його буде вилучено, а зайняті ним %2 перезаписано.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 пошкоджено (завеликий, щоб прочитати) і залишено як є.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
