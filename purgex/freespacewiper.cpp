@@ -184,9 +184,13 @@ int FreeSpaceWiper::openFill()
         }
     }
     if (fd < 0) {
-        // Full before the first byte: there is nothing to fill.
-        if (errno != ENOSPC && errno != EDQUOT)
-            fail(systemError(errno));
+        const int error = errno;
+        // Full as another file is begun: the fill is done. Not even a first one overwrites
+        // nothing at all, and is said.
+        if (m_files.empty())
+            fail(noFileText(error));
+        else if (error != ENOSPC && error != EDQUOT)
+            fail(systemError(error));
         return -1;
     }
     struct statx status;
@@ -198,6 +202,15 @@ int FreeSpaceWiper::openFill()
     m_files.push_back(fd);
     ++m_filesUsed;
     return fd;
+}
+
+QString FreeSpaceWiper::noFileText(int error) const
+{
+    struct statvfs fileSystem;
+    if (error == ENOSPC && ::fstatvfs(m_folder->fd(), &fileSystem) == 0
+        && (::geteuid() == 0 ? fileSystem.f_ffree : fileSystem.f_favail) == 0)
+        return tr("it has no free inode left, so no file can be made to fill it.");
+    return tr("no file can be made to fill it (%1).").arg(systemError(error));
 }
 
 bool FreeSpaceWiper::fill()

@@ -56,6 +56,7 @@ protected:
 
 private:
     int openFill();
+    QString noFileText(int error) const;
     bool fill();
     bool syncAll(bool *full);
     void releaseAll();

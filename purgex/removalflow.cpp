@@ -1,6 +1,7 @@
 #include "removalflow.h"
 
 #include "boxtext.h"
+#include "finalstatus.h"
 #include "lostwindowfilter.h"
 #include "paths.h"
 #include "removalquestion.h"
@@ -291,8 +292,14 @@ int confirmAndRemove(const Removal &removal)
             const WorkGuard guard(worker, [worker] { worker->cancel(); });
             if (counted.complete)
                 dialog->setExpected(counted.files, counted.work + cacheWork);
-            dialog->exec();
+            if (dialog->started())
+                dialog->exec();
             worker->wait();
+        }
+        if (!dialog->started()) {
+            showBox(QMessageBox::Critical, ShredDialog::tr("Nothing was removed: the removal could not be started."),
+                    Qt::PlainText, ShredDialog::tr("The system's limits on processes or memory may have been reached."));
+            return 1;
         }
         const int state = worker->state();
         const QByteArray failedPath = worker->failedPath();
@@ -350,6 +357,7 @@ int confirmAndRemove(const Removal &removal)
         switch (state) {
         case Ok:
             if (skipped.isEmpty() && removal.leftAlone.isEmpty()) {
+                const FinalStatus done(0);
                 showBox(QMessageBox::Information, ShredDialog::tr("Moving off successful"), Qt::AutoText,
                         lines.join(QLatin1Char('\n')));
                 return 0;

@@ -38,6 +38,9 @@ public:
     QString errorString() const;
     // The worker, for what it reports once it has ended.
     ShredThread *worker() const { return m_worker; }
+    // Whether the worker's thread could be started (the system's limits may keep it from that):
+    // without it there is nothing to show.
+    bool started() const { return m_started; }
 
 protected slots:
     void shredFinished();
@@ -70,6 +73,7 @@ private:
     ShredThread::Progress m_shown;
     bool m_shownOnce = false;
     bool m_stopping = false;
+    bool m_started = false;
 };
 
 #endif // SHREDDIALOG_H

@@ -26,6 +26,7 @@ WipeDialog::WipeDialog(HeldFolderPointer folder, QWidget *parent)
     connect(m_worker, &QThread::finished, this, [this] { QDialog::reject(); });
     m_clock.start();
     m_worker->start(QThread::InheritPriority);
+    m_started = m_worker->isRunning() || m_worker->isFinished();
 
     setWindowTitle(tr("Wipe free space"));
     const ProgressWidgets widgets = ProgressWidgets::build(this, progressWidthInCharacters, tr("Cancel"),

@@ -1,6 +1,7 @@
 #include "wipeflow.h"
 
 #include "boxtext.h"
+#include "finalstatus.h"
 #include "freespacewiper.h"
 #include "immediatekey.h"
 #include "lostwindowfilter.h"
@@ -156,8 +157,18 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
     FreeSpaceWiper *worker = dialog.worker();
     {
         const WorkGuard guard(worker, [worker] { worker->cancel(); });
-        dialog.exec();
+        if (dialog.started())
+            dialog.exec();
         worker->wait();
+    }
+    if (!dialog.started()) {
+        const QString text = WipeDialog::tr("Nothing was written: the fill could not be started.");
+        const QString why = WipeDialog::tr("The system's limits on processes or memory may have been reached.");
+        if (stop.received())
+            printError(text);
+        else
+            showOutcome(QMessageBox::Critical, text, {why});
+        return 1;
     }
     const int state = worker->state();
     const QString written = displaySize(worker->written());
@@ -172,10 +183,12 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
         return 1;
     }
     switch (state) {
-    case Ok:
+    case Ok: {
+        const FinalStatus done(0);
         showOutcome(QMessageBox::Information,
                     WipeDialog::tr("%1 of free space overwritten on %2.").arg(written, shownMount(facts)), lines);
         return 0;
+    }
     case Failed:
         showOutcome(QMessageBox::Warning,
                     WipeDialog::tr("The free space of %1 could not be overwritten: %2")

@@ -1,5 +1,7 @@
 #include "workguard.h"
 
+#include "finalstatus.h"
+
 #include <QThread>
 
 #include <atomic>
@@ -56,6 +58,8 @@ extern "C" void _exit(int status)
     if (guarding()) {
         stopAndWait();
         status = 1;
+    } else if (FinalStatus::current() >= 0) {
+        status = FinalStatus::current();
     }
     ::syscall(SYS_exit_group, status);
     __builtin_unreachable();

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -177,6 +178,40 @@ QuirkMount::~QuirkMount()
 void QuirkMount::renumber()
 {
     writeFile(m_generation, QByteArray::number(++m_generations));
+}
+
+AddressSpaceLimit::AddressSpaceLimit()
+{
+    struct rlimit limit;
+    m_saved = ::getrlimit(RLIMIT_AS, &limit) == 0;
+    m_current = limit.rlim_cur;
+}
+
+AddressSpaceLimit::~AddressSpaceLimit()
+{
+    struct rlimit limit;
+    if (m_tightened && ::getrlimit(RLIMIT_AS, &limit) == 0) {
+        limit.rlim_cur = rlim_t(m_current);
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+}
+
+bool AddressSpaceLimit::tighten()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!m_saved || !status.open(QIODevice::ReadOnly))
+        return false;
+    quint64 mapped = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            mapped = line.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+    }
+    struct rlimit limit;
+    if (mapped == 0 || ::getrlimit(RLIMIT_AS, &limit) != 0)
+        return false;
+    limit.rlim_cur = rlim_t(mapped + (2 << 20));
+    m_tightened = ::setrlimit(RLIMIT_AS, &limit) == 0;
+    return m_tightened;
 }
 
 NoTerminal::NoTerminal()

@@ -94,6 +94,25 @@ private:
     bool m_mounted = false;
 };
 
+// The process's address space kept, once tightened, to what is mapped then and a little more:
+// room for small allocations, none for a thread's stack. As it was again when it goes.
+class AddressSpaceLimit
+{
+public:
+    AddressSpaceLimit();
+    ~AddressSpaceLimit();
+    AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+    AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+
+    bool tighten();
+    bool tightened() const { return m_tightened; }
+
+private:
+    bool m_saved = false;
+    bool m_tightened = false;
+    quint64 m_current = 0;
+};
+
 // Standard output on /dev/null for its lifetime, as a program started from a menu has it: no
 // terminal that anybody reads.
 class NoTerminal

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +22,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <cstring>
 
@@ -46,6 +48,7 @@ class TestRemovalFlow : public QObject
     Q_OBJECT
 
 private slots:
+    void saysWhenTheRemovalCannotStart();
     void removal_data();
     void removal();
     void questionNamesWhatIsRemoved_data();
@@ -69,6 +72,41 @@ private slots:
     void holdsBackYesForTheUsersOwnFolders();
     void yesBeforeTheCountEnds();
 };
+
+// The system lets no thread start for the removal (its limits reached): a failure at once,
+// nothing removed.
+void TestRemovalFlow::saysWhenTheRemovalCannotStart()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's own mappings take no limit on the address space");
+#endif
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QString target = dir.filePath(QStringLiteral("kept"));
+    writeFile(target, "still here");
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    int status;
+    {
+        // The count's thread leaves its stack to be taken again: a thread of ours holds it.
+        QSemaphore gate;
+        std::unique_ptr<std::thread> holder;
+        AddressSpaceLimit limit;
+        answerer.whileAsked = [&] {
+            QThread::msleep(200);
+            holder = std::make_unique<std::thread>([&gate] { gate.acquire(); });
+            limit.tighten();
+        };
+        status = runRemoval({QFile::encodeName(target)}, QStringLiteral("hint"));
+        QVERIFY(limit.tightened());
+        gate.release();
+        holder->join();
+    }
+    QCOMPARE(status, 1);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Nothing was removed: the removal could not be started."));
+    QCOMPARE(readFile(target), QByteArray("still here"));
+    QVERIFY(stub.calls().isEmpty());
+}
 
 void TestRemovalFlow::removal_data()
 {

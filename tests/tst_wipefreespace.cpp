@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -169,6 +170,8 @@ private slots:
     void choosesAFileSystem();
     void goesOnWhereAFileMayGrowNoFurther();
     void saysWhenItsMountIsUnseen();
+    void failsWithoutAFreeInode();
+    void saysWhenTheFillCannotStart();
 };
 
 void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
@@ -411,6 +414,59 @@ void TestWipeFreeSpace::saysWhenItsMountIsUnseen()
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));
     QCOMPARE(text, QByteArray::number(int(FileSystemFacts::Refusal::Unlisted))
                        + " Its file system is not in the mount table that purgex sees, so what it is can't be told.");
+}
+
+// Free blocks but no free inode: no file can be made, nothing is overwritten, and that is a
+// failure, said as such.
+void TestWipeFreeSpace::failsWithoutAFreeInode()
+{
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("ext4"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    const QByteArray top = QFile::encodeName(volume.mountPoint());
+    writeAndRemoveMarkedFiles(volume.mountPoint(), 8 << 20);
+    for (int i = 0;; ++i) {
+        const int fd = ::open((top + "/empty-" + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) {
+            QCOMPARE(errno, ENOSPC);
+            break;
+        }
+        ::close(fd);
+    }
+    QVERIFY(freeBlocks(volume.mountPoint()) > 1000);
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runWipeFreeSpace(top), 1);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("The free space of %1 could not be overwritten: it has no free "
+                                                      "inode left, so no file can be made to fill it.")
+                                           .arg(volume.mountPoint()));
+    QCOMPARE(answerer.seen.at(1).informative, QStringLiteral("0 bytes had been overwritten. The space is free again."));
+}
+
+// The system lets no thread start for the fill (its limits reached): a failure at once, not a
+// window that waits for good.
+void TestWipeFreeSpace::saysWhenTheFillCannotStart()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's own mappings take no limit on the address space");
+#endif
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("ext4"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    int status;
+    {
+        AddressSpaceLimit limit;
+        answerer.whileAsked = [&limit] { limit.tighten(); };
+        status = runWipeFreeSpace(QFile::encodeName(volume.mountPoint()));
+        QVERIFY(limit.tightened());
+    }
+    QCOMPARE(status, 1);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Nothing was written: the fill could not be started."));
 }
 
 QTEST_MAIN(TestWipeFreeSpace)

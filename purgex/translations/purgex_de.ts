@@ -7,6 +7,14 @@
         <source>The file system changed under the folder.</source>
         <translation>Das Dateisystem unter dem Ordner hat sich geändert.</translation>
     </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>Es hat keinen freien Inode mehr, daher kann keine Datei zum Füllen angelegt werden.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>Es kann keine Datei zum Füllen angelegt werden (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -555,6 +563,14 @@
         <source>%1 is damaged (too large to read) and was left as it is.</source>
         <translation>%1 ist beschädigt (zu groß zum Lesen) und blieb, wie es ist.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the removal could not be started.</source>
+        <translation>Nichts wurde gelöscht: Das Löschen konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Möglicherweise wurden die Grenzen des Systems für Prozesse oder Speicher erreicht.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -683,6 +699,14 @@
     <message>
         <source>%1 had been overwritten. The space is free again.</source>
         <translation>%1 waren überschrieben. Der Speicher ist wieder frei.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Nichts wurde geschrieben: Das Füllen konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Möglicherweise wurden die Grenzen des Systems für Prozesse oder Speicher erreicht.</translation>
     </message>
 </context>
 </TS>

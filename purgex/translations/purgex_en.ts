@@ -7,6 +7,14 @@
         <source>The file system changed under the folder.</source>
         <translation>The file system changed under the folder.</translation>
     </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>it has no free inode left, so no file can be made to fill it.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>no file can be made to fill it (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -555,6 +563,14 @@
         <source>%1 is damaged (too large to read) and was left as it is.</source>
         <translation>%1 is damaged (too large to read) and was left as it is.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the removal could not be started.</source>
+        <translation>Nothing was removed: the removal could not be started.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>The system's limits on processes or memory may have been reached.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -683,6 +699,14 @@
     <message>
         <source>%1 had been overwritten. The space is free again.</source>
         <translation>%1 had been overwritten. The space is free again.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Nothing was written: the fill could not be started.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>The system's limits on processes or memory may have been reached.</translation>
     </message>
 </context>
 </TS>

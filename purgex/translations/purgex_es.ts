@@ -7,6 +7,14 @@
         <source>The file system changed under the folder.</source>
         <translation>El sistema de archivos bajo la carpeta ha cambiado.</translation>
     </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>no le queda ningún inodo libre, así que no se puede crear ningún archivo para llenarlo.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>no se puede crear ningún archivo para llenarlo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -555,6 +563,14 @@
         <source>%1 is damaged (too large to read) and was left as it is.</source>
         <translation>%1 está dañado (demasiado grande para leerlo) y se dejó como está.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the removal could not be started.</source>
+        <translation>No se eliminó nada: no se pudo iniciar la eliminación.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Puede que se hayan alcanzado los límites del sistema de procesos o de memoria.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -683,6 +699,14 @@
     <message>
         <source>%1 had been overwritten. The space is free again.</source>
         <translation>Se habían sobrescrito %1. El espacio vuelve a estar libre.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>No se escribió nada: no se pudo iniciar el llenado.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Puede que se hayan alcanzado los límites del sistema de procesos o de memoria.</translation>
     </message>
 </context>
 </TS>

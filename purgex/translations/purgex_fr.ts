@@ -7,6 +7,14 @@
         <source>The file system changed under the folder.</source>
         <translation>Le système de fichiers du dossier a changé.</translation>
     </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>il n’a plus aucun inode libre : aucun fichier ne peut être créé pour le remplir.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>aucun fichier ne peut être créé pour le remplir (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -555,6 +563,14 @@
         <source>%1 is damaged (too large to read) and was left as it is.</source>
         <translation>%1 est endommagé (trop grand pour être lu) et a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the removal could not be started.</source>
+        <translation>Rien n’a été supprimé : la suppression n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Les limites du système en processus ou en mémoire ont peut-être été atteintes.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -683,6 +699,14 @@
     <message>
         <source>%1 had been overwritten. The space is free again.</source>
         <translation>%1 avaient été écrasés. L’espace est de nouveau libre.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Rien n’a été écrit : le remplissage n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Les limites du système en processus ou en mémoire ont peut-être été atteintes.</translation>
     </message>
 </context>
 </TS>

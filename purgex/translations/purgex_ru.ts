@@ -7,6 +7,14 @@
         <source>The file system changed under the folder.</source>
         <translation>Файловая система папки изменилась.</translation>
     </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>в ней не осталось свободных индексных дескрипторов, поэтому нельзя создать файл для заполнения.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>нельзя создать файл для заполнения (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -581,6 +589,14 @@
         <source>%1 is damaged (too large to read) and was left as it is.</source>
         <translation>%1 повреждён (слишком велик для чтения) и оставлен как есть.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the removal could not be started.</source>
+        <translation>Ничего не удалено: удаление не удалось запустить.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Возможно, достигнуты системные ограничения на процессы или память.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -709,6 +725,14 @@
     <message>
         <source>%1 had been overwritten. The space is free again.</source>
         <translation>Было перезаписано %1. Место снова свободно.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Ничего не записано: заполнение не удалось запустить.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Возможно, достигнуты системные ограничения на процессы или память.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,14 @@
         <source>The file system changed under the folder.</source>
         <translation>Файлова система теки змінилася.</translation>
     </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>у ній не лишилося вільних індексних дескрипторів, тож не можна створити файл для заповнення.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>не можна створити файл для заповнення (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -581,6 +589,14 @@
         <source>%1 is damaged (too large to read) and was left as it is.</source>
         <translation>%1 пошкоджено (завеликий, щоб прочитати) і залишено як є.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the removal could not be started.</source>
+        <translation>Нічого не вилучено: вилучення не вдалося запустити.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Можливо, досягнуто системних обмежень на процеси або пам’ять.</translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -709,6 +725,14 @@
     <message>
         <source>%1 had been overwritten. The space is free again.</source>
         <translation>Було перезаписано %1. Місце знову вільне.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Нічого не записано: заповнення не вдалося запустити.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Можливо, досягнуто системних обмежень на процеси або пам’ять.</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,7 @@ finish() {
 }
 
 start_xvfb() {
+    : > "$SCRATCH/displayfd"
     exec 3<> "$SCRATCH/displayfd"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$SCRATCH/xvfb.log" 2>&1 &
     XVFB_PID=$!

@@ -17,7 +17,7 @@ start_xvfb
 volume=$SCRATCH/volume
 mkdir -p "$volume"
 cleanup() {
-    umount "$volume" 2> /dev/null
+    umount "$volume" "$SCRATCH/small" 2> /dev/null
     cleanup_lib
 }
 trap cleanup EXIT
@@ -97,7 +97,7 @@ idle=$(used)
 # file system, among those the user may fill; Escape, and nothing is written.
 if command -v gio > /dev/null; then
     borrow_opt "$2"
-    trap 'give_back_opt; umount "$volume" 2> /dev/null' EXIT
+    trap 'umount "$volume" "$SCRATCH/small" 2> /dev/null; give_back_opt' EXIT
     HOME="$SCRATCH/home" "$PURGEX" --configure > /dev/null 2>&1
     launcher=$SCRATCH/home/.local/share/applications/purgex-wipe-free-space.desktop
     HOME="$SCRATCH/home" gio launch "$launcher" > /dev/null 2>&1 &
@@ -114,5 +114,26 @@ fi
 started "display lost"
 kill "$XVFB_PID"
 given_back "display lost" 1
+
+# The display goes away once the fill is done, while its outcome is shown: the wipe finished,
+# and its status says so. On a small image of its own, filled in a moment.
+start_xvfb
+small=$SCRATCH/small
+mkdir -p "$small"
+truncate -s 64M "$SCRATCH/small.img"
+mkfs.ext4 -q "$SCRATCH/small.img" && mount -o loop "$SCRATCH/small.img" "$small"
+"$PURGEX" --wipe-free-space "$small" > /dev/null 2>&1 &
+pid=$!
+answer Confirmation y
+if command -v tesseract > /dev/null; then
+    shown=$(screen_shows "of free space overwritten")
+    check "display lost after the fill: the outcome is up" 1 "$(grep -c 'of free space overwritten' <<< "$shown")"
+else
+    sleep 5
+fi
+kill "$XVFB_PID"
+wait_exit "$pid" 20
+check "display lost after the fill: status" 0 "$STATUS"
+umount "$small"
 
 finish
