@@ -135,6 +135,9 @@ void FreeSpaceWiper::run()
     m_expected.storeRelaxed(qint64(blocks) * qint64(fileSystem.f_frsize));
 
     const bool filled = fill();
+    // Measured while the fill still holds everything it wrote.
+    if (filled && !cancelled() && ::fstatvfs(m_folder->fd(), &fileSystem) == 0)
+        m_keptFree = qint64(::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail) * qint64(fileSystem.f_frsize);
     releaseAll();
     // Copy-on-write file systems count the blocks free once what freed them is committed.
     ::syncfs(m_folder->fd());

@@ -46,6 +46,9 @@ public:
     Trim trim() const { return m_trim; }
     qint64 trimmed() const { return m_trimmed; }
     int filesUsed() const { return m_filesUsed; }
+    // What the file system still called free when the fill could write no more: what it keeps
+    // for itself, out of any write's reach. Read once the thread has ended; 0 unless it filled.
+    qint64 keptFree() const { return m_keptFree; }
 
     // How large one write is at most, and how much is written between two syncs.
     static constexpr qint64 chunkSize = 4 << 20;
@@ -75,6 +78,7 @@ private:
     int m_filesUsed = 0;
     Trim m_trim = Trim::NotTried;
     qint64 m_trimmed = 0;
+    qint64 m_keptFree = 0;
 };
 
 #endif // FREESPACEWIPER_H

@@ -173,6 +173,9 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
     const int state = worker->state();
     const QString written = displaySize(worker->written());
     QStringList lines = wipeLimits(facts, ::geteuid() == 0);
+    if (state == Ok && worker->keptFree() > 0)
+        lines.prepend(WipeDialog::tr("%1 that the file system keeps for itself could not be overwritten.")
+                          .arg(displaySize(worker->keptFree())));
     if (state == Ok)
         lines.append(trimLine(worker->trim(), worker->trimmed(), facts));
     const QString stopped = WipeDialog::tr("Stopped: %1 of %2 had been overwritten. The space is free again.")

@@ -180,18 +180,22 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
     // No more files can be read afterwards than after a plain fill of random data as root;
     // on these none at all.
     QTest::addColumn<bool>("none");
+    // Whether it still calls some space free when no write gets any more (ext4's reserved
+    // clusters, btrfs's reserve for its metadata).
+    QTest::addColumn<bool>("keepsSome");
 
-    QTest::newRow("ext4") << "ext4" << false;
+    QTest::newRow("ext4") << "ext4" << false << true;
     // FUSE, as removable media are mounted where the kernel has no exFAT.
-    QTest::newRow("exFAT through FUSE") << "exfat-fuse" << true;
+    QTest::newRow("exFAT through FUSE") << "exfat-fuse" << true << false;
     // Compressed: zeros would be stored as nothing.
-    QTest::newRow("btrfs, compress-force=zstd") << "btrfs" << true;
+    QTest::newRow("btrfs, compress-force=zstd") << "btrfs" << true << true;
 }
 
 void TestWipeFreeSpace::overwritesWhatWasRemoved()
 {
     QFETCH(QString, kind);
     QFETCH(bool, none);
+    QFETCH(bool, keepsSome);
 
     QTemporaryDir dir;
     Volume volume(dir.path(), kind);
@@ -223,6 +227,12 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved()
     QCOMPARE(answerer.seen.size(), 2);
     QVERIFY2(answerer.seen.at(1).text.contains(QStringLiteral("of free space overwritten on ") + volume.mountPoint()),
              qPrintable(answerer.seen.at(1).text));
+    // What stayed free when nothing more could be written is named, where there was any.
+    QCOMPARE(answerer.seen.at(1).informative.contains(
+                 QRegularExpression(QStringLiteral("^[1-9][0-9.]* [kMG]B that the file system keeps for itself could "
+                                                   "not be overwritten\\.$"),
+                                    QRegularExpression::MultilineOption)),
+             keepsSome);
     // The space is free again, and nothing is left.
     QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              before);

@@ -708,5 +708,9 @@
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Möglicherweise wurden die Grenzen des Systems für Prozesse oder Speicher erreicht.</translation>
     </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1, die das Dateisystem für sich behält, konnten nicht überschrieben werden.</translation>
+    </message>
 </context>
 </TS>

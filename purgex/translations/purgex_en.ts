@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
-        <translation>The system's limits on processes or memory may have been reached.</translation>
+        <translation>The system&apos;s limits on processes or memory may have been reached.</translation>
     </message>
 </context>
 <context>
@@ -706,7 +706,11 @@
     </message>
     <message>
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
-        <translation>The system's limits on processes or memory may have been reached.</translation>
+        <translation>The system&apos;s limits on processes or memory may have been reached.</translation>
+    </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1 that the file system keeps for itself could not be overwritten.</translation>
     </message>
 </context>
 </TS>

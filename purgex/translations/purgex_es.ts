@@ -708,5 +708,9 @@
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Puede que se hayan alcanzado los límites del sistema de procesos o de memoria.</translation>
     </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>No se pudieron sobrescribir %1 que el sistema de archivos reserva para sí.</translation>
+    </message>
 </context>
 </TS>

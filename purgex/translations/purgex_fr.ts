@@ -708,5 +708,9 @@
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Les limites du système en processus ou en mémoire ont peut-être été atteintes.</translation>
     </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1 que le système de fichiers garde pour lui n’ont pas pu être écrasés.</translation>
+    </message>
 </context>
 </TS>

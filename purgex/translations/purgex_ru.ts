@@ -734,5 +734,9 @@
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Возможно, достигнуты системные ограничения на процессы или память.</translation>
     </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1, которые файловая система оставляет для себя, перезаписать не удалось.</translation>
+    </message>
 </context>
 </TS>

@@ -734,5 +734,9 @@
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Можливо, досягнуто системних обмежень на процеси або пам’ять.</translation>
     </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1, які файлова система залишає для себе, перезаписати не вдалося.</translation>
+    </message>
 </context>
 </TS>
