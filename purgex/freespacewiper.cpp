@@ -1,5 +1,6 @@
 #include "freespacewiper.h"
 
+#include "paths.h"
 #include "walkrules.h"
 
 #include <QMutexLocker>
@@ -207,6 +208,13 @@ int FreeSpaceWiper::openFill()
     return fd;
 }
 
+void FreeSpaceWiper::failByQuota()
+{
+    // The user's share of the disk is used up, not the disk: what is beyond it stays as it was.
+    fail(tr("a disk quota stopped the fill, with %1 of the free space not overwritten.")
+             .arg(displaySize(qMax<qint64>(0, expected() - written()))));
+}
+
 QString FreeSpaceWiper::noFileText(int error) const
 {
     struct statvfs fileSystem;
@@ -266,7 +274,11 @@ bool FreeSpaceWiper::fill()
             direct = ::fcntl(fd, F_GETFL) & O_DIRECT;
             continue;
         }
-        if (error != ENOSPC && error != EDQUOT) {
+        if (error == EDQUOT) {
+            failByQuota();
+            return false;
+        }
+        if (error != ENOSPC) {
             fail(systemError(error));
             return false;
         }
@@ -300,7 +312,11 @@ bool FreeSpaceWiper::syncAll(bool *full)
             return false;
         // What did not fit is dropped, and the disk is full: that is the aim.
         if (::fdatasync(fd) != 0) {
-            if (errno != ENOSPC && errno != EDQUOT) {
+            if (errno == EDQUOT) {
+                failByQuota();
+                return false;
+            }
+            if (errno != ENOSPC) {
                 fail(systemError(errno));
                 return false;
             }

@@ -60,6 +60,7 @@ protected:
 private:
     int openFill();
     QString noFileText(int error) const;
+    void failByQuota();
     bool fill();
     bool syncAll(bool *full);
     void releaseAll();

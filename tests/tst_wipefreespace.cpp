@@ -171,6 +171,7 @@ private slots:
     void goesOnWhereAFileMayGrowNoFurther();
     void saysWhenItsMountIsUnseen();
     void failsWithoutAFreeInode();
+    void stopsAtAQuota();
     void saysWhenTheFillCannotStart();
 };
 
@@ -453,6 +454,29 @@ void TestWipeFreeSpace::failsWithoutAFreeInode()
                                                       "inode left, so no file can be made to fill it.")
                                            .arg(volume.mountPoint()));
     QCOMPARE(answerer.seen.at(1).informative, QStringLiteral("0 bytes had been overwritten. The space is free again."));
+}
+
+// A quota ends the fill long before the disk is full (a btrfs qgroup limit, which holds root
+// back too): that is no success, and the space beyond it is said to be left as it was.
+void TestWipeFreeSpace::stopsAtAQuota()
+{
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("btrfs"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    QVERIFY(run(QStringLiteral("btrfs"), {QStringLiteral("quota"), QStringLiteral("enable"), volume.mountPoint()}));
+    QVERIFY(run(QStringLiteral("btrfs"),
+                {QStringLiteral("qgroup"), QStringLiteral("limit"), QStringLiteral("8M"), volume.mountPoint()}));
+
+    FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
+    wiper.start();
+    wiper.wait();
+    QCOMPARE(wiper.state(), int(Failed));
+    QVERIFY2(wiper.written() <= 8 << 20, qPrintable(QString::number(wiper.written())));
+    QVERIFY2(wiper.errorString().startsWith(QStringLiteral("a disk quota stopped the fill, with ")),
+             qPrintable(wiper.errorString()));
+    QVERIFY(wiper.errorString().endsWith(QStringLiteral(" of the free space not overwritten.")));
+    QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The system lets no thread start for the fill (its limits reached): a failure at once, not a

@@ -15,6 +15,10 @@
         <source>no file can be made to fill it (%1).</source>
         <translation>Es kann keine Datei zum Füllen angelegt werden (%1).</translation>
     </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>Ein Speicherkontingent hat das Füllen beendet; %1 des freien Speicherplatzes wurden nicht überschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

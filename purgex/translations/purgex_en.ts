@@ -15,6 +15,10 @@
         <source>no file can be made to fill it (%1).</source>
         <translation>no file can be made to fill it (%1).</translation>
     </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>a disk quota stopped the fill, with %1 of the free space not overwritten.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

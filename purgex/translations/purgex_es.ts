@@ -15,6 +15,10 @@
         <source>no file can be made to fill it (%1).</source>
         <translation>no se puede crear ningún archivo para llenarlo (%1).</translation>
     </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>una cuota de disco detuvo el llenado, y %1 del espacio libre quedaron sin sobrescribir.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -15,6 +15,10 @@
         <source>no file can be made to fill it (%1).</source>
         <translation>aucun fichier ne peut être créé pour le remplir (%1).</translation>
     </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>un quota de disque a arrêté le remplissage : %1 de l’espace libre n’ont pas été écrasés.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -15,6 +15,10 @@
         <source>no file can be made to fill it (%1).</source>
         <translation>нельзя создать файл для заполнения (%1).</translation>
     </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>заполнение остановила дисковая квота: %1 свободного места не перезаписаны.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

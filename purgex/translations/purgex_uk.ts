@@ -15,6 +15,10 @@
         <source>no file can be made to fill it (%1).</source>
         <translation>не можна створити файл для заповнення (%1).</translation>
     </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>заповнення зупинила дискова квота: %1 вільного місця не перезаписано.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
