@@ -1,10 +1,12 @@
 #include "freespacewiper.h"
 
+#include "folderlisting.h"
 #include "paths.h"
 #include "walkrules.h"
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -15,12 +17,21 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/random.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr qint64 blockSize = 4096;
+
+// Whether the open folder is on a FUSE file system.
+bool isFuse(int folder)
+{
+    constexpr long fuseMagic = 0x65735546;
+    struct statfs facts;
+    return ::fstatfs(folder, &facts) == 0 && long(facts.f_type) == fuseMagic;
+}
 // A file system that gives room back once what was written is on the disk (copy-on-write,
 // compression) is filled again this often at most.
 constexpr int refills = 8;
@@ -131,6 +142,7 @@ void FreeSpaceWiper::run()
     struct statvfs fileSystem;
     if (::fstatvfs(m_folder->fd(), &fileSystem) != 0)
         return fail(systemError(errno));
+    removeLeftovers();
     // Root may use what the file system keeps back for it, and fills that too.
     const auto blocks = ::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail;
     m_expected.storeRelaxed(qint64(blocks) * qint64(fileSystem.f_frsize));
@@ -163,6 +175,7 @@ int FreeSpaceWiper::openFill()
     const int folder = m_folder->fd();
     // Straight to the disk where the file system allows it: nothing waits in memory when the
     // fill is stopped, and the disk is written as fast as it goes.
+    QByteArray kept;
     int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_DIRECT | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EINVAL)
         fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -170,6 +183,7 @@ int FreeSpaceWiper::openFill()
         // No unnamed files here (FUSE, exFAT): a hidden name, unlinked at once.
         static const char digits[] = "0123456789abcdef";
         RandomWords random;
+        const bool keepNames = isFuse(folder);
         for (int attempt = 0; attempt < 100; ++attempt) {
             QByteArray name(".purgex-wipe-");
             for (quint64 bits = random.next(), i = 0; i < 16; ++i, bits >>= 4)
@@ -177,6 +191,10 @@ int FreeSpaceWiper::openFill()
             fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno == EEXIST)
                 continue;
+            if (fd >= 0 && keepNames) {
+                kept = name;
+                break;
+            }
             if (fd >= 0 && ::unlinkat(folder, name.constData(), 0) != 0) {
                 const int error = errno;
                 ::close(fd);
@@ -194,18 +212,53 @@ int FreeSpaceWiper::openFill()
         if (m_files.empty())
             fail(noFileText(error));
         else if (error != ENOSPC && error != EDQUOT)
-            fail(systemError(error));
+            failWith(error);
         return -1;
     }
     struct statx status;
     if (!lookUp(fd, &status) || !S_ISREG(status.stx_mode) || deviceOf(status) != deviceOf(m_folder->status())) {
         ::close(fd);
+        if (!kept.isEmpty())
+            ::unlinkat(folder, kept.constData(), 0);
         fail(tr("The file system changed under the folder."));
         return -1;
     }
     m_files.push_back(fd);
+    m_names.push_back(kept);
     ++m_filesUsed;
     return fd;
+}
+
+void FreeSpaceWiper::failWith(int error)
+{
+    // A FUSE program that died, a disk that went: what was written may stay where it is.
+    if (error == ENOTCONN || error == ECONNABORTED || error == EIO || error == ENODEV) {
+        m_givenBack = false;
+        fail(tr("the file system stopped answering (%1).").arg(systemError(error)));
+        return;
+    }
+    fail(systemError(error));
+}
+
+void FreeSpaceWiper::removeLeftovers()
+{
+    // ".purgex-wipe-" and sixteen hex digits: regular files of ours with no other name.
+    const int folder = m_folder->fd();
+    FolderListing names;
+    if (!names.read(folder, FolderListing::Order::AsStored))
+        return;
+    static const QByteArray prefix = QByteArrayLiteral(".purgex-wipe-");
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray name = QByteArray::fromRawData(names.at(i), int(std::strlen(names.at(i))));
+        if (name.size() != prefix.size() + 16 || !name.startsWith(prefix)
+            || !std::all_of(name.cbegin() + prefix.size(), name.cend(),
+                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+            continue;
+        struct statx status;
+        if (lookUp(folder, names.at(i), &status) && S_ISREG(status.stx_mode) && status.stx_uid == ::geteuid()
+            && status.stx_nlink == 1 && ::unlinkat(folder, names.at(i), 0) == 0)
+            ++m_leftoversRemoved;
+    }
 }
 
 void FreeSpaceWiper::failByQuota()
@@ -279,7 +332,7 @@ bool FreeSpaceWiper::fill()
             return false;
         }
         if (error != ENOSPC) {
-            fail(systemError(error));
+            failWith(error);
             return false;
         }
         // Smaller writes, down to one block, fill what is left.
@@ -317,7 +370,7 @@ bool FreeSpaceWiper::syncAll(bool *full)
                 return false;
             }
             if (errno != ENOSPC) {
-                fail(systemError(errno));
+                failWith(errno);
                 return false;
             }
             *full = true;
@@ -330,7 +383,11 @@ void FreeSpaceWiper::releaseAll()
 {
     // Every file has no name: closing it frees its blocks. A close that reports a write that
     // failed (a network or FUSE file system) frees them all the same.
-    for (const int fd : m_files)
-        ::close(fd);
+    for (size_t i = 0; i < m_files.size(); ++i) {
+        ::close(m_files[i]);
+        if (!m_names[i].isEmpty() && ::unlinkat(m_folder->fd(), m_names[i].constData(), 0) != 0 && errno != ENOENT)
+            m_givenBack = false;
+    }
     m_files.clear();
+    m_names.clear();
 }

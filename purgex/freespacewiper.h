@@ -46,6 +46,14 @@ public:
     Trim trim() const { return m_trim; }
     qint64 trimmed() const { return m_trimmed; }
     int filesUsed() const { return m_filesUsed; }
+    // Fill files that an earlier run left under its own names (ended between making a file and
+    // unlinking it, or on a FUSE file system whose program died), removed before this fill.
+    // Read once the thread has ended.
+    int leftoversRemoved() const { return m_leftoversRemoved; }
+    // Whether every file of this fill is gone again; false when the file system stopped
+    // answering, so that what the fill left may still take the space until a later run.
+    // Read once the thread has ended.
+    bool givenBack() const { return m_givenBack; }
     // What the file system still called free when the fill could write no more: what it keeps
     // for itself, out of any write's reach. Read once the thread has ended; 0 unless it filled.
     qint64 keptFree() const { return m_keptFree; }
@@ -58,9 +66,11 @@ protected:
     void run() override;
 
 private:
+    void removeLeftovers();
     int openFill();
     QString noFileText(int error) const;
     void failByQuota();
+    void failWith(int error);
     bool fill();
     bool syncAll(bool *full);
     void releaseAll();
@@ -76,6 +86,12 @@ private:
 
     // Used by the thread alone.
     std::vector<int> m_files;
+    // The names kept while filling, beside m_files (empty where the file has none): on FUSE,
+    // whose unlinked open files take a hidden name of its own, ours stay until the end, so
+    // that a later run knows them.
+    std::vector<QByteArray> m_names;
+    int m_leftoversRemoved = 0;
+    bool m_givenBack = true;
     int m_filesUsed = 0;
     Trim m_trim = Trim::NotTried;
     qint64 m_trimmed = 0;

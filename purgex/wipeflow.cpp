@@ -178,6 +178,9 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
                           .arg(displaySize(worker->keptFree())));
     if (state == Ok)
         lines.append(trimLine(worker->trim(), worker->trimmed(), facts));
+    if (worker->leftoversRemoved() > 0)
+        lines.prepend(WipeDialog::tr("%n file(s) that an earlier fill left were removed first.", nullptr,
+                                     worker->leftoversRemoved()));
     const QString stopped = WipeDialog::tr("Stopped: %1 of %2 had been overwritten. The space is free again.")
                                 .arg(written, displaySize(worker->expected()));
     if (stop.received()) {
@@ -196,7 +199,11 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
         showOutcome(QMessageBox::Warning,
                     WipeDialog::tr("The free space of %1 could not be overwritten: %2")
                         .arg(shownMount(facts), worker->errorString()),
-                    {WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)});
+                    {worker->givenBack()
+                         ? WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)
+                         : WipeDialog::tr("%1 had been overwritten. The space may not be free again: the next wipe of "
+                                          "this file system gives back what this one left.")
+                               .arg(written)});
         return 1;
     default:
         showOutcome(QMessageBox::Information, stopped, {});

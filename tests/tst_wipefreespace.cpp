@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -172,6 +173,8 @@ private slots:
     void saysWhenItsMountIsUnseen();
     void failsWithoutAFreeInode();
     void stopsAtAQuota();
+    void removesWhatAnEarlierFillLeft();
+    void saysWhenItsFileSystemDies();
     void saysWhenTheFillCannotStart();
 };
 
@@ -477,6 +480,66 @@ void TestWipeFreeSpace::stopsAtAQuota()
              qPrintable(wiper.errorString()));
     QVERIFY(wiper.errorString().endsWith(QStringLiteral(" of the free space not overwritten.")));
     QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A fill ended between making a file and unlinking it left one under its own name: the next
+// run removes it first, and only what has exactly that form.
+void TestWipeFreeSpace::removesWhatAnEarlierFillLeft()
+{
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("ext4"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    const QString left = volume.mountPoint() + QStringLiteral("/.purgex-wipe-0123456789abcdef");
+    writeFile(left, QByteArray(1 << 20, 'x'));
+    const QStringList others = {QStringLiteral(".purgex-wipe-01234"), QStringLiteral(".purgex-wipe-0123456789abcdeg"),
+                                QStringLiteral("lost+found")};
+    for (const QString &name : others.mid(0, 2))
+        writeFile(volume.mountPoint() + QLatin1Char('/') + name, "the user's");
+    FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
+    wiper.start();
+    wiper.wait();
+    QCOMPARE(wiper.state(), int(Ok));
+    QCOMPARE(wiper.leftoversRemoved(), 1);
+    QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), others);
+}
+
+// exFAT's FUSE program dies in the middle of a fill: that is said, and the space is not called
+// free; the fill's file keeps our name, and the next run, once it is mounted again, removes it.
+void TestWipeFreeSpace::saysWhenItsFileSystemDies()
+{
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("exfat-fuse"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    QByteArray program;
+    QVERIFY(run(QStringLiteral("pgrep"), {QStringLiteral("-f"), QStringLiteral("mount.exfat-fuse .* ") + volume.mountPoint()},
+                &program));
+    {
+        FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
+        wiper.start();
+        while (wiper.written() < (4 << 20) && !wiper.isFinished())
+            QThread::usleep(200);
+        QVERIFY(!wiper.isFinished());
+        QCOMPARE(::kill(pid_t(program.toInt()), SIGKILL), 0);
+        wiper.wait();
+        QCOMPARE(wiper.state(), int(Failed));
+        QVERIFY2(wiper.errorString().startsWith(QStringLiteral("the file system stopped answering")),
+                 qPrintable(wiper.errorString()));
+        QVERIFY(!wiper.givenBack());
+    }
+    volume.unmount();
+    QVERIFY(volume.mount());
+    const QStringList left = QDir(volume.mountPoint()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left.first().startsWith(QStringLiteral(".purgex-wipe-")), qPrintable(left.first()));
+
+    FreeSpaceWiper again(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
+    again.start();
+    again.wait();
+    QCOMPARE(again.state(), int(Ok));
+    QCOMPARE(again.leftoversRemoved(), 1);
+    QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // The system lets no thread start for the fill (its limits reached): a failure at once, not a

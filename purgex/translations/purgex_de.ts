@@ -19,6 +19,10 @@
         <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
         <translation>Ein Speicherkontingent hat das Füllen beendet; %1 des freien Speicherplatzes wurden nicht überschrieben.</translation>
     </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>Das Dateisystem antwortet nicht mehr (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -715,6 +719,17 @@
     <message>
         <source>%1 that the file system keeps for itself could not be overwritten.</source>
         <translation>%1, die das Dateisystem für sich behält, konnten nicht überschrieben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>%n Datei, die ein früheres Füllen hinterlassen hat, wurde zuerst entfernt.</numerusform>
+            <numerusform>%n Dateien, die ein früheres Füllen hinterlassen hat, wurden zuerst entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
+        <translation>%1 waren überschrieben. Der Speicherplatz ist womöglich nicht wieder frei: Das nächste Überschreiben dieses Dateisystems gibt frei, was dieses hinterlassen hat.</translation>
     </message>
 </context>
 </TS>

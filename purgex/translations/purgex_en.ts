@@ -19,6 +19,10 @@
         <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
         <translation>a disk quota stopped the fill, with %1 of the free space not overwritten.</translation>
     </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>the file system stopped answering (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -715,6 +719,17 @@
     <message>
         <source>%1 that the file system keeps for itself could not be overwritten.</source>
         <translation>%1 that the file system keeps for itself could not be overwritten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>%n file that an earlier fill left was removed first.</numerusform>
+            <numerusform>%n files that an earlier fill left were removed first.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
+        <translation>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
         <translation>una cuota de disco detuvo el llenado, y %1 del espacio libre quedaron sin sobrescribir.</translation>
     </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>el sistema de archivos dejó de responder (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -715,6 +719,17 @@
     <message>
         <source>%1 that the file system keeps for itself could not be overwritten.</source>
         <translation>No se pudieron sobrescribir %1 que el sistema de archivos reserva para sí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>Primero se eliminó %n archivo que dejó un llenado anterior.</numerusform>
+            <numerusform>Primero se eliminaron %n archivos que dejó un llenado anterior.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
+        <translation>Se habían sobrescrito %1. Puede que el espacio no esté libre de nuevo: la próxima limpieza de este sistema de archivos devolverá lo que esta dejó.</translation>
     </message>
 </context>
 </TS>

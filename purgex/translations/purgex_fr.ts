@@ -19,6 +19,10 @@
         <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
         <translation>un quota de disque a arrêté le remplissage : %1 de l’espace libre n’ont pas été écrasés.</translation>
     </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>le système de fichiers a cessé de répondre (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -715,6 +719,17 @@
     <message>
         <source>%1 that the file system keeps for itself could not be overwritten.</source>
         <translation>%1 que le système de fichiers garde pour lui n’ont pas pu être écrasés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>%n fichier laissé par un remplissage précédent a d’abord été supprimé.</numerusform>
+            <numerusform>%n fichiers laissés par un remplissage précédent ont d’abord été supprimés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
+        <translation>%1 avaient été écrasés. L’espace n’est peut-être pas libre à nouveau : le prochain effacement de ce système de fichiers rendra ce que celui-ci a laissé.</translation>
     </message>
 </context>
 </TS>

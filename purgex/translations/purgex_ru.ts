@@ -19,6 +19,10 @@
         <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
         <translation>заполнение остановила дисковая квота: %1 свободного места не перезаписаны.</translation>
     </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>файловая система перестала отвечать (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -741,6 +745,18 @@
     <message>
         <source>%1 that the file system keeps for itself could not be overwritten.</source>
         <translation>%1, которые файловая система оставляет для себя, перезаписать не удалось.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>Сначала удалён %n файл, оставшийся от прежнего заполнения.</numerusform>
+            <numerusform>Сначала удалены %n файла, оставшиеся от прежнего заполнения.</numerusform>
+            <numerusform>Сначала удалено %n файлов, оставшихся от прежнего заполнения.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
+        <translation>Было перезаписано %1. Место, возможно, не освобождено: следующая очистка этой файловой системы освободит то, что осталось от этой.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,10 @@
         <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
         <translation>заповнення зупинила дискова квота: %1 вільного місця не перезаписано.</translation>
     </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>файлова система перестала відповідати (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -741,6 +745,18 @@
     <message>
         <source>%1 that the file system keeps for itself could not be overwritten.</source>
         <translation>%1, які файлова система залишає для себе, перезаписати не вдалося.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>Спершу вилучено %n файл, що лишився від попереднього заповнення.</numerusform>
+            <numerusform>Спершу вилучено %n файли, що лишилися від попереднього заповнення.</numerusform>
+            <numerusform>Спершу вилучено %n файлів, що лишилися від попереднього заповнення.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
+        <translation>Було перезаписано %1. Місце, можливо, не звільнено: наступне очищення цієї файлової системи звільнить те, що лишилося від цього.</translation>
     </message>
 </context>
 </TS>
