@@ -14,33 +14,6 @@
 
 namespace {
 
-struct MountEntry
-{
-    quint64 id = 0;
-    QByteArray mountPoint;
-    QByteArray options;
-    QByteArray type;
-    QByteArray source;
-};
-
-// /proc/self/mountinfo: "36 35 98:0 /root /mount/point rw,noatime ... - type source options".
-QList<MountEntry> mountTable()
-{
-    QList<MountEntry> mounts;
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return mounts;
-    for (const QByteArray &line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        const int separator = fields.indexOf("-", 6);
-        if (separator < 0 || separator + 2 >= fields.size())
-            continue;
-        mounts.append({fields.at(0).toULongLong(), unescapeMountField(fields.at(4)), fields.at(5),
-                       fields.at(separator + 1), unescapeMountField(fields.at(separator + 2))});
-    }
-    return mounts;
-}
-
 bool isOneOf(const QByteArray &type, std::initializer_list<const char *> types)
 {
     return std::any_of(types.begin(), types.end(), [&](const char *known) { return type == known; });

@@ -183,17 +183,28 @@ QString mountSource(quint64 mountId)
     return QFile::decodeName(source);
 }
 
+// /proc/self/mountinfo: "36 35 98:0 /root /mount/point rw,noatime ... - type source options".
+QList<MountEntry> mountTable()
+{
+    QList<MountEntry> mounts;
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return mounts;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const int separator = fields.indexOf("-", 6);
+        if (separator < 0 || separator + 2 >= fields.size())
+            continue;
+        mounts.append({fields.at(0).toULongLong(), unescapeMountField(fields.at(4)), fields.at(5),
+                       fields.at(separator + 1), unescapeMountField(fields.at(separator + 2))});
+    }
+    return mounts;
+}
+
 QHash<quint64, QByteArray> mountTypes()
 {
     QHash<quint64, QByteArray> types;
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return types;
-    for (const QByteArray &line : mounts.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        const int separator = fields.indexOf("-", 6);
-        if (separator > 0 && separator + 1 < fields.size())
-            types.insert(fields.at(0).toULongLong(), unescapeMountField(fields.at(separator + 1)));
-    }
+    for (const MountEntry &mount : mountTable())
+        types.insert(mount.id, mount.type);
     return types;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 
 // Why overwriting may leave the old contents readable.
 enum StorageCaveat {
@@ -38,8 +39,20 @@ QByteArray unescapeMountField(const QByteArray &field);
 // it: the device or file system, with the folder of it that is mounted when that is not its
 // root ("/dev/sda1[/srv/data]"). Empty when it can't be told.
 QString mountSource(quint64 mountId);
-// The type of the file system of each mount, by its id, as the mount table names it now
-// ("ext4", "fuse.gvfsd-fuse").
+// One line of the mount table.
+struct MountEntry
+{
+    quint64 id = 0;
+    QByteArray mountPoint;
+    QByteArray options;
+    QByteArray type; // as the table names it: "ext4", "fuse.gvfsd-fuse"
+    QByteArray source;
+};
+
+// The mounts of this process's mount namespace, as they are now.
+QList<MountEntry> mountTable();
+
+// The type of the file system of each mount, by its id.
 QHash<quint64, QByteArray> mountTypes();
 
 // What overwriting a file in place asks of the file system of the open `fd`: the bytes free

@@ -196,24 +196,15 @@ TrashFolders TrashFolders::ofCurrentUser()
         const QByteArray home = qgetenv("HOME");
         dataHome = home.startsWith('/') ? home + "/.local/share" : QByteArray();
     }
+    // An automount point is left alone: looking into it would mount it. The kernel's own file
+    // systems hold nobody's trash.
+    static const QSet<QByteArray> noTrash = {"autofs", "proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue",
+                                             "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs",
+                                             "fusectl", "binfmt_misc", "hugetlbfs", "efivarfs", "nsfs"};
     QList<QByteArray> tops;
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (mounts.open(QIODevice::ReadOnly)) {
-        // "36 35 98:0 /root /mount/point options ... - type source ...": the fifth field. An
-        // automount point is left alone: looking into it would mount it. The kernel's own file
-        // systems hold nobody's trash.
-        static const QSet<QByteArray> noTrash = {"autofs", "proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue",
-                                                 "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs",
-                                                 "fusectl", "binfmt_misc", "hugetlbfs", "efivarfs", "nsfs"};
-        for (const QByteArray &line : mounts.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.split(' ');
-            const int separator = fields.indexOf("-");
-            if (fields.size() <= 4 || (separator > 0 && noTrash.contains(fields.value(separator + 1))))
-                continue;
-            const QByteArray top = unescapeMountField(fields.at(4));
-            if (!tops.contains(top))
-                tops.append(top);
-        }
+    for (const MountEntry &mount : mountTable()) {
+        if (!noTrash.contains(mount.type) && !tops.contains(mount.mountPoint))
+            tops.append(mount.mountPoint);
     }
     return TrashFolders(dataHome.isEmpty() ? QByteArray() : dataHome + "/Trash", tops, ::getuid());
 }

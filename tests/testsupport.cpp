@@ -194,10 +194,17 @@ AddressSpaceLimit::~AddressSpaceLimit()
         limit.rlim_cur = rlim_t(m_current);
         ::setrlimit(RLIMIT_AS, &limit);
     }
+    m_gate.release(int(m_holders.size()));
+    for (std::thread &holder : m_holders)
+        holder.join();
 }
 
 bool AddressSpaceLimit::tighten()
 {
+    // More than the C library keeps (40 MiB of them).
+    constexpr int stacksKept = 16;
+    for (int i = 0; i < stacksKept; ++i)
+        m_holders.emplace_back([this] { m_gate.acquire(); });
     QFile status(QStringLiteral("/proc/self/status"));
     if (!m_saved || !status.open(QIODevice::ReadOnly))
         return false;

@@ -4,8 +4,12 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSemaphore>
 #include <QString>
 #include <QStringList>
+
+#include <thread>
+#include <vector>
 
 // Puts the stand-in shred first on PATH for its lifetime and reads what it logged.
 // Options are the SHRED_STUB_* variables that the stand-in documents.
@@ -95,7 +99,9 @@ private:
 };
 
 // The process's address space kept, once tightened, to what is mapped then and a little more:
-// room for small allocations, none for a thread's stack. As it was again when it goes.
+// room for small allocations, none for a new thread's stack. The stacks of threads that ended,
+// which the C library keeps to give to the next ones, are held by threads of its own meanwhile.
+// As it was again when it goes.
 class AddressSpaceLimit
 {
 public:
@@ -111,6 +117,8 @@ private:
     bool m_saved = false;
     bool m_tightened = false;
     quint64 m_current = 0;
+    QSemaphore m_gate;
+    std::vector<std::thread> m_holders;
 };
 
 // Standard output on /dev/null for its lifetime, as a program started from a menu has it: no

@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -22,7 +21,6 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include <cstring>
 
@@ -87,19 +85,14 @@ void TestRemovalFlow::saysWhenTheRemovalCannotStart()
     BoxAnswerer answerer(QStringLiteral("yes"));
     int status;
     {
-        // The count's thread leaves its stack to be taken again: a thread of ours holds it.
-        QSemaphore gate;
-        std::unique_ptr<std::thread> holder;
         AddressSpaceLimit limit;
-        answerer.whileAsked = [&] {
+        answerer.whileAsked = [&limit] {
+            // The count's thread ends first: its stack is kept for the next.
             QThread::msleep(200);
-            holder = std::make_unique<std::thread>([&gate] { gate.acquire(); });
             limit.tighten();
         };
         status = runRemoval({QFile::encodeName(target)}, QStringLiteral("hint"));
         QVERIFY(limit.tightened());
-        gate.release();
-        holder->join();
     }
     QCOMPARE(status, 1);
     QCOMPARE(answerer.seen.size(), 2);
