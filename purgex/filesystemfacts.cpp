@@ -42,8 +42,10 @@ void readFileSystem(FileSystemFacts *facts, const HeldFolder &folder)
         return;
     const qint64 unit = qint64(fileSystem.f_frsize);
     facts->size = qint64(fileSystem.f_blocks) * unit;
-    facts->free = qint64(::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail) * unit;
-    facts->reserved = qint64(fileSystem.f_bfree - std::min(fileSystem.f_bfree, fileSystem.f_bavail)) * unit;
+    const bool rootReserve = hasRootReserve(folder.fd());
+    facts->free = qint64(::geteuid() == 0 && rootReserve ? fileSystem.f_bfree : fileSystem.f_bavail) * unit;
+    facts->reserved =
+        rootReserve ? qint64(fileSystem.f_bfree - std::min(fileSystem.f_bfree, fileSystem.f_bavail)) * unit : 0;
     const StorageFacts storage = probeStorage("/proc/self/fd/" + QByteArray::number(folder.fd()));
     facts->caveats = storageCaveats(storage.fileSystem, storage.rotational);
     if (fileSystem.f_flag & ST_RDONLY)

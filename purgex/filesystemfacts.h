@@ -20,8 +20,8 @@ struct FileSystemFacts
     QByteArray mountPoint; // as the mount table names it
     QByteArray type;       // "ext4", "btrfs", "fuseblk"
     QByteArray source;     // the device, as the mount table names it ("/dev/sdb1")
-    qint64 free = 0;       // bytes a fill by this user takes: the reserve too for root
-    qint64 reserved = 0;   // bytes kept for root
+    qint64 free = 0;       // bytes a fill by this user takes: root's reserve too for root
+    qint64 reserved = 0;   // bytes kept for root (none where the file system keeps no such reserve)
     qint64 size = 0;
     int caveats = 0;       // storageCaveats()
     Refusal refusal = Refusal::Unknown;

@@ -2,6 +2,7 @@
 
 #include "folderlisting.h"
 #include "paths.h"
+#include "storageprobe.h"
 #include "walkrules.h"
 
 #include <QMutexLocker>
@@ -144,13 +145,16 @@ void FreeSpaceWiper::run()
         return fail(systemError(errno));
     removeLeftovers();
     // Root may use what the file system keeps back for it, and fills that too.
-    const auto blocks = ::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail;
-    m_expected.storeRelaxed(qint64(blocks) * qint64(fileSystem.f_frsize));
+    m_mayUseReserve = ::geteuid() == 0 && hasRootReserve(m_folder->fd());
+    m_expected.storeRelaxed(writable(fileSystem));
 
     const bool filled = fill();
     // Measured while the fill still holds everything it wrote.
+    // What it still calls free: for an ordinary user, root's reserve is said apart.
     if (filled && !cancelled() && ::fstatvfs(m_folder->fd(), &fileSystem) == 0)
-        m_keptFree = qint64(::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail) * qint64(fileSystem.f_frsize);
+        m_keptFree = qint64(::geteuid() != 0 && hasRootReserve(m_folder->fd()) ? fileSystem.f_bavail
+                                                                               : fileSystem.f_bfree)
+                     * qint64(fileSystem.f_frsize);
     releaseAll();
     // Copy-on-write file systems count the blocks free once what freed them is committed.
     ::syncfs(m_folder->fd());
@@ -227,6 +231,11 @@ int FreeSpaceWiper::openFill()
     m_names.push_back(kept);
     ++m_filesUsed;
     return fd;
+}
+
+qint64 FreeSpaceWiper::writable(const struct statvfs &fileSystem) const
+{
+    return qint64(m_mayUseReserve ? fileSystem.f_bfree : fileSystem.f_bavail) * qint64(fileSystem.f_frsize);
 }
 
 void FreeSpaceWiper::failWith(int error)
@@ -349,8 +358,7 @@ bool FreeSpaceWiper::fill()
         struct statvfs fileSystem;
         const qint64 before = written();
         if (++round >= refills || before == lastRound || ::fstatvfs(fd, &fileSystem) != 0
-            || qint64(::geteuid() == 0 ? fileSystem.f_bfree : fileSystem.f_bavail) * qint64(fileSystem.f_frsize)
-                   < blockSize)
+            || writable(fileSystem) < blockSize)
             return true;
         lastRound = before;
         chunk = chunkSize;

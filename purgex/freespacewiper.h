@@ -13,6 +13,8 @@
 
 #include <vector>
 
+#include <sys/statvfs.h>
+
 // Fills the free space of the file system of a folder with random data, in files that nothing
 // can see and that are gone however the process ends: made with O_TMPFILE where the file system
 // has it, else made under a hidden name and unlinked at once while open. The data is synced,
@@ -71,6 +73,7 @@ private:
     QString noFileText(int error) const;
     void failByQuota();
     void failWith(int error);
+    qint64 writable(const struct statvfs &fileSystem) const;
     bool fill();
     bool syncAll(bool *full);
     void releaseAll();
@@ -90,6 +93,7 @@ private:
     // whose unlinked open files take a hidden name of its own, ours stay until the end, so
     // that a later run knows them.
     std::vector<QByteArray> m_names;
+    bool m_mayUseReserve = false; // root, where the file system keeps blocks for root
     int m_leftoversRemoved = 0;
     bool m_givenBack = true;
     int m_filesUsed = 0;

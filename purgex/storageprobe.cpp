@@ -201,6 +201,13 @@ QList<MountEntry> mountTable()
     return mounts;
 }
 
+bool hasRootReserve(int fd)
+{
+    constexpr long extMagic = 0xef53, f2fsMagic = 0xf2f52010;
+    struct statfs facts;
+    return ::fstatfs(fd, &facts) == 0 && (long(facts.f_type) == extMagic || long(facts.f_type) == f2fsMagic);
+}
+
 QHash<quint64, QByteArray> mountTypes()
 {
     QHash<quint64, QByteArray> types;

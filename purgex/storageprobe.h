@@ -28,6 +28,11 @@ int storageCaveats(const QByteArray &fileSystem, int rotational);
 // a partition counting as its disk and a device-mapper or RAID device as the disks beneath it.
 StorageFacts probeStorage(const QByteArray &path);
 
+// Whether the file system of the open `fd` keeps blocks that only root may write (ext2, ext3,
+// ext4, F2FS). Elsewhere what it calls free beyond what users may take is its own (btrfs
+// keeps room for its metadata), and no write reaches it, not even root's.
+bool hasRootReserve(int fd);
+
 // Whether the block device `major`:`minor` spins: 1, 0, or -1 when it can't be told.
 int rotationalFlag(unsigned major, unsigned minor);
 

@@ -168,6 +168,7 @@ private slots:
     void refuses_data();
     void refuses();
     void namesTheReserve();
+    void announcesWhatBtrfsLetsBeWritten();
     void choosesAFileSystem();
     void goesOnWhereAFileMayGrowNoFurther();
     void saysWhenItsMountIsUnseen();
@@ -325,6 +326,24 @@ void TestWipeFreeSpace::namesTheReserve()
     const QString reserve = QStringLiteral(" are kept for the system: only root can overwrite them.");
     QVERIFY(wipeLimits(facts, false).first().endsWith(reserve));
     QVERIFY(!wipeLimits(facts, true).join(QLatin1Char('\n')).contains(reserve));
+}
+
+// btrfs calls more free than data may take (room for its metadata), for root as for anyone: none
+// of it is called root's, and the fill announces what it then writes.
+void TestWipeFreeSpace::announcesWhatBtrfsLetsBeWritten()
+{
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("btrfs"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    const FileSystemFacts facts = FileSystemFacts::of(QFile::encodeName(volume.mountPoint()));
+    QCOMPARE(facts.reserved, qint64(0));
+    FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
+    wiper.start();
+    wiper.wait();
+    QCOMPARE(wiper.state(), int(Ok));
+    QVERIFY2(wiper.written() >= wiper.expected() * 9 / 10 && wiper.written() <= wiper.expected() * 11 / 10,
+             qPrintable(QStringLiteral("%1 written, %2 announced").arg(wiper.written()).arg(wiper.expected())));
 }
 
 // Without a folder: the file systems the user may fill, the home's first, each with what is free
