@@ -4,6 +4,7 @@
 #include "walkrules.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QSet>
 
@@ -72,6 +73,18 @@ FileSystemFacts FileSystemFacts::of(const HeldFolder &folder)
         }
     }
     readFileSystem(&facts, folder);
+    // ext4 keeps some clusters for itself, out of every write's reach, root's too: it says how
+    // many in sysfs, under the device's own name.
+    if (facts.type == "ext4" || facts.type == "ext3" || facts.type == "ext2") {
+        const QString device = QFileInfo(QFile::decodeName(facts.source)).canonicalFilePath();
+        QFile clusters(QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName()));
+        struct statvfs fileSystem;
+        if (!device.isEmpty() && clusters.open(QIODevice::ReadOnly) && ::fstatvfs(folder.fd(), &fileSystem) == 0) {
+            facts.ownReserve = clusters.readAll().trimmed().toLongLong() * qint64(fileSystem.f_frsize);
+            if (::geteuid() == 0)
+                facts.free = std::max<qint64>(0, facts.free - facts.ownReserve);
+        }
+    }
     return facts;
 }
 

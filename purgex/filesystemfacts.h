@@ -22,6 +22,7 @@ struct FileSystemFacts
     QByteArray source;     // the device, as the mount table names it ("/dev/sdb1")
     qint64 free = 0;       // bytes a fill by this user takes: root's reserve too for root
     qint64 reserved = 0;   // bytes kept for root (none where the file system keeps no such reserve)
+    qint64 ownReserve = 0; // bytes ext4 keeps for itself (its reserved clusters): no write reaches them
     qint64 size = 0;
     int caveats = 0;       // storageCaveats()
     Refusal refusal = Refusal::Unknown;

@@ -70,10 +70,12 @@ bool askToWipe(const FileSystemFacts &facts)
                                    displaySize(facts.free)),
                     QMessageBox::Yes | QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
-    setInformativeText(box, (wipeLimits(facts, ::geteuid() == 0)
-                             << QObject::tr("The disk will be full for a moment near the end: other programs may "
-                                            "fail to write then."))
-                                .join(QLatin1Char('\n')));
+    QStringList lines = wipeLimits(facts, ::geteuid() == 0);
+    if (facts.ownReserve > 0)
+        lines.prepend(QObject::tr("%1 that ext4 keeps for itself can't be overwritten, not even by root.")
+                          .arg(displaySize(facts.ownReserve)));
+    lines << QObject::tr("The disk will be full for a moment near the end: other programs may fail to write then.");
+    setInformativeText(box, lines.join(QLatin1Char('\n')));
     // One stray Return or Space must not fill a disk.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

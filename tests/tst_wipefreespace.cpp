@@ -326,6 +326,15 @@ void TestWipeFreeSpace::namesTheReserve()
     const QString reserve = QStringLiteral(" are kept for the system: only root can overwrite them.");
     QVERIFY(wipeLimits(facts, false).first().endsWith(reserve));
     QVERIFY(!wipeLimits(facts, true).join(QLatin1Char('\n')).contains(reserve));
+    // Its own reserve, which not even root reaches, is named in the question.
+    QVERIFY(facts.ownReserve > 0);
+    BoxAnswerer answerer(QStringLiteral("no"));
+    QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY2(answerer.seen.first().informative.startsWith(
+                 QStringLiteral("%1 that ext4 keeps for itself can't be overwritten, not even by root.")
+                     .arg(QLocale().formattedDataSize(facts.ownReserve, 1, QLocale::DataSizeSIFormat))),
+             qPrintable(answerer.seen.first().informative));
 }
 
 // btrfs calls more free than data may take (room for its metadata), for root as for anyone: none

@@ -412,6 +412,10 @@
         <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
         <translation>Das Dateisystem auf %1 hat nicht geantwortet: ein Papierkorb-Ordner von Ihnen dort, falls vorhanden, wurde gelassen, wie er ist.</translation>
     </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1, die ext4 für sich behält, können nicht überschrieben werden, auch nicht von root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

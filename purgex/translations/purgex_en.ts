@@ -412,6 +412,10 @@
         <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
         <translation>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</translation>
     </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1 that ext4 keeps for itself can't be overwritten, not even by root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -412,6 +412,10 @@
         <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
         <translation>El sistema de archivos en %1 no ha respondido: una carpeta de papelera suya que haya allí se ha dejado tal como está.</translation>
     </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1 que ext4 reserva para sí no se pueden sobrescribir, ni siquiera como root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

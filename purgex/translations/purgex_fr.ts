@@ -412,6 +412,10 @@
         <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
         <translation>Le système de fichiers sur %1 n’a pas répondu : un dossier de corbeille à vous qui s’y trouverait a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1 qu’ext4 garde pour lui ne peuvent pas être écrasés, pas même par root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

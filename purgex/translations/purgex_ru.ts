@@ -426,6 +426,10 @@
         <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
         <translation>Файловая система на %1 не ответила: ваша папка корзины там, если она есть, оставлена как есть.</translation>
     </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1, которые ext4 оставляет для себя, нельзя перезаписать даже от имени root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

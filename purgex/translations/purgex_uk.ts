@@ -426,6 +426,10 @@
         <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
         <translation>Файлова система на %1 не відповіла: вашу теку смітника там, якщо вона є, залишено як є.</translation>
     </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1, які ext4 залишає для себе, не можна перезаписати навіть від імені root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
