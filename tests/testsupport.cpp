@@ -216,7 +216,7 @@ bool AddressSpaceLimit::tighten()
     struct rlimit limit;
     if (mapped == 0 || ::getrlimit(RLIMIT_AS, &limit) != 0)
         return false;
-    limit.rlim_cur = rlim_t(mapped + (2 << 20));
+    limit.rlim_cur = rlim_t(mapped + (6 << 20));
     m_tightened = ::setrlimit(RLIMIT_AS, &limit) == 0;
     return m_tightened;
 }

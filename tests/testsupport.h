@@ -98,7 +98,7 @@ private:
     bool m_mounted = false;
 };
 
-// The process's address space kept, once tightened, to what is mapped then and a little more:
+// The process's address space kept, once tightened, to what is mapped then and 6 MiB more:
 // room for small allocations, none for a new thread's stack. The stacks of threads that ended,
 // which the C library keeps to give to the next ones, are held by threads of its own meanwhile.
 // As it was again when it goes.

@@ -329,8 +329,9 @@ void TestWipeFreeSpace::namesTheReserve()
     // Its own reserve, which not even root reaches, is named in the question.
     QVERIFY(facts.ownReserve > 0);
     BoxAnswerer answerer(QStringLiteral("no"));
-    QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 0);
-    QCOMPARE(answerer.seen.size(), 1);
+    const int status = runWipeFreeSpace(QFile::encodeName(volume.mountPoint()));
+    QVERIFY2(answerer.seen.size() == 1, qPrintable(answerer.seen.value(1).text));
+    QCOMPARE(status, 0);
     QVERIFY2(answerer.seen.first().informative.startsWith(
                  QStringLiteral("%1 that ext4 keeps for itself can't be overwritten, not even by root.")
                      .arg(QLocale().formattedDataSize(facts.ownReserve, 1, QLocale::DataSizeSIFormat))),
