@@ -25,6 +25,8 @@ FileSystemFacts::Refusal refusalOf(const MountEntry &mount)
 {
     if (mount.options.split(',').contains("ro"))
         return FileSystemFacts::Refusal::ReadOnly;
+    if (isKernelFileSystem(mount.type))
+        return FileSystemFacts::Refusal::Kernel;
     if (isOneOf(mount.type, {"tmpfs", "ramfs", "devtmpfs", "hugetlbfs"}))
         return FileSystemFacts::Refusal::Memory;
     if (isOneOf(mount.type, {"overlay", "aufs", "unionfs", "fuse.mergerfs", "fuse.unionfs"}))
@@ -147,6 +149,9 @@ QString FileSystemFacts::refusalText() const
     case Refusal::NotLocal:
         return QObject::tr("It is not on a disk of this computer (%1): the server or program behind it decides what "
                            "is kept.")
+            .arg(QString::fromLatin1(type));
+    case Refusal::Kernel:
+        return QObject::tr("It is the kernel's own view of itself (%1): it holds no files on a disk.")
             .arg(QString::fromLatin1(type));
     case Refusal::NotWritable:
         return QObject::tr("You may not write in %1.").arg(QFile::decodeName(folder));

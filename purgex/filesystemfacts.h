@@ -14,7 +14,7 @@ struct FileSystemFacts
     // Why a file system is not filled. Unlisted: the folder opens, but its mount is not in
     // the mount table this process sees (a chroot's root that is no mount of its own), so
     // what it is can't be told.
-    enum class Refusal { None, ReadOnly, Memory, Layered, NotLocal, NotWritable, Unlisted, Unknown };
+    enum class Refusal { None, ReadOnly, Memory, Layered, NotLocal, NotWritable, Unlisted, Unknown, Kernel };
 
     QByteArray folder;     // where the fill goes: the folder given, the home, or the mount point
     QByteArray mountPoint; // as the mount table names it

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -199,6 +200,14 @@ QList<MountEntry> mountTable()
                        fields.at(separator + 1), unescapeMountField(fields.at(separator + 2))});
     }
     return mounts;
+}
+
+bool isKernelFileSystem(const QByteArray &type)
+{
+    static const QSet<QByteArray> kernel = {"proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue",
+                                            "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs",
+                                            "fusectl", "binfmt_misc", "efivarfs", "nsfs"};
+    return kernel.contains(type);
 }
 
 bool hasRootReserve(int fd)

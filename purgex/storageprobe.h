@@ -28,6 +28,10 @@ int storageCaveats(const QByteArray &fileSystem, int rotational);
 // a partition counting as its disk and a device-mapper or RAID device as the disks beneath it.
 StorageFacts probeStorage(const QByteArray &path);
 
+// Whether a mount of type `type` is one of the kernel's own views (proc, sysfs, cgroup and the
+// like), which hold no files on any disk.
+bool isKernelFileSystem(const QByteArray &type);
+
 // Whether the file system of the open `fd` keeps blocks that only root may write (ext2, ext3,
 // ext4, F2FS). Elsewhere what it calls free beyond what users may take is its own (btrfs
 // keeps room for its metadata), and no write reaches it, not even root's.

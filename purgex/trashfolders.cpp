@@ -196,14 +196,12 @@ TrashFolders TrashFolders::ofCurrentUser()
         const QByteArray home = qgetenv("HOME");
         dataHome = home.startsWith('/') ? home + "/.local/share" : QByteArray();
     }
-    // An automount point is left alone: looking into it would mount it. The kernel's own file
-    // systems hold nobody's trash.
-    static const QSet<QByteArray> noTrash = {"autofs", "proc", "sysfs", "cgroup", "cgroup2", "devpts", "mqueue",
-                                             "debugfs", "tracefs", "securityfs", "pstore", "bpf", "configfs",
-                                             "fusectl", "binfmt_misc", "hugetlbfs", "efivarfs", "nsfs"};
+    // The kernel's own file systems hold nobody's trash, nor does hugetlbfs; looking into an
+    // automount point would mount it.
     QList<QByteArray> tops;
     for (const MountEntry &mount : mountTable()) {
-        if (!noTrash.contains(mount.type) && !tops.contains(mount.mountPoint))
+        if (!isKernelFileSystem(mount.type) && mount.type != "hugetlbfs" && mount.type != "autofs"
+            && !tops.contains(mount.mountPoint))
             tops.append(mount.mountPoint);
     }
     return TrashFolders(dataHome.isEmpty() ? QByteArray() : dataHome + "/Trash", tops, ::getuid());

@@ -91,6 +91,10 @@ QString trimLine(FreeSpaceWiper::Trim trim, qint64 trimmed, const FileSystemFact
     case FreeSpaceWiper::Trim::NotSupported:
         return WipeDialog::tr("The device takes no list of free blocks: there was nothing more to tell it.");
     default:
+        // FUSE takes no list of free blocks, from root neither: no advice that would fail.
+        if (facts.type.startsWith("fuse"))
+            return WipeDialog::tr("The device was not told which blocks are free: its file system (%1) takes no "
+                                  "such list.").arg(QString::fromLatin1(facts.type));
         return WipeDialog::tr("The device was not told which blocks are free: that needs root (\"sudo fstrim %1\").")
             .arg(shownMount(facts));
     }
@@ -117,7 +121,16 @@ QStringList wipeLimits(const FileSystemFacts &facts, bool asRoot)
 int runWipeFreeSpace(const QByteArray &given, bool canAsk)
 {
     QByteArray folder = given;
-    if (folder.isEmpty()) {
+    // An empty path (an unset variable in a script) names nothing: no file system is chosen for it.
+    if (!folder.isNull() && folder.isEmpty()) {
+        const QString refused = QObject::tr("Nothing was written: the folder given is an empty path.");
+        if (canAsk)
+            showOutcome(QMessageBox::Warning, refused, {});
+        else
+            printError(refused);
+        return 1;
+    }
+    if (folder.isNull()) {
         if (!canAsk) {
             printError(QObject::tr("No display to ask for confirmation on: nothing was written."));
             return 1;

@@ -9,7 +9,8 @@
 #include <QStringList>
 
 // Overwrites the free space of the file system that holds `folder`, after a question; with no
-// folder, the user first chooses one of the file systems they may fill. Without `canAsk`,
+// folder (a null one), the user first chooses one of the file systems they may fill; an empty
+// one is refused. Without `canAsk`,
 // when there is no display to ask on, nothing is written. Returns the exit status: 0 when the
 // free space was overwritten (or nothing was chosen), else 1.
 int runWipeFreeSpace(const QByteArray &folder, bool canAsk = true);

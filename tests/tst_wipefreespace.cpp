@@ -173,6 +173,7 @@ private slots:
     void goesOnWhereAFileMayGrowNoFurther();
     void saysWhenItsMountIsUnseen();
     void failsWithoutAFreeInode();
+    void refusesAnEmptyPath();
     void stopsAtAQuota();
     void removesWhatAnEarlierFillLeft();
     void saysWhenItsFileSystemDies();
@@ -258,6 +259,7 @@ void TestWipeFreeSpace::refuses_data()
     QTest::newRow("tmpfs") << "tmpfs" << "It is held in memory (tmpfs)";
     QTest::newRow("read-only") << "read-only" << "It is mounted read-only.";
     QTest::newRow("overlay") << "overlay" << "It is an overlay (overlay)";
+    QTest::newRow("proc") << "proc" << "It is the kernel's own view of itself (proc): it holds no files on a disk.";
 }
 
 // Nothing is written where filling can't serve: the reason is said.
@@ -285,6 +287,8 @@ void TestWipeFreeSpace::refuses()
             QVERIFY(QDir().mkpath(QFile::decodeName(layers + folder)));
         const QByteArray options = "lowerdir=" + layers + "/lower,upperdir=" + layers + "/upper,workdir=" + layers + "/work";
         mounted = ::mount("overlay", target.constData(), "overlay", 0, options.constData());
+    } else if (kind == QLatin1String("proc")) {
+        mounted = ::mount("proc", target.constData(), "proc", 0, nullptr);
     } else {
         mounted = ::mount("tmpfs", target.constData(), "tmpfs", kind == QLatin1String("read-only") ? MS_RDONLY : 0, "size=1m");
     }
@@ -457,6 +461,15 @@ void TestWipeFreeSpace::saysWhenItsMountIsUnseen()
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(status)));
     QCOMPARE(text, QByteArray::number(int(FileSystemFacts::Refusal::Unlisted))
                        + " Its file system is not in the mount table that purgex sees, so what it is can't be told.");
+}
+
+// An empty path, as an unset variable gives it, names no file system: nothing is chosen for it.
+void TestWipeFreeSpace::refusesAnEmptyPath()
+{
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runWipeFreeSpace(QByteArray("")), 1);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("Nothing was written: the folder given is an empty path."));
 }
 
 // Free blocks but no free inode: no file can be made, nothing is overwritten, and that is a

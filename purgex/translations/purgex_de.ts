@@ -416,6 +416,14 @@
         <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>%1, die ext4 für sich behält, können nicht überschrieben werden, auch nicht von root.</translation>
     </message>
+    <message>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>Es ist die eigene Sicht des Kernels auf sich selbst (%1): Es enthält keine Dateien auf einem Datenträger.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Nichts wurde geschrieben: Der angegebene Ordner ist ein leerer Pfad.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -734,6 +742,10 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>%1 waren überschrieben. Der Speicherplatz ist womöglich nicht wieder frei: Das nächste Überschreiben dieses Dateisystems gibt frei, was dieses hinterlassen hat.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>Dem Gerät wurde nicht mitgeteilt, welche Blöcke frei sind: Sein Dateisystem (%1) nimmt keine solche Liste an.</translation>
     </message>
 </context>
 </TS>

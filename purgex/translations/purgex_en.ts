@@ -414,7 +414,15 @@
     </message>
     <message>
         <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>%1 that ext4 keeps for itself can't be overwritten, not even by root.</translation>
+        <translation>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</translation>
+    </message>
+    <message>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>It is the kernel's own view of itself (%1): it holds no files on a disk.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Nothing was written: the folder given is an empty path.</translation>
     </message>
 </context>
 <context>
@@ -734,6 +742,10 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>The device was not told which blocks are free: its file system (%1) takes no such list.</translation>
     </message>
 </context>
 </TS>

@@ -416,6 +416,14 @@
         <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>%1 que ext4 reserva para sí no se pueden sobrescribir, ni siquiera como root.</translation>
     </message>
+    <message>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>Es la vista que el núcleo da de sí mismo (%1): no contiene archivos en ningún disco.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>No se escribió nada: la carpeta indicada es una ruta vacía.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -734,6 +742,10 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>Se habían sobrescrito %1. Puede que el espacio no esté libre de nuevo: la próxima limpieza de este sistema de archivos devolverá lo que esta dejó.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>No se indicó al dispositivo qué bloques están libres: su sistema de archivos (%1) no admite esa lista.</translation>
     </message>
 </context>
 </TS>

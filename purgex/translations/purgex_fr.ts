@@ -416,6 +416,14 @@
         <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>%1 qu’ext4 garde pour lui ne peuvent pas être écrasés, pas même par root.</translation>
     </message>
+    <message>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>C’est la vue que le noyau donne de lui-même (%1) : il ne contient aucun fichier sur un disque.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Rien n’a été écrit : le dossier indiqué est un chemin vide.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -734,6 +742,10 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>%1 avaient été écrasés. L’espace n’est peut-être pas libre à nouveau : le prochain effacement de ce système de fichiers rendra ce que celui-ci a laissé.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>Le périphérique n’a pas été informé des blocs libres : son système de fichiers (%1) n’accepte pas une telle liste.</translation>
     </message>
 </context>
 </TS>

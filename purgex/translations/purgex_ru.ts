@@ -430,6 +430,14 @@
         <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>%1, которые ext4 оставляет для себя, нельзя перезаписать даже от имени root.</translation>
     </message>
+    <message>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>Это собственное представление ядра о себе (%1): в нём нет файлов на диске.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Ничего не записано: указанная папка — пустой путь.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -761,6 +769,10 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>Было перезаписано %1. Место, возможно, не освобождено: следующая очистка этой файловой системы освободит то, что осталось от этой.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>Устройству не сообщено, какие блоки свободны: его файловая система (%1) не принимает такой список.</translation>
     </message>
 </context>
 </TS>

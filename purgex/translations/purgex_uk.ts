@@ -430,6 +430,14 @@
         <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>%1, які ext4 залишає для себе, не можна перезаписати навіть від імені root.</translation>
     </message>
+    <message>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>Це власне подання ядра про себе (%1): у ньому немає файлів на диску.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Нічого не записано: вказана тека — порожній шлях.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -761,6 +769,10 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>Було перезаписано %1. Місце, можливо, не звільнено: наступне очищення цієї файлової системи звільнить те, що лишилося від цього.</translation>
+    </message>
+    <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>Пристрою не повідомлено, які блоки вільні: його файлова система (%1) не приймає такого списку.</translation>
     </message>
 </context>
 </TS>
