@@ -18,7 +18,6 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/random.h>
-#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -26,13 +25,6 @@ namespace {
 
 constexpr qint64 blockSize = 4096;
 
-// Whether the open folder is on a FUSE file system.
-bool isFuse(int folder)
-{
-    constexpr long fuseMagic = 0x65735546;
-    struct statfs facts;
-    return ::fstatfs(folder, &facts) == 0 && long(facts.f_type) == fuseMagic;
-}
 // A file system that gives room back once what was written is on the disk (copy-on-write,
 // compression) is filled again this often at most.
 constexpr int refills = 8;
@@ -145,15 +137,15 @@ void FreeSpaceWiper::run()
         return fail(systemError(errno));
     removeLeftovers();
     // Root may use what the file system keeps back for it, and fills that too.
-    m_mayUseReserve = ::geteuid() == 0 && hasRootReserve(m_folder->fd());
+    const bool rootReserve = hasRootReserve(m_folder->fd());
+    m_mayUseReserve = ::geteuid() == 0 && rootReserve;
     m_expected.storeRelaxed(writable(fileSystem));
 
     const bool filled = fill();
     // Measured while the fill still holds everything it wrote.
     // What it still calls free: for an ordinary user, root's reserve is said apart.
     if (filled && !cancelled() && ::fstatvfs(m_folder->fd(), &fileSystem) == 0)
-        m_keptFree = qint64(::geteuid() != 0 && hasRootReserve(m_folder->fd()) ? fileSystem.f_bavail
-                                                                               : fileSystem.f_bfree)
+        m_keptFree = qint64(::geteuid() != 0 && rootReserve ? fileSystem.f_bavail : fileSystem.f_bfree)
                      * qint64(fileSystem.f_frsize);
     releaseAll();
     // Copy-on-write file systems count the blocks free once what freed them is committed.
@@ -187,7 +179,7 @@ int FreeSpaceWiper::openFill()
         // No unnamed files here (FUSE, exFAT): a hidden name, unlinked at once.
         static const char digits[] = "0123456789abcdef";
         RandomWords random;
-        const bool keepNames = isFuse(folder);
+        const bool keepNames = isOnFuse(folder);
         for (int attempt = 0; attempt < 100; ++attempt) {
             QByteArray name(".purgex-wipe-");
             for (quint64 bits = random.next(), i = 0; i < 16; ++i, bits >>= 4)

@@ -45,7 +45,6 @@ ShredDialog::ShredDialog(ShredThread *worker, QWidget *parent)
     connect(m_worker, &QThread::finished, this, &ShredDialog::shredFinished);
     m_clock.start();
     m_worker->start(QThread::InheritPriority);
-    m_started = m_worker->isRunning() || m_worker->isFinished();
 
     setWindowTitle(tr("Secure remove"));
     const ProgressWidgets widgets = ProgressWidgets::build(this, progressWidthInCharacters, tr("Cancel"),

@@ -40,7 +40,7 @@ public:
     ShredThread *worker() const { return m_worker; }
     // Whether the worker's thread could be started (the system's limits may keep it from that):
     // without it there is nothing to show.
-    bool started() const { return m_started; }
+    bool started() const { return m_worker->isRunning() || m_worker->isFinished(); }
 
 protected slots:
     void shredFinished();
@@ -73,7 +73,6 @@ private:
     ShredThread::Progress m_shown;
     bool m_shownOnce = false;
     bool m_stopping = false;
-    bool m_started = false;
 };
 
 #endif // SHREDDIALOG_H

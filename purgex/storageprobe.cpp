@@ -13,6 +13,22 @@
 namespace {
 
 constexpr unsigned long ext4Magic = 0xef53;
+constexpr unsigned long f2fsMagic = 0xf2f52010;
+constexpr unsigned long fuseMagic = 0x65735546;
+
+// Whether a file system keeps blocks that only root may write: ext2, ext3 and ext4 (one magic),
+// and F2FS. Elsewhere (btrfs) what is free but not available is not there for data at all.
+bool keepsRootReserve(unsigned long magic)
+{
+    return magic == ext4Magic || magic == f2fsMagic;
+}
+
+// The magic number of the file system of the open `fd`; 0 when it can't be told.
+unsigned long magicOf(int fd)
+{
+    struct statfs facts;
+    return ::fstatfs(fd, &facts) == 0 ? static_cast<unsigned long>(facts.f_type) : 0;
+}
 
 struct KnownFileSystem
 {
@@ -23,10 +39,10 @@ struct KnownFileSystem
 
 const KnownFileSystem knownFileSystems[] = {
     {0x9123683e, "btrfs", CopyOnWrite},     {0x2fc12fc1, "zfs", CopyOnWrite},
-    {0xca451a4e, "bcachefs", CopyOnWrite},  {0xf2f52010, "f2fs", CopyOnWrite},
+    {0xca451a4e, "bcachefs", CopyOnWrite},  {f2fsMagic, "f2fs", CopyOnWrite},
     {0x3434, "nilfs2", CopyOnWrite},        {0x6969, "nfs", RemoteStorage},
     {0xff534d42, "cifs", RemoteStorage},    {0xfe534d42, "smb2", RemoteStorage},
-    {0x517b, "smb", RemoteStorage},         {0x65735546, "fuse", RemoteStorage},
+    {0x517b, "smb", RemoteStorage},         {fuseMagic, "fuse", RemoteStorage},
     {0x00c36400, "ceph", RemoteStorage},    {0x01021997, "9p", RemoteStorage},
     {0x5346414f, "afs", RemoteStorage},     {ext4Magic, "ext4", NoCaveat},
     {0x58465342, "xfs", NoCaveat},          {0x01021994, "tmpfs", NoCaveat},
@@ -122,9 +138,7 @@ Room roomFor(int fd)
         if (magic == known.magic)
             room.copyOnWrite = known.caveats & CopyOnWrite;
     }
-    // ext4 keeps blocks that only root may use; elsewhere (btrfs) what is free but not
-    // available is not there for data at all.
-    const auto blocks = ::geteuid() == 0 && magic == ext4Magic ? fileSystem.f_bfree : fileSystem.f_bavail;
+    const auto blocks = ::geteuid() == 0 && keepsRootReserve(magic) ? fileSystem.f_bfree : fileSystem.f_bavail;
     room.free = qint64(blocks) * qint64(fileSystem.f_bsize);
     return room;
 }
@@ -147,41 +161,15 @@ QByteArray unescapeMountField(const QByteArray &field)
     return plain;
 }
 
-namespace {
-
-// The fields of the line of /proc/self/mountinfo of the mount `mountId`, and where the fields
-// after the optional ones begin ("-"); empty when there is none.
-// id parent major:minor root mount-point options [optional fields] - type source super-options
-QList<QByteArray> mountFields(quint64 mountId, int *separator)
-{
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (mountId == 0 || !mounts.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray &line : mounts.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 7 || fields.at(0).toULongLong() != mountId)
-            continue;
-        *separator = fields.indexOf("-", 6);
-        if (*separator < 0 || *separator + 2 >= fields.size())
-            return {};
-        return fields;
-    }
-    return {};
-}
-
-} // namespace
-
 QString mountSource(quint64 mountId)
 {
-    int separator = 0;
-    const QList<QByteArray> fields = mountFields(mountId, &separator);
-    if (fields.isEmpty())
-        return QString();
-    const QByteArray root = unescapeMountField(fields.at(3));
-    QByteArray source = unescapeMountField(fields.at(separator + 2));
-    if (root != "/")
-        source += '[' + root + ']';
-    return QFile::decodeName(source);
+    for (const MountEntry &mount : mountTable()) {
+        if (mountId == 0 || mount.id != mountId)
+            continue;
+        // A bind mount names the folder of its source it shows.
+        return QFile::decodeName(mount.root == "/" ? mount.source : mount.source + '[' + mount.root + ']');
+    }
+    return QString();
 }
 
 // /proc/self/mountinfo: "36 35 98:0 /root /mount/point rw,noatime ... - type source options".
@@ -197,7 +185,8 @@ QList<MountEntry> mountTable()
         if (separator < 0 || separator + 2 >= fields.size())
             continue;
         mounts.append({fields.at(0).toULongLong(), unescapeMountField(fields.at(4)), fields.at(5),
-                       fields.at(separator + 1), unescapeMountField(fields.at(separator + 2))});
+                       fields.at(separator + 1), unescapeMountField(fields.at(separator + 2)),
+                       unescapeMountField(fields.at(3))});
     }
     return mounts;
 }
@@ -212,9 +201,12 @@ bool isKernelFileSystem(const QByteArray &type)
 
 bool hasRootReserve(int fd)
 {
-    constexpr long extMagic = 0xef53, f2fsMagic = 0xf2f52010;
-    struct statfs facts;
-    return ::fstatfs(fd, &facts) == 0 && (long(facts.f_type) == extMagic || long(facts.f_type) == f2fsMagic);
+    return keepsRootReserve(magicOf(fd));
+}
+
+bool isOnFuse(int fd)
+{
+    return magicOf(fd) == fuseMagic;
 }
 
 QHash<quint64, QByteArray> mountTypes()

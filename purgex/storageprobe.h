@@ -37,6 +37,9 @@ bool isKernelFileSystem(const QByteArray &type);
 // keeps room for its metadata), and no write reaches it, not even root's.
 bool hasRootReserve(int fd);
 
+// Whether the open `fd` is on a FUSE file system.
+bool isOnFuse(int fd);
+
 // Whether the block device `major`:`minor` spins: 1, 0, or -1 when it can't be told.
 int rotationalFlag(unsigned major, unsigned minor);
 
@@ -56,6 +59,7 @@ struct MountEntry
     QByteArray options;
     QByteArray type; // as the table names it: "ext4", "fuse.gvfsd-fuse"
     QByteArray source;
+    QByteArray root; // the folder of the source that it shows ("/": all of it)
 };
 
 // The mounts of this process's mount namespace, as they are now.

@@ -26,7 +26,6 @@ WipeDialog::WipeDialog(HeldFolderPointer folder, QWidget *parent)
     connect(m_worker, &QThread::finished, this, [this] { QDialog::reject(); });
     m_clock.start();
     m_worker->start(QThread::InheritPriority);
-    m_started = m_worker->isRunning() || m_worker->isFinished();
 
     setWindowTitle(tr("Wipe free space"));
     const ProgressWidgets widgets = ProgressWidgets::build(this, progressWidthInCharacters, tr("Cancel"),
@@ -53,6 +52,11 @@ WipeDialog::~WipeDialog()
 {
     m_worker->cancel();
     m_worker->wait();
+}
+
+bool WipeDialog::started() const
+{
+    return m_worker->isRunning() || m_worker->isFinished();
 }
 
 void WipeDialog::reject()

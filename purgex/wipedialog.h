@@ -25,7 +25,7 @@ public:
     FreeSpaceWiper *worker() const { return m_worker; }
     // Whether the worker's thread could be started (the system's limits may keep it from that):
     // without it there is nothing to show.
-    bool started() const { return m_started; }
+    bool started() const;
 
 public slots:
     // Escape, Cancel and a close request: the fill stops and gives the space back; the window
@@ -43,7 +43,6 @@ private:
     QPushButton *m_cancel;
     double m_secondsLeft = 0;
     bool m_stopping = false;
-    bool m_started = false;
 };
 
 #endif // WIPEDIALOG_H
