@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <memory>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -148,6 +149,15 @@ int readableFiles(const QString &image)
         tail = block.right(markerPrefix.size() + 2);
     }
     return int(std::count(seen, seen + markedFiles, true));
+}
+
+// A fill of the file system of `folder` (no trim afterwards), run to its end.
+std::unique_ptr<FreeSpaceWiper> fillWithoutTrim(const QString &folder)
+{
+    auto wiper = std::make_unique<FreeSpaceWiper>(HeldFolder::openPath(QFile::encodeName(folder)), false);
+    wiper->start();
+    wiper->wait();
+    return wiper;
 }
 
 qint64 freeBlocks(const QString &folder)
@@ -352,12 +362,10 @@ void TestWipeFreeSpace::announcesWhatBtrfsLetsBeWritten()
         QSKIP(qPrintable(volume.reason()));
     const FileSystemFacts facts = FileSystemFacts::of(QFile::encodeName(volume.mountPoint()));
     QCOMPARE(facts.reserved, qint64(0));
-    FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
-    wiper.start();
-    wiper.wait();
-    QCOMPARE(wiper.state(), int(Ok));
-    QVERIFY2(wiper.written() >= wiper.expected() * 9 / 10 && wiper.written() <= wiper.expected() * 11 / 10,
-             qPrintable(QStringLiteral("%1 written, %2 announced").arg(wiper.written()).arg(wiper.expected())));
+    const std::unique_ptr<FreeSpaceWiper> wiper = fillWithoutTrim(volume.mountPoint());
+    QCOMPARE(wiper->state(), int(Ok));
+    QVERIFY2(wiper->written() >= wiper->expected() * 9 / 10 && wiper->written() <= wiper->expected() * 11 / 10,
+             qPrintable(QStringLiteral("%1 written, %2 announced").arg(wiper->written()).arg(wiper->expected())));
 }
 
 // Without a folder: the file systems the user may fill, the home's first, each with what is free
@@ -418,13 +426,11 @@ void TestWipeFreeSpace::goesOnWhereAFileMayGrowNoFurther()
     limit = old;
     limit.rlim_cur = 8 << 20;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
-    wiper.start();
-    wiper.wait();
+    const std::unique_ptr<FreeSpaceWiper> wiper = fillWithoutTrim(volume.mountPoint());
     ::setrlimit(RLIMIT_FSIZE, &old);
-    QCOMPARE(wiper.state(), int(Ok));
-    QVERIFY2(wiper.filesUsed() > 4, qPrintable(QString::number(wiper.filesUsed())));
-    QVERIFY(wiper.written() > 8 * (8 << 20) / 2);
+    QCOMPARE(wiper->state(), int(Ok));
+    QVERIFY2(wiper->filesUsed() > 4, qPrintable(QString::number(wiper->filesUsed())));
+    QVERIFY(wiper->written() > 8 * (8 << 20) / 2);
     QVERIFY(freeBlocks(volume.mountPoint()) >= freeBefore - 16);
 }
 
@@ -513,14 +519,12 @@ void TestWipeFreeSpace::stopsAtAQuota()
     QVERIFY(run(QStringLiteral("btrfs"),
                 {QStringLiteral("qgroup"), QStringLiteral("limit"), QStringLiteral("8M"), volume.mountPoint()}));
 
-    FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
-    wiper.start();
-    wiper.wait();
-    QCOMPARE(wiper.state(), int(Failed));
-    QVERIFY2(wiper.written() <= 8 << 20, qPrintable(QString::number(wiper.written())));
-    QVERIFY2(wiper.errorString().startsWith(QStringLiteral("a disk quota stopped the fill, with ")),
-             qPrintable(wiper.errorString()));
-    QVERIFY(wiper.errorString().endsWith(QStringLiteral(" of the free space not overwritten.")));
+    const std::unique_ptr<FreeSpaceWiper> wiper = fillWithoutTrim(volume.mountPoint());
+    QCOMPARE(wiper->state(), int(Failed));
+    QVERIFY2(wiper->written() <= 8 << 20, qPrintable(QString::number(wiper->written())));
+    QVERIFY2(wiper->errorString().startsWith(QStringLiteral("a disk quota stopped the fill, with ")),
+             qPrintable(wiper->errorString()));
+    QVERIFY(wiper->errorString().endsWith(QStringLiteral(" of the free space not overwritten.")));
     QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
@@ -538,11 +542,9 @@ void TestWipeFreeSpace::removesWhatAnEarlierFillLeft()
                                 QStringLiteral("lost+found")};
     for (const QString &name : others.mid(0, 2))
         writeFile(volume.mountPoint() + QLatin1Char('/') + name, "the user's");
-    FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
-    wiper.start();
-    wiper.wait();
-    QCOMPARE(wiper.state(), int(Ok));
-    QCOMPARE(wiper.leftoversRemoved(), 1);
+    const std::unique_ptr<FreeSpaceWiper> wiper = fillWithoutTrim(volume.mountPoint());
+    QCOMPARE(wiper->state(), int(Ok));
+    QCOMPARE(wiper->leftoversRemoved(), 1);
     QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), others);
 }
 
@@ -576,11 +578,9 @@ void TestWipeFreeSpace::saysWhenItsFileSystemDies()
     QCOMPARE(left.size(), 1);
     QVERIFY2(left.first().startsWith(QStringLiteral(".purgex-wipe-")), qPrintable(left.first()));
 
-    FreeSpaceWiper again(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())), false);
-    again.start();
-    again.wait();
-    QCOMPARE(again.state(), int(Ok));
-    QCOMPARE(again.leftoversRemoved(), 1);
+    const std::unique_ptr<FreeSpaceWiper> again = fillWithoutTrim(volume.mountPoint());
+    QCOMPARE(again->state(), int(Ok));
+    QCOMPARE(again->leftoversRemoved(), 1);
     QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
