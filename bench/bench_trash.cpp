@@ -224,6 +224,8 @@ int main(int argc, char *argv[])
     std::printf("whole program, start until the question shows: emptying the Trash %6.0f ms, removing the folder "
                 "%6.0f ms\n",
                 median(trashStart) * 1000, median(folderStart) * 1000);
+    std::printf("Trash / folder, until the question shows: %.2f   (target <= 2.00)\n",
+                median(trashStart) / median(folderStart));
     std::printf("peak memory: %ld KiB for %d items, %ld KiB for %d; per item %.0f bytes   (target <= 1024)\n", peakFull,
                 items, peakSmall, few, (peakFull - peakSmall) * 1024.0 / (items - few));
 
@@ -237,8 +239,8 @@ int main(int argc, char *argv[])
         std::printf("with a file system that does not answer: listing and count %7.1f ms, whole program until the "
                     "question %6.0f ms\n",
                     median(deadTrash) * 1000, median(deadStart) * 1000);
-        std::printf("with it / without: in-process %.2f, whole program %.2f\n", median(deadTrash) / median(trash),
-                    median(deadStart) / median(trashStart));
+        std::printf("with it / without: in-process %.2f, whole program until the question %.2f   (target <= 1.10)\n",
+                    median(deadTrash) / median(trash), median(deadStart) / median(trashStart));
     } else {
         std::printf("no file system that does not answer: that needs root and python3-fusepy\n");
     }

@@ -240,7 +240,7 @@ QStringList leaveMountedItems(RemovalTargets *targets)
     return lines;
 }
 
-int confirmAndRemove(const Removal &removal)
+int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
 {
     // Asked to end (a logout, Ctrl-C), or a window of ours destroyed from outside: whatever box
     // is up is closed as the user would close it, and no other comes after a stop.
@@ -251,35 +251,57 @@ int confirmAndRemove(const Removal &removal)
     });
     const LostWindowFilter lostWindows;
 
-    if (removal.targets.empty()) {
+    const auto nothingToRemove = [&] {
         showBox(QMessageBox::Warning, ShredDialog::tr("Nothing was removed."), Qt::PlainText,
                 removal.leftAlone.join(QLatin1Char('\n')));
         return 1;
-    }
+    };
     // A size cache too large to read, in a trash folder the removal reaches, goes with it: what
     // of it is overwritten is counted, and said.
     QStringList cacheNotes;
     qint64 cacheWork = 0;
-    for (size_t index = 0; index < removal.sizeCaches.size(); ++index) {
-        if (std::none_of(removal.targets.cbegin(), removal.targets.cend(),
-                         [index](const RemovalTarget &target) { return target.sizeCache == int(index); }))
-            continue;
-        const SizeCache &cache = removal.sizeCaches[index];
-        const SizeCache::Damage damage = cache.damage();
-        if (!damage.damaged)
-            continue;
-        const QString path = displayPath(cache.path());
-        if (damage.overLimit) {
-            cacheNotes.append(ShredDialog::tr("The size cache %1 is damaged and holds more than %2: it will be left as it is.")
-                                  .arg(path, displaySize(SizeCache::maxOverwritten)));
-        } else {
-            cacheNotes.append(ShredDialog::tr("The size cache %1 is damaged: it will be removed, and the %2 it holds "
-                                              "overwritten.").arg(path, displaySize(damage.data)));
-            cacheWork += damage.data;
+    const auto noteCaches = [&] {
+        for (size_t index = 0; index < removal.sizeCaches.size(); ++index) {
+            if (std::none_of(removal.targets.cbegin(), removal.targets.cend(),
+                             [index](const RemovalTarget &target) { return target.sizeCache == int(index); }))
+                continue;
+            const SizeCache &cache = removal.sizeCaches[index];
+            const SizeCache::Damage damage = cache.damage();
+            if (!damage.damaged)
+                continue;
+            const QString path = displayPath(cache.path());
+            if (damage.overLimit) {
+                cacheNotes.append(ShredDialog::tr("The size cache %1 is damaged and holds more than %2: it will be left "
+                                                  "as it is.").arg(path, displaySize(SizeCache::maxOverwritten)));
+            } else {
+                cacheNotes.append(ShredDialog::tr("The size cache %1 is damaged: it will be removed, and the %2 it "
+                                                  "holds overwritten.").arg(path, displaySize(damage.data)));
+                cacheWork += damage.data;
+            }
         }
-    }
+        return removal.notes + cacheNotes + removal.leftAlone;
+    };
     TreeSurvey::Findings counted;
-    if (!askRemoval(removal.targets, &counted, removal.head, removal.notes + cacheNotes + removal.leftAlone))
+    bool confirmed = false;
+    if (listed) {
+        bool known = false;
+        confirmed = askRemoval(removal.targets, &counted, removal.head, {}, [&](QString *head, QStringList *notes) {
+            if (!listed())
+                return false;
+            known = true;
+            *notes = noteCaches();
+            *head = removal.head;
+            return true;
+        });
+        // All that came is left as it is (items that file systems are mounted on).
+        if (known && removal.targets.empty() && !stop.received())
+            return nothingToRemove();
+    } else {
+        if (removal.targets.empty())
+            return nothingToRemove();
+        confirmed = askRemoval(removal.targets, &counted, removal.head, noteCaches());
+    }
+    if (!confirmed)
         return stop.received() ? 1 : 0;
     if (stop.received())
         return 1;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // Write the text and a line end to standard output or standard error, in the locale's encoding.
@@ -49,6 +50,9 @@ QStringList leaveMountedItems(RemovalTargets *targets);
 
 // Asks, removes what was counted while the progress window shows how far it is, and says how
 // it went. Returns the exit status: 0 only when everything chosen went.
-int confirmAndRemove(const Removal &removal);
+// With `listed`, the question comes up before the removal is known (a large Trash is listed
+// meanwhile): it is asked ten times a second until it returns true, having filled `removal`
+// in, and Yes waits for it.
+int confirmAndRemove(Removal &removal, const std::function<bool()> &listed = {});
 
 #endif // REMOVALFLOW_H

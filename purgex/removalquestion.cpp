@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -223,38 +224,13 @@ QString scopeText(qint64 files, qint64 folders, qint64 bytes)
 }
 
 bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, const QString &givenHead,
-                const QStringList &notes)
+                const QStringList &givenNotes, const std::function<bool(QString *, QStringList *)> &ready)
 {
-    const std::vector<const RemovalTarget *> chosen = chosenOf(targets);
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"), QString(), QMessageBox::Yes | QMessageBox::No);
     // A file name must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     QString head = givenHead;
-    if (!head.isEmpty()) {
-        box.setDetailedText(detailsText(chosen));
-    } else if (chosen.size() == 1) {
-        const RemovalTarget &target = *chosen.front();
-        const QString kind = target.entry.status.isFolder() ? QObject::tr("folder") : QObject::tr("file");
-        const QString shown = shortenedPath(target.path(), box.font());
-        head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(shown);
-        if (shown != displayPath(target.path()))
-            box.setDetailedText(displayPath(target.path()));
-    } else {
-        head = QObject::tr("Are you sure you want to delete these %Ln items?", nullptr, pluralCount(qint64(chosen.size())))
-               + QLatin1Char('\n') + namesText(chosen, box.font());
-        box.setDetailedText(detailsText(chosen));
-    }
-    QStringList lines = notes;
-    const QStringList careful = userFolderLines(chosen) + mountLines(chosen);
-    lines += careful;
-    const QString warnings = storageWarnings(chosen);
-    if (!warnings.isEmpty())
-        lines.append(warnings);
-    setInformativeText(box, lines.join(QLatin1Char('\n')));
-
-    // How much goes, and what would stop the removal halfway, are counted while the question
-    // is up; answered before the count ends, the question is answered without them.
-    TreeSurvey survey(targets);
+    QStringList lines;
     QString shownScope;
     auto showScope = [&](const QString &scope) {
         if (scope == shownScope)
@@ -262,36 +238,89 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         shownScope = scope;
         box.setText(scope.isEmpty() ? head : head + QLatin1Char('\n') + scope);
     };
-    QTimer counting;
-    QObject::connect(&counting, &QTimer::timeout, &box, [&] {
-        const TreeSurvey::Count count = survey.countSoFar();
-        showScope(count.files + count.folders == 0
-                      ? QObject::tr("Counting...")
-                      : QObject::tr("Counting... %1").arg(scopeText(count.files, count.folders, count.bytes)));
-    });
-    QObject::connect(&survey, &QThread::finished, &box, [&] {
-        counting.stop();
-        const TreeSurvey::Findings found = survey.findings();
-        const QString scope = chosen.empty() ? QString() : scopeText(found.files, found.folders, found.bytes);
-        // Some entries could not be looked at: what they hold is not in the count.
-        showScope(!found.complete ? QString() : found.lowerBound ? QObject::tr("At least %1").arg(scope) : scope);
-        if (found.complete)
-            setInformativeText(box, (lines + surveyLines(found)).join(QLatin1Char('\n')));
-    });
-    showScope(QObject::tr("Counting..."));
-    survey.start();
-    counting.start(countingIntervalMs);
-
     // One stray Return or Space must not destroy anything.
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     QAbstractButton *yes = box.button(QMessageBox::Yes);
     box.installEventFilter(new ImmediateKey(yes));
-    if (!careful.isEmpty())
-        holdBack(yes);
+
+    // How much goes, and what would stop the removal halfway, are counted while the question
+    // is up; answered before the count ends, the question is answered without them.
+    std::unique_ptr<TreeSurvey> survey;
+    QTimer counting;
+    // What goes is named once it is known: at once, or once `ready` has it.
+    auto ask = [&](const QStringList &notes) {
+        const std::vector<const RemovalTarget *> chosen = chosenOf(targets);
+        if (!head.isEmpty()) {
+            box.setDetailedText(detailsText(chosen));
+        } else if (chosen.size() == 1) {
+            const RemovalTarget &target = *chosen.front();
+            const QString kind = target.entry.status.isFolder() ? QObject::tr("folder") : QObject::tr("file");
+            const QString shown = shortenedPath(target.path(), box.font());
+            head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(shown);
+            if (shown != displayPath(target.path()))
+                box.setDetailedText(displayPath(target.path()));
+        } else {
+            head = QObject::tr("Are you sure you want to delete these %Ln items?", nullptr,
+                               pluralCount(qint64(chosen.size())))
+                   + QLatin1Char('\n') + namesText(chosen, box.font());
+            box.setDetailedText(detailsText(chosen));
+        }
+        lines = notes;
+        const QStringList careful = userFolderLines(chosen) + mountLines(chosen);
+        lines += careful;
+        const QString warnings = storageWarnings(chosen);
+        if (!warnings.isEmpty())
+            lines.append(warnings);
+        setInformativeText(box, lines.join(QLatin1Char('\n')));
+        survey = std::make_unique<TreeSurvey>(targets);
+        QObject::connect(survey.get(), &QThread::finished, &box, [&box, &counting, &survey, &lines, &showScope,
+                                                                  empty = chosen.empty()] {
+            counting.stop();
+            const TreeSurvey::Findings found = survey->findings();
+            const QString scope = empty ? QString() : scopeText(found.files, found.folders, found.bytes);
+            // Some entries could not be looked at: what they hold is not in the count.
+            showScope(!found.complete ? QString() : found.lowerBound ? QObject::tr("At least %1").arg(scope) : scope);
+            if (found.complete)
+                setInformativeText(box, (lines + surveyLines(found)).join(QLatin1Char('\n')));
+        });
+        shownScope.clear();
+        showScope(QObject::tr("Counting..."));
+        survey->start();
+        yes->setEnabled(true);
+        if (!careful.isEmpty())
+            holdBack(yes);
+    };
+    QObject::connect(&counting, &QTimer::timeout, &box, [&] {
+        if (!survey) {
+            // Yes waits for what it would remove; nothing is left to ask about when none came.
+            QStringList notes;
+            if (!ready(&head, &notes))
+                return;
+            if (targets.empty())
+                box.done(QMessageBox::No);
+            else
+                ask(notes);
+            return;
+        }
+        const TreeSurvey::Count count = survey->countSoFar();
+        showScope(count.files + count.folders == 0
+                      ? QObject::tr("Counting...")
+                      : QObject::tr("Counting... %1").arg(scopeText(count.files, count.folders, count.bytes)));
+    });
+    if (ready) {
+        yes->setEnabled(false);
+        showScope(QObject::tr("Counting..."));
+    } else {
+        ask(givenNotes);
+    }
+    counting.start(countingIntervalMs);
+
     const bool confirmed = box.exec() == QMessageBox::Yes;
-    survey.cancel();
-    survey.wait();
-    *findings = survey.findings();
+    if (!survey)
+        return false;
+    survey->cancel();
+    survey->wait();
+    *findings = survey->findings();
     return confirmed;
 }

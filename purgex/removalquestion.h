@@ -9,12 +9,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Asks whether `targets` are to go; No is the default. `head` is the question's first line,
 // made of the targets when empty; `notes` come first below it. While it is up, what goes is
 // counted, and the count shown as it grows; Yes gives it in `findings` (`complete` false when
 // Yes came first).
+// With `ready`, the question comes up before `targets` are known (a large Trash is listed
+// meanwhile): it is asked ten times a second until it returns true, having filled the targets
+// in and given the head and the notes; Yes waits for that. When no target came, the question
+// goes without an answer: false.
 bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, const QString &head = QString(),
-                const QStringList &notes = {});
+                const QStringList &notes = {},
+                const std::function<bool(QString *head, QStringList *notes)> &ready = {});
 
 // How much a removal covers: "1,204 files in 37 folders, 2.3 GB".
 QString scopeText(qint64 files, qint64 folders, qint64 bytes);

@@ -322,20 +322,20 @@ RemovalTarget TrashFolders::itemTarget(int index, const QByteArray &item, const 
     return target;
 }
 
-TrashFolders::Contents TrashFolders::contents() const
+TrashFolders::Contents TrashFolders::contents(QAtomicInteger<qint64> *listed) const
 {
     Contents contents;
     // What is held already (the home trash) is listed while the volumes are still looked at.
     size_t i = 0;
     for (; i < m_folders.size(); ++i)
-        list(i, &contents);
+        list(i, &contents, listed);
     settle();
     for (; i < m_folders.size(); ++i)
-        list(i, &contents);
+        list(i, &contents, listed);
     return contents;
 }
 
-void TrashFolders::list(size_t index, Contents *contents) const
+void TrashFolders::list(size_t index, Contents *contents, QAtomicInteger<qint64> *listed) const
 {
     const Folder &folder = m_folders[index];
     FolderListing items;
@@ -352,6 +352,8 @@ void TrashFolders::list(size_t index, Contents *contents) const
             target.mountedOn = isMountRoot(status, folder.files->status());
             target.sizeCache = int(index);
             contents->items.push_back(std::move(target));
+            if (listed)
+                listed->fetchAndAddRelaxed(1);
         }
     }
     FolderListing expunged;
@@ -361,8 +363,11 @@ void TrashFolders::list(size_t index, Contents *contents) const
             struct statx status;
             target.entry = HeldEntry::lookUp(folder.expunged, QByteArray(expunged.at(n)), &status);
             target.mountedOn = !target.entry.isNull() && isMountRoot(status, folder.expunged->status());
-            if (!target.entry.isNull())
-                contents->items.push_back(std::move(target));
+            if (target.entry.isNull())
+                continue;
+            contents->items.push_back(std::move(target));
+            if (listed)
+                listed->fetchAndAddRelaxed(1);
         }
     }
     FolderListing records;

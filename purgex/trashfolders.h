@@ -7,6 +7,7 @@
 #include "removaltarget.h"
 #include "sizecache.h"
 
+#include <QAtomicInteger>
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -79,13 +80,14 @@ public:
 
     // Everything in the trash folders: every item of "files" (with its record) and of
     // "expunged", in the order of their names; then, in `strayRecords`, the records of no item
-    // (their item is gone: nothing shows them, yet they name paths).
+    // (their item is gone: nothing shows them, yet they name paths). `listed`, where given,
+    // counts the items as they are found, for another thread to read.
     struct Contents
     {
         RemovalTargets items;
         RemovalTargets strayRecords;
     };
-    Contents contents() const;
+    Contents contents(QAtomicInteger<qint64> *listed = nullptr) const;
 
     // The size cache of each trash folder, in the order of held(): a target's `sizeCache`.
     std::vector<SizeCache> sizeCaches() const;
@@ -95,7 +97,7 @@ private:
     // for that is up.
     void settle() const;
     void add(const HeldFolderPointer &trash, uid_t uid) const;
-    void list(size_t index, Contents *contents) const;
+    void list(size_t index, Contents *contents, QAtomicInteger<qint64> *listed) const;
     RemovalTarget itemTarget(int folder, const QByteArray &item, const QList<QByteArray> &inner) const;
 
     int m_homeTrash = -1; // an index into m_folders

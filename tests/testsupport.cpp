@@ -167,12 +167,19 @@ QuirkMount::~QuirkMount()
     if (m_mounted)
         ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
     if (m_pid > 0) {
+        ::kill(pid_t(m_pid), SIGCONT);
         // It ends once its mount has gone.
         for (int i = 0; i < 100 && ::kill(pid_t(m_pid), 0) == 0; ++i)
             ::usleep(50000);
         ::kill(pid_t(m_pid), SIGKILL);
     }
     QFile::remove(m_generation);
+}
+
+void QuirkMount::stop()
+{
+    if (m_pid > 0)
+        ::kill(pid_t(m_pid), SIGSTOP);
 }
 
 void QuirkMount::renumber()

@@ -89,6 +89,9 @@ public:
     bool isMounted() const { return m_mounted; }
     // Every entry gets another number, as FAT and exFAT give once the kernel has forgotten it.
     void renumber();
+    // Its program stopped: every look at the mount waits until it goes. Only in a mount
+    // namespace of the test's own, where nothing else running sees it.
+    void stop();
 
 private:
     QString m_mountPoint;

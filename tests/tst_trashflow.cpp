@@ -6,13 +6,17 @@
 #include "testsupport.h"
 #include "trashflow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -187,6 +191,7 @@ private slots:
     void quirkyFileSystem_data();
     void quirkyFileSystem();
     void oneTrashShownByTwoMounts();
+    void asksWhileAVolumeIsSilent();
 };
 
 void TestTrashFlow::emptiesTheTrash_data()
@@ -878,6 +883,62 @@ void TestTrashFlow::oneTrashShownByTwoMounts()
     QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
     QCOMPARE(namesIn(trash + "/files"), QByteArrayList());
     QCOMPARE(namesIn(trash + "/info"), QByteArrayList());
+}
+
+// A volume whose file system does not answer (its FUSE program stopped) beside a home trash
+// with items: the question comes up with Yes held back while the volume is still waited for,
+// and names everything once it is given up. In a mount namespace of its own: the test runs
+// itself again inside `unshare -m`, where nothing else running sees the silent mount.
+void TestTrashFlow::asksWhileAVolumeIsSilent()
+{
+    if (qEnvironmentVariableIsEmpty("TST_TRASHFLOW_IN_NAMESPACE")) {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+            QSKIP("needs root and unshare, for a mount namespace of its own");
+        QProcess self;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TST_TRASHFLOW_IN_NAMESPACE"), QStringLiteral("1"));
+        self.setProcessEnvironment(environment);
+        self.setProcessChannelMode(QProcess::MergedChannels);
+        self.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("--propagation"),
+                                               QStringLiteral("private"), QCoreApplication::applicationFilePath(),
+                                               QStringLiteral("asksWhileAVolumeIsSilent")});
+        QVERIFY(self.waitForFinished(120000));
+        QVERIFY2(self.exitCode() == 0, self.readAll().constData());
+        return;
+    }
+    TrashHome t;
+    t.fill();
+    const QString backing = t.dir.filePath(QStringLiteral("backing"));
+    const QString silent = t.dir.filePath(QStringLiteral("silent"));
+    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(silent));
+    QuirkMount mount(backing, silent);
+    QVERIFY(mount.isMounted());
+    mount.stop();
+
+    // The question as it first shows.
+    QString firstText;
+    bool firstYesEnabled = true;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !firstText.isEmpty() || !box->button(QMessageBox::Yes))
+            return;
+        firstText = box->text();
+        firstYesEnabled = box->button(QMessageBox::Yes)->isEnabled();
+    });
+    look.start(1);
+    BoxAnswerer answerer(QStringLiteral("no"));
+    QCOMPARE(runEmptyTrash(), 0);
+    QCOMPARE(firstText, QStringLiteral("Are you sure you want to securely remove everything in the Trash?\nCounting..."));
+    QVERIFY(!firstYesEnabled);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Are you sure you want to securely remove the 4 item(s) in the Trash?\n"
+                            "4 file(s) in 2 folder(s), 16 bytes"));
+    QVERIFY2(answerer.seen.first().informative.contains(
+                 QStringLiteral("The file system on %1 did not answer").arg(silent)),
+             qPrintable(answerer.seen.first().informative));
+    QCOMPARE(namesIn(t.trash + "/files"), (QByteArrayList{"a b", "new\nline", "tree", "zz last"}));
 }
 
 QTEST_MAIN(TestTrashFlow)

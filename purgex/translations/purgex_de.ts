@@ -424,6 +424,10 @@
         <source>Nothing was written: the folder given is an empty path.</source>
         <translation>Nichts wurde geschrieben: Der angegebene Ordner ist ein leerer Pfad.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Möchten Sie wirklich alles im Papierkorb sicher entfernen?</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -418,11 +418,15 @@
     </message>
     <message>
         <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
-        <translation>It is the kernel's own view of itself (%1): it holds no files on a disk.</translation>
+        <translation>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</translation>
     </message>
     <message>
         <source>Nothing was written: the folder given is an empty path.</source>
         <translation>Nothing was written: the folder given is an empty path.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Are you sure you want to securely remove everything in the Trash?</translation>
     </message>
 </context>
 <context>

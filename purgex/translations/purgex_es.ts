@@ -424,6 +424,10 @@
         <source>Nothing was written: the folder given is an empty path.</source>
         <translation>No se escribió nada: la carpeta indicada es una ruta vacía.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>¿Seguro que desea eliminar de forma segura todo lo que hay en la papelera?</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -424,6 +424,10 @@
         <source>Nothing was written: the folder given is an empty path.</source>
         <translation>Rien n’a été écrit : le dossier indiqué est un chemin vide.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Voulez-vous vraiment supprimer de façon sécurisée tout le contenu de la corbeille ?</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -438,6 +438,10 @@
         <source>Nothing was written: the folder given is an empty path.</source>
         <translation>Ничего не записано: указанная папка — пустой путь.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Вы уверены, что хотите надёжно удалить всё содержимое корзины?</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -438,6 +438,10 @@
         <source>Nothing was written: the folder given is an empty path.</source>
         <translation>Нічого не записано: вказана тека — порожній шлях.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Ви впевнені, що хочете надійно видалити весь вміст кошика?</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
