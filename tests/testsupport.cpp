@@ -95,22 +95,35 @@ PathOverride::~PathOverride()
     qputenv("PATH", m_oldPath);
 }
 
-LoopMount::LoopMount(const QString &folder, const QString &mkfs)
+LoopMount::LoopMount(const QString &folder, const QString &mkfs, const QString &mountPoint)
 {
+    const bool exfat = mkfs == QLatin1String("mkfs.exfat");
     const QString maker = QStandardPaths::findExecutable(mkfs, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     const QString image = folder + QStringLiteral("/image");
-    const QString mountPoint = folder + QStringLiteral("/mnt");
+    const QString point = mountPoint.isEmpty() ? folder + QStringLiteral("/mnt") : mountPoint;
+    const QStringList makerArguments = exfat ? QStringList{image} : QStringList{QStringLiteral("-q"), image};
     if (::geteuid() != 0) {
         m_reason = QStringLiteral("loop-mounting an image needs root");
     } else if (maker.isEmpty()) {
         m_reason = mkfs + QStringLiteral(" is missing");
-    } else if (!QDir().mkpath(mountPoint) || !QFile(image).open(QIODevice::WriteOnly)
-               || !QFile(image).resize(256 * 1024 * 1024) || QProcess::execute(maker, {QStringLiteral("-q"), image}) != 0) {
+    } else if (exfat && QStandardPaths::findExecutable(QStringLiteral("mount.exfat-fuse")).isEmpty()) {
+        m_reason = QStringLiteral("mount.exfat-fuse is missing (exfat-fuse)");
+    } else if (!QDir().mkpath(point) || !QFile(image).open(QIODevice::WriteOnly)
+               || !QFile(image).resize(256 * 1024 * 1024) || QProcess::execute(maker, makerArguments) != 0) {
         m_reason = QStringLiteral("cannot make an image with ") + mkfs;
-    } else if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mountPoint}) != 0) {
+    } else if (exfat) {
+        QProcess losetup;
+        losetup.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image});
+        if (losetup.waitForFinished() && losetup.exitCode() == 0)
+            m_device = QString::fromLocal8Bit(losetup.readAllStandardOutput().trimmed());
+        if (m_device.isEmpty() || QProcess::execute(QStringLiteral("mount.exfat-fuse"), {m_device, point}) != 0)
+            m_reason = QStringLiteral("cannot mount exFAT through FUSE on a loop device");
+        else
+            m_mountPoint = point;
+    } else if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, point}) != 0) {
         m_reason = QStringLiteral("the kernel does not let this machine mount a loop device");
     } else {
-        m_mountPoint = mountPoint;
+        m_mountPoint = point;
     }
 }
 
@@ -118,6 +131,8 @@ LoopMount::~LoopMount()
 {
     if (!m_mountPoint.isEmpty())
         QProcess::execute(QStringLiteral("umount"), {m_mountPoint});
+    if (!m_device.isEmpty())
+        QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), m_device});
 }
 
 MountGuard::~MountGuard()

@@ -46,12 +46,14 @@ private:
     QByteArray m_oldPath;
 };
 
-// An image file of the given file system, loop-mounted for its lifetime (root only). When it
-// cannot be made or mounted, mountPoint() is empty and reason() says why.
+// An image file of the given file system, loop-mounted for its lifetime (root only), on
+// `mountPoint` or a folder "mnt" beside it. "mkfs.exfat" makes exFAT, which is mounted through
+// FUSE (exfat-fuse), as the kernel here has no exFAT. When it cannot be made or mounted,
+// mountPoint() is empty and reason() says why.
 class LoopMount
 {
 public:
-    LoopMount(const QString &folder, const QString &mkfs);
+    LoopMount(const QString &folder, const QString &mkfs, const QString &mountPoint = QString());
     ~LoopMount();
     LoopMount(const LoopMount &) = delete;
     LoopMount &operator=(const LoopMount &) = delete;
@@ -61,6 +63,7 @@ public:
 
 private:
     QString m_mountPoint;
+    QString m_device; // a loop device of our own, where mount does not make one
     QString m_reason;
 };
 

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include <dirent.h>
 #include <sys/mount.h>
@@ -807,6 +808,7 @@ void TestTrashFlow::takesARecordChosenWithItsItem()
 
 void TestTrashFlow::quirkyFileSystem_data()
 {
+    QTest::addColumn<bool>("exfat");    // exFAT through FUSE, else the stand-in FUSE file system
     QTest::addColumn<bool>("renumber"); // every entry renumbered while the question is up
     QTest::addColumn<QByteArray>("change"); // run while the question is up: $T the trash
     QTest::addColumn<int>("status");
@@ -815,16 +817,19 @@ void TestTrashFlow::quirkyFileSystem_data()
     // No birth time, and the new file takes the number of the one removed: its times still
     // tell it from what was counted.
     QTest::newRow("an item replaced, with the freed number")
-        << false << QByteArray("rm \"$T/files/zz last\"; printf ATAD > \"$T/files/zz last\"") << 1
+        << false << false << QByteArray("rm \"$T/files/zz last\"; printf ATAD > \"$T/files/zz last\"") << 1
         << QByteArrayList{"zz last"};
     // As exFAT once the kernel has dropped its cache: nothing changed but the numbers.
-    QTest::newRow("every entry renumbered") << true << QByteArray() << 0 << QByteArrayList();
+    QTest::newRow("every entry renumbered") << false << true << QByteArray() << 0 << QByteArrayList();
+    // exFAT itself, its entries forgotten by the kernel (drop_caches) and numbered anew.
+    QTest::newRow("exFAT, the kernel's cache dropped") << true << true << QByteArray() << 0 << QByteArrayList();
 }
 
 // The Trash on a file system without birth times whose inode numbers are its own making (FUSE,
 // FAT, exFAT): an entry is told by its name in the held folder, its times and its size.
 void TestTrashFlow::quirkyFileSystem()
 {
+    QFETCH(bool, exfat);
     QFETCH(bool, renumber);
     QFETCH(QByteArray, change);
     QFETCH(int, status);
@@ -833,19 +838,47 @@ void TestTrashFlow::quirkyFileSystem()
     TrashHome t;
     const QString backing = t.dir.filePath(QStringLiteral("backing"));
     QDir().mkpath(backing);
-    QuirkMount mount(backing, t.home);
-    if (!mount.isMounted())
-        QSKIP("the stand-in FUSE file system can't be mounted here (root and python3-fusepy needed)");
+    std::unique_ptr<QuirkMount> quirk;
+    std::unique_ptr<LoopMount> stick;
+    if (exfat) {
+        stick = std::make_unique<LoopMount>(backing, QStringLiteral("mkfs.exfat"), t.home);
+        if (stick->mountPoint().isEmpty())
+            QSKIP(qPrintable(stick->reason()));
+    } else {
+        quirk = std::make_unique<QuirkMount>(backing, t.home);
+        if (!quirk->isMounted())
+            QSKIP("the stand-in FUSE file system can't be mounted here (root and python3-fusepy needed)");
+    }
     t.fill();
+    // The numbers the entries have now, to be told from those they get.
+    const auto numbers = [&] {
+        QList<quint64> found;
+        for (const QByteArray &name : namesIn(t.trash + "/files")) {
+            struct stat status;
+            if (::lstat((t.trash + "/files/" + name).constData(), &status) == 0)
+                found.append(quint64(status.st_ino));
+        }
+        return found;
+    };
+    const QList<quint64> before = numbers();
+    QList<quint64> after;
 
     BoxAnswerer answerer(QStringLiteral("yes"));
     answerer.whileAsked = [&] {
-        if (renumber)
-            mount.renumber();
+        if (renumber && quirk)
+            quirk->renumber();
+        if (renumber && stick) {
+            ::sync();
+            QFile caches(QStringLiteral("/proc/sys/vm/drop_caches"));
+            QVERIFY(caches.open(QIODevice::WriteOnly) && caches.write("2") == 1);
+        }
         if (!change.isEmpty())
             runShell(change, t.trash, t.outside);
+        after = numbers();
     };
     QCOMPARE(runEmptyTrash(), status);
+    if (renumber)
+        QVERIFY2(before != after, "the entries kept their numbers: nothing was renumbered");
     QCOMPARE(namesIn(t.trash + "/files"), itemsLeft);
     QCOMPARE(answerer.seen.size(), 2);
     if (status == 0) {
