@@ -38,6 +38,32 @@ FileSystemFacts::Refusal refusalOf(const MountEntry &mount)
     return FileSystemFacts::Refusal::None;
 }
 
+// What a volume that a FUSE program shows (fuseblk: exFAT, NTFS) holds: as udev read it, or,
+// where the device may be read (as root), from its boot sector. Empty when it can't be told.
+QByteArray volumeType(const struct statx &status)
+{
+    QFile udev(QStringLiteral("/run/udev/data/b%1:%2").arg(status.stx_dev_major).arg(status.stx_dev_minor));
+    if (udev.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : udev.readAll().split('\n')) {
+            if (line.startsWith("E:ID_FS_TYPE=") && line.size() > 13)
+                return line.mid(13);
+        }
+    }
+    QFile device(QStringLiteral("/sys/dev/block/%1:%2").arg(status.stx_dev_major).arg(status.stx_dev_minor));
+    const QString name = QFileInfo(device.symLinkTarget()).fileName();
+    QFile boot(QStringLiteral("/dev/") + name);
+    if (name.isEmpty() || !boot.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray sector = boot.read(512);
+    if (sector.mid(3, 8) == "EXFAT   ")
+        return "exfat";
+    if (sector.mid(3, 8) == "NTFS    ")
+        return "ntfs";
+    if (sector.mid(82, 5) == "FAT32" || sector.mid(54, 3) == "FAT")
+        return "vfat";
+    return QByteArray();
+}
+
 void readFileSystem(FileSystemFacts *facts, const HeldFolder &folder)
 {
     struct statvfs fileSystem;
@@ -75,6 +101,12 @@ FileSystemFacts FileSystemFacts::of(const HeldFolder &folder)
         }
     }
     readFileSystem(&facts, folder);
+    facts.shownType = facts.type;
+    if (facts.type == "fuseblk") {
+        const QByteArray volume = volumeType(folder.status());
+        if (!volume.isEmpty())
+            facts.shownType = volume + " (fuseblk)";
+    }
     // ext4 keeps some clusters for itself, out of every write's reach, root's too: it says how
     // many in sysfs, under the device's own name.
     if (facts.type == "ext4" || facts.type == "ext3" || facts.type == "ext2") {

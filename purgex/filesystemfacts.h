@@ -18,7 +18,8 @@ struct FileSystemFacts
 
     QByteArray folder;     // where the fill goes: the folder given, the home, or the mount point
     QByteArray mountPoint; // as the mount table names it
-    QByteArray type;       // "ext4", "btrfs", "fuseblk"
+    QByteArray type;       // as the mount table names it: "ext4", "btrfs", "fuseblk"
+    QByteArray shownType;  // as the user knows it: "ext4", "exfat (fuseblk)" for a volume that FUSE shows
     QByteArray source;     // the device, as the mount table names it ("/dev/sdb1")
     qint64 free = 0;       // bytes a fill by this user takes: root's reserve too for root
     qint64 reserved = 0;   // bytes kept for root (none where the file system keeps no such reserve)

@@ -52,7 +52,7 @@ QByteArray chooseFileSystem()
     QStringList rows;
     for (const FileSystemFacts &facts : candidates)
         rows.append(QObject::tr("%1: %2 free (%3, %4)")
-                        .arg(shownMount(facts), displaySize(facts.free), QString::fromLatin1(facts.type),
+                        .arg(shownMount(facts), displaySize(facts.free), QString::fromLatin1(facts.shownType),
                              displayPath(facts.source)));
     bool chosen = false;
     const QString row = QInputDialog::getItem(nullptr, title(),
@@ -66,7 +66,7 @@ bool askToWipe(const FileSystemFacts &facts)
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"),
                     QObject::tr("Overwrite the free space of %1?").arg(shownMount(facts)) + QLatin1Char('\n')
                         + QObject::tr("%1 on %2 (%3): %4 free will be overwritten.")
-                              .arg(QString::fromLatin1(facts.type), displayPath(facts.source), shownMount(facts),
+                              .arg(QString::fromLatin1(facts.shownType), displayPath(facts.source), shownMount(facts),
                                    displaySize(facts.free)),
                     QMessageBox::Yes | QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
@@ -94,7 +94,7 @@ QString trimLine(FreeSpaceWiper::Trim trim, qint64 trimmed, const FileSystemFact
         // FUSE takes no list of free blocks, from root neither: no advice that would fail.
         if (facts.type.startsWith("fuse"))
             return WipeDialog::tr("The device was not told which blocks are free: its file system (%1) takes no "
-                                  "such list.").arg(QString::fromLatin1(facts.type));
+                                  "such list.").arg(QString::fromLatin1(facts.shownType));
         return WipeDialog::tr("The device was not told which blocks are free: that needs root (\"sudo fstrim %1\").")
             .arg(shownMount(facts));
     }

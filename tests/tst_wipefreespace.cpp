@@ -199,12 +199,14 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
     // Whether it still calls some space free when no write gets any more (ext4's reserved
     // clusters, btrfs's reserve for its metadata).
     QTest::addColumn<bool>("keepsSome");
+    // What the question calls it: what the volume is, not only how it is mounted.
+    QTest::addColumn<QString>("shownType");
 
-    QTest::newRow("ext4") << "ext4" << false << true;
+    QTest::newRow("ext4") << "ext4" << false << true << "ext4";
     // FUSE, as removable media are mounted where the kernel has no exFAT.
-    QTest::newRow("exFAT through FUSE") << "exfat-fuse" << true << false;
+    QTest::newRow("exFAT through FUSE") << "exfat-fuse" << true << false << "exfat (fuseblk)";
     // Compressed: zeros would be stored as nothing.
-    QTest::newRow("btrfs, compress-force=zstd") << "btrfs" << true << true;
+    QTest::newRow("btrfs, compress-force=zstd") << "btrfs" << true << true << "btrfs";
 }
 
 void TestWipeFreeSpace::overwritesWhatWasRemoved()
@@ -212,6 +214,7 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved()
     QFETCH(QString, kind);
     QFETCH(bool, none);
     QFETCH(bool, keepsSome);
+    QFETCH(QString, shownType);
 
     QTemporaryDir dir;
     Volume volume(dir.path(), kind);
@@ -241,6 +244,8 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved()
     BoxAnswerer answerer(QStringLiteral("yes"));
     QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 0);
     QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("\n%1 on /dev/loop").arg(shownType)),
+             qPrintable(answerer.seen.first().text));
     QVERIFY2(answerer.seen.at(1).text.contains(QStringLiteral("of free space overwritten on ") + volume.mountPoint()),
              qPrintable(answerer.seen.at(1).text));
     // What stayed free when nothing more could be written is named, where there was any.
