@@ -9,11 +9,37 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
+#include <linux/fsmap.h>
+#include <sys/ioctl.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
+
+// XFS's own ioctls, as its headers (xfslibs-dev) declare them.
+struct XfsGeometryV1
+{
+    quint32 blocksize, rtextsize, agblocks, agcount, logblocks, sectsize, inodesize, imaxpct;
+    quint64 datablocks, rtblocks, rtextents, logstart;
+    unsigned char uuid[16];
+    quint32 sunit, swidth;
+    qint32 version;
+    quint32 flags, logsectsize, rtsectsize, dirblocksize;
+};
+struct XfsReservedBlocks
+{
+    quint64 resblks, resblksAvailable;
+};
+const unsigned long xfsGeometryV1 = _IOR('X', 100, XfsGeometryV1);
+const unsigned long xfsGetReservedBlocks = _IOR('X', 115, XfsReservedBlocks);
+constexpr long xfsMagic = 0x58465342;
+// What XFS sets aside in each allocation group for its free-space trees, in blocks.
+constexpr quint64 xfsSetAsidePerGroup = 8;
+// XFS's reserve by default: 5% of its blocks, at most 8192.
+constexpr quint64 xfsDefaultReserveShare = 20, xfsDefaultReserveMost = 8192;
 
 bool isOneOf(const QByteArray &type, std::initializer_list<const char *> types)
 {
@@ -118,8 +144,52 @@ FileSystemFacts FileSystemFacts::of(const HeldFolder &folder)
             if (::geteuid() == 0)
                 facts.free = std::max<qint64>(0, facts.free - facts.ownReserve);
         }
+    } else if (facts.type == "xfs") {
+        // Kept out of what XFS calls free: no write reaches it.
+        facts.ownReserve = hiddenReserve(folder.fd());
+        facts.ownReserveAtLeast = true;
     }
     return facts;
+}
+
+qint64 hiddenReserve(int fd)
+{
+    struct statfs fileSystem;
+    XfsGeometryV1 geometry = {};
+    if (::fstatfs(fd, &fileSystem) != 0 || long(fileSystem.f_type) != xfsMagic || ::ioctl(fd, xfsGeometryV1, &geometry) != 0)
+        return 0;
+    XfsReservedBlocks reserve = {};
+    if (::ioctl(fd, xfsGetReservedBlocks, &reserve) != 0)
+        reserve.resblks = std::min(geometry.datablocks / xfsDefaultReserveShare, xfsDefaultReserveMost);
+    return qint64((reserve.resblks + geometry.agcount * xfsSetAsidePerGroup) * geometry.blocksize);
+}
+
+qint64 mappedFree(int fd)
+{
+    constexpr quint32 batch = 256;
+    std::vector<char> buffer(sizeof(fsmap_head) + batch * sizeof(fsmap));
+    auto *head = reinterpret_cast<fsmap_head *>(buffer.data());
+    head->fmh_count = batch;
+    head->fmh_keys[1].fmr_device = ~0U;
+    head->fmh_keys[1].fmr_flags = ~0U;
+    head->fmh_keys[1].fmr_physical = ~0ULL;
+    head->fmh_keys[1].fmr_owner = ~0ULL;
+    head->fmh_keys[1].fmr_offset = ~0ULL;
+    qint64 free = 0;
+    for (;;) {
+        if (::ioctl(fd, FS_IOC_GETFSMAP, head) != 0)
+            return -1;
+        if (head->fmh_entries == 0)
+            return free;
+        for (quint32 i = 0; i < head->fmh_entries; ++i) {
+            if (head->fmh_recs[i].fmr_owner == FMR_OWN_FREE)
+                free += qint64(head->fmh_recs[i].fmr_length);
+        }
+        const fsmap &last = head->fmh_recs[head->fmh_entries - 1];
+        if (last.fmr_flags & FMR_OF_LAST)
+            return free;
+        head->fmh_keys[0] = last;
+    }
 }
 
 FileSystemFacts FileSystemFacts::of(const QByteArray &folder)

@@ -23,7 +23,9 @@ struct FileSystemFacts
     QByteArray source;     // the device, as the mount table names it ("/dev/sdb1")
     qint64 free = 0;       // bytes a fill by this user takes: root's reserve too for root
     qint64 reserved = 0;   // bytes kept for root (none where the file system keeps no such reserve)
-    qint64 ownReserve = 0; // bytes ext4 keeps for itself (its reserved clusters): no write reaches them
+    qint64 ownReserve = 0; // bytes the file system keeps for itself (ext4's reserved clusters, XFS's
+                           // reserve): no write reaches them
+    bool ownReserveAtLeast = false; // ownReserve is only what can be told of it (XFS)
     qint64 size = 0;
     int caveats = 0;       // storageCaveats()
     Refusal refusal = Refusal::Unknown;
@@ -38,5 +40,14 @@ struct FileSystemFacts
     // Why it is refused, for the user; empty when it is not.
     QString refusalText() const;
 };
+
+// What the file system of `fd` keeps for itself and counts as neither used nor free, at least:
+// XFS's reserve (exact for root, else as XFS sets it by default) and the blocks it sets aside
+// in each allocation group. 0 elsewhere.
+qint64 hiddenReserve(int fd);
+
+// The bytes the file system of `fd` has free on its disk, whoever may write them, as its own
+// map of the disk tells (FS_IOC_GETFSMAP: root, on ext4 and XFS); -1 where that can't be had.
+qint64 mappedFree(int fd);
 
 #endif // FILESYSTEMFACTS_H

@@ -1,5 +1,6 @@
 #include "freespacewiper.h"
 
+#include "filesystemfacts.h"
 #include "folderlisting.h"
 #include "paths.h"
 #include "storageprobe.h"
@@ -142,11 +143,20 @@ void FreeSpaceWiper::run()
     m_expected.storeRelaxed(writable(fileSystem));
 
     const bool filled = fill();
-    // Measured while the fill still holds everything it wrote.
-    // What it still calls free: for an ordinary user, root's reserve is said apart.
-    if (filled && !cancelled() && ::fstatvfs(m_folder->fd(), &fileSystem) == 0)
-        m_keptFree = qint64(::geteuid() != 0 && rootReserve ? fileSystem.f_bavail : fileSystem.f_bfree)
-                     * qint64(fileSystem.f_frsize);
+    // Measured while the fill still holds everything it wrote: what the file system's own map
+    // of the disk shows free (root), else what it still calls free, with what it keeps out of
+    // that count (XFS). For an ordinary user, root's reserve is said apart.
+    if (filled && !cancelled()) {
+        m_keptFree = mappedFree(m_folder->fd());
+        m_keptFreeAtLeast = m_keptFree < 0;
+        if (m_keptFree < 0 && ::fstatvfs(m_folder->fd(), &fileSystem) == 0) {
+            const qint64 hidden = hiddenReserve(m_folder->fd());
+            m_keptFree = qint64(::geteuid() != 0 && rootReserve ? fileSystem.f_bavail : fileSystem.f_bfree)
+                             * qint64(fileSystem.f_frsize) + hidden;
+            m_keptFreeAtLeast = hidden > 0;
+        }
+        m_keptFree = std::max<qint64>(0, m_keptFree);
+    }
     releaseAll();
     // Copy-on-write file systems count the blocks free once what freed them is committed.
     ::syncfs(m_folder->fd());

@@ -59,6 +59,8 @@ public:
     // What the file system still called free when the fill could write no more: what it keeps
     // for itself, out of any write's reach. Read once the thread has ended; 0 unless it filled.
     qint64 keptFree() const { return m_keptFree; }
+    // Whether keptFree() is only what could be told of it (XFS's reserve, as an ordinary user).
+    bool keptFreeAtLeast() const { return m_keptFreeAtLeast; }
 
     // How large one write is at most, and how much is written between two syncs.
     static constexpr qint64 chunkSize = 4 << 20;
@@ -100,6 +102,7 @@ private:
     Trim m_trim = Trim::NotTried;
     qint64 m_trimmed = 0;
     qint64 m_keptFree = 0;
+    bool m_keptFreeAtLeast = false;
 };
 
 #endif // FREESPACEWIPER_H

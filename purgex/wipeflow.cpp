@@ -71,7 +71,10 @@ bool askToWipe(const FileSystemFacts &facts)
                     QMessageBox::Yes | QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
     QStringList lines = wipeLimits(facts, ::geteuid() == 0);
-    if (facts.ownReserve > 0)
+    if (facts.ownReserve > 0 && facts.ownReserveAtLeast)
+        lines.prepend(QObject::tr("At least %1 that %2 keeps for itself can't be overwritten, not even by root.")
+                          .arg(displaySize(facts.ownReserve), QString::fromLatin1(facts.shownType)));
+    else if (facts.ownReserve > 0)
         lines.prepend(QObject::tr("%1 that ext4 keeps for itself can't be overwritten, not even by root.")
                           .arg(displaySize(facts.ownReserve)));
     lines << QObject::tr("The disk will be full for a moment near the end: other programs may fail to write then.");
@@ -189,7 +192,9 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
     const QString written = displaySize(worker->written());
     QStringList lines = wipeLimits(facts, ::geteuid() == 0);
     if (state == Ok && worker->keptFree() > 0)
-        lines.prepend(WipeDialog::tr("%1 that the file system keeps for itself could not be overwritten.")
+        lines.prepend((worker->keptFreeAtLeast()
+                           ? WipeDialog::tr("At least %1 that the file system keeps for itself could not be overwritten.")
+                           : WipeDialog::tr("%1 that the file system keeps for itself could not be overwritten."))
                           .arg(displaySize(worker->keptFree())));
     if (state == Ok)
         lines.append(trimLine(worker->trim(), worker->trimmed(), facts));

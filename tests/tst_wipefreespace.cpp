@@ -45,6 +45,12 @@ bool run(const QString &program, const QStringList &arguments, QByteArray *outpu
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// How large an image of `kind` is made: as small as its mkfs allows.
+qint64 imageMiB(const QString &kind)
+{
+    return kind == QLatin1String("xfs") ? 300 : kind == QLatin1String("btrfs") ? 128 : 64;
+}
+
 // An image of a real file system, on a loop device of its own, mounted while it is wanted.
 class Volume
 {
@@ -65,7 +71,7 @@ public:
         else if (!QDir().mkpath(m_mountPoint))
             m_reason = QStringLiteral("no mount point");
         else if (!from.isEmpty() ? !QFile::copy(from, m_image)
-                                 : !image.open(QIODevice::WriteOnly) || !image.resize((kind == QLatin1String("btrfs") ? 128 : 64) << 20)
+                                 : !image.open(QIODevice::WriteOnly) || !image.resize(imageMiB(kind) << 20)
                                        || !run(mkfs, arguments))
             m_reason = QStringLiteral("cannot make ") + kind;
         else if (!mount())
@@ -203,6 +209,9 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
     QTest::addColumn<QString>("shownType");
 
     QTest::newRow("ext4") << "ext4" << false << true << "ext4";
+    // It keeps the first blocks of each allocation group, and a reserve, out of its count of
+    // free blocks: what no write reaches is named all the same.
+    QTest::newRow("xfs") << "xfs" << false << true << "xfs";
     // FUSE, as removable media are mounted where the kernel has no exFAT.
     QTest::newRow("exFAT through FUSE") << "exfat-fuse" << true << false << "exfat (fuseblk)";
     // Compressed: zeros would be stored as nothing.
@@ -249,11 +258,30 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved()
     QVERIFY2(answerer.seen.at(1).text.contains(QStringLiteral("of free space overwritten on ") + volume.mountPoint()),
              qPrintable(answerer.seen.at(1).text));
     // What stayed free when nothing more could be written is named, where there was any.
-    QCOMPARE(answerer.seen.at(1).informative.contains(
-                 QRegularExpression(QStringLiteral("^[1-9][0-9.]* [kMG]B that the file system keeps for itself could "
-                                                   "not be overwritten\\.$"),
-                                    QRegularExpression::MultilineOption)),
-             keepsSome);
+    const QRegularExpressionMatch kept =
+        QRegularExpression(QStringLiteral("^([1-9][0-9.]*) ([kMG])B that the file system keeps for itself could "
+                                          "not be overwritten\\.$"),
+                           QRegularExpression::MultilineOption)
+            .match(answerer.seen.at(1).informative);
+    QCOMPARE(kept.hasMatch(), keepsSome);
+    // XFS counts its reserve as neither used nor free: it is named all the same, in the question
+    // too.
+    if (kind == QLatin1String("xfs")) {
+        QVERIFY2(answerer.seen.first().informative.contains(
+                     QRegularExpression(QStringLiteral("^At least [1-9][0-9.]* MB that xfs keeps for itself can't be "
+                                                       "overwritten, not even by root\\.$"),
+                                        QRegularExpression::MultilineOption)),
+                 qPrintable(answerer.seen.first().informative));
+        const double named = kept.captured(1).toDouble()
+                             * (kept.captured(2) == QLatin1String("k") ? 1e3 : kept.captured(2) == QLatin1String("M") ? 1e6 : 1e9);
+        QByteArray reserve;
+        QVERIFY(run(QStringLiteral("xfs_io"), {QStringLiteral("-x"), QStringLiteral("-c"), QStringLiteral("resblks"),
+                                               volume.mountPoint()},
+                    &reserve));
+        const double reserved = reserve.split('\n').value(0).split('=').value(1).trimmed().toDouble() * 4096;
+        QVERIFY2(reserved > 0 && named >= reserved,
+                 qPrintable(QStringLiteral("%1 named, %2 bytes reserved").arg(kept.captured(0)).arg(reserved)));
+    }
     // The space is free again, and nothing is left.
     QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              before);

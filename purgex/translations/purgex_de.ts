@@ -428,6 +428,10 @@
         <source>Are you sure you want to securely remove everything in the Trash?</source>
         <translation>Möchten Sie wirklich alles im Papierkorb sicher entfernen?</translation>
     </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Mindestens %1, die %2 für sich behält, können nicht überschrieben werden, auch nicht von root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -750,6 +754,10 @@
     <message>
         <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
         <translation>Dem Gerät wurde nicht mitgeteilt, welche Blöcke frei sind: Sein Dateisystem (%1) nimmt keine solche Liste an.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>Mindestens %1, die das Dateisystem für sich behält, konnten nicht überschrieben werden.</translation>
     </message>
 </context>
 </TS>

@@ -428,6 +428,10 @@
         <source>Are you sure you want to securely remove everything in the Trash?</source>
         <translation>Are you sure you want to securely remove everything in the Trash?</translation>
     </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -750,6 +754,10 @@
     <message>
         <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
         <translation>The device was not told which blocks are free: its file system (%1) takes no such list.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>At least %1 that the file system keeps for itself could not be overwritten.</translation>
     </message>
 </context>
 </TS>

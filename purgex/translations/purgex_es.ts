@@ -428,6 +428,10 @@
         <source>Are you sure you want to securely remove everything in the Trash?</source>
         <translation>¿Seguro que desea eliminar de forma segura todo lo que hay en la papelera?</translation>
     </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Al menos %1 que %2 reserva para sí no se pueden sobrescribir, ni siquiera como root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -750,6 +754,10 @@
     <message>
         <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
         <translation>No se indicó al dispositivo qué bloques están libres: su sistema de archivos (%1) no admite esa lista.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>No se pudieron sobrescribir al menos %1 que el sistema de archivos reserva para sí.</translation>
     </message>
 </context>
 </TS>

@@ -428,6 +428,10 @@
         <source>Are you sure you want to securely remove everything in the Trash?</source>
         <translation>Voulez-vous vraiment supprimer de façon sécurisée tout le contenu de la corbeille ?</translation>
     </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Au moins %1 que %2 garde pour lui ne peuvent pas être écrasés, pas même par root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -750,6 +754,10 @@
     <message>
         <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
         <translation>Le périphérique n’a pas été informé des blocs libres : son système de fichiers (%1) n’accepte pas une telle liste.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>Au moins %1 que le système de fichiers garde pour lui n’ont pas pu être écrasés.</translation>
     </message>
 </context>
 </TS>

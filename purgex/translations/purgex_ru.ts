@@ -442,6 +442,10 @@
         <source>Are you sure you want to securely remove everything in the Trash?</source>
         <translation>Вы уверены, что хотите надёжно удалить всё содержимое корзины?</translation>
     </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Не менее %1, которые %2 оставляет для себя, нельзя перезаписать даже от имени root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -777,6 +781,10 @@
     <message>
         <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
         <translation>Устройству не сообщено, какие блоки свободны: его файловая система (%1) не принимает такой список.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>Не менее %1, которые файловая система оставляет для себя, перезаписать не удалось.</translation>
     </message>
 </context>
 </TS>

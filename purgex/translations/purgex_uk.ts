@@ -442,6 +442,10 @@
         <source>Are you sure you want to securely remove everything in the Trash?</source>
         <translation>Ви впевнені, що хочете надійно видалити весь вміст кошика?</translation>
     </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Щонайменше %1, які %2 залишає для себе, не можна перезаписати навіть від імені root.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -777,6 +781,10 @@
     <message>
         <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
         <translation>Пристрою не повідомлено, які блоки вільні: його файлова система (%1) не приймає такого списку.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>Щонайменше %1, які файлова система залишає для себе, перезаписати не вдалося.</translation>
     </message>
 </context>
 </TS>
