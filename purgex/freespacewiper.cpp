@@ -19,6 +19,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -142,7 +143,11 @@ void FreeSpaceWiper::run()
     m_mayUseReserve = ::geteuid() == 0 && rootReserve;
     m_expected.storeRelaxed(writable(fileSystem));
 
-    const bool filled = fill();
+    const bool inlineData = keepsInlineData();
+    bool filled = fill();
+    if (filled && !cancelled() && inlineData)
+        fillInodes();
+    filled = filled && state() == Ok;
     // Measured while the fill still holds everything it wrote: what the file system's own map
     // of the disk shows free (root), else what it still calls free, with what it keeps out of
     // that count (XFS). For an ordinary user, root's reserve is said apart.
@@ -249,6 +254,45 @@ void FreeSpaceWiper::failWith(int error)
         return;
     }
     fail(systemError(error));
+}
+
+bool FreeSpaceWiper::keepsInlineData()
+{
+    // A file of one byte has it in its inode where the file system does that.
+    const int fd = ::openat(m_folder->fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    const bool kept = ::write(fd, "", 1) == 1 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && flags & FS_INLINE_DATA_FL;
+    ::close(fd);
+    return kept;
+}
+
+void FreeSpaceWiper::fillInodes()
+{
+    // Each inode is held by an open file of its own, as many as may be open.
+    struct rlimit files;
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+    constexpr int descriptorsKept = 64; // for everything else the process opens meanwhile
+    const qint64 room = ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY
+                            ? qint64(files.rlim_cur) - qint64(m_files.size()) - descriptorsKept
+                            : inodeFillLimit;
+    const qint64 most = std::min(room, inodeFillLimit);
+    for (qint64 made = 0; made < most && !cancelled(); ++made) {
+        const int fd = ::openat(m_folder->fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0)
+            break;
+        m_files.push_back(fd);
+        m_names.push_back(QByteArray());
+    }
+    // The new inodes go to the disk while they are held.
+    ::syncfs(m_folder->fd());
+    struct statvfs fileSystem;
+    if (::fstatvfs(m_folder->fd(), &fileSystem) == 0)
+        m_inodesLeft = qint64(::geteuid() == 0 ? fileSystem.f_ffree : fileSystem.f_favail);
 }
 
 void FreeSpaceWiper::removeLeftovers()

@@ -61,6 +61,16 @@ public:
     qint64 keptFree() const { return m_keptFree; }
     // Whether keptFree() is only what could be told of it (XFS's reserve, as an ordinary user).
     bool keptFreeAtLeast() const { return m_keptFreeAtLeast; }
+    // Where the file system keeps the contents of tiny files in their inodes (ext4's inline
+    // data), the fill takes every free inode too, as empty files: a new inode is written
+    // whole. The free inodes it could not take (beyond inodeFillLimit, or the open files
+    // allowed), whose old contents may stay readable; -1 where no file's contents are kept in
+    // an inode. Read once the thread has ended.
+    qint64 inodesLeft() const { return m_inodesLeft; }
+
+    // The most inodes the fill takes: each is held open, and in the kernel's memory, until the
+    // end.
+    static constexpr qint64 inodeFillLimit = 1 << 16;
 
     // How large one write is at most, and how much is written between two syncs.
     static constexpr qint64 chunkSize = 4 << 20;
@@ -77,6 +87,8 @@ private:
     void failWith(int error);
     qint64 writable(const struct statvfs &fileSystem) const;
     bool fill();
+    bool keepsInlineData();
+    void fillInodes();
     bool syncAll(bool *full);
     void releaseAll();
     void fail(const QString &why);
@@ -103,6 +115,7 @@ private:
     qint64 m_trimmed = 0;
     qint64 m_keptFree = 0;
     bool m_keptFreeAtLeast = false;
+    qint64 m_inodesLeft = -1;
 };
 
 #endif // FREESPACEWIPER_H

@@ -196,6 +196,11 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
                            ? WipeDialog::tr("At least %1 that the file system keeps for itself could not be overwritten.")
                            : WipeDialog::tr("%1 that the file system keeps for itself could not be overwritten."))
                           .arg(displaySize(worker->keptFree())));
+    if (state == Ok && worker->inodesLeft() > 0)
+        lines.prepend(WipeDialog::tr("%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files "
+                                     "in their inodes, so those of removed ones may stay readable.",
+                                     nullptr, pluralCount(worker->inodesLeft()))
+                          .arg(QString::fromLatin1(facts.shownType)));
     if (state == Ok)
         lines.append(trimLine(worker->trim(), worker->trimmed(), facts));
     if (worker->leftoversRemoved() > 0)

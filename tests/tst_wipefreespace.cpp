@@ -55,16 +55,24 @@ qint64 imageMiB(const QString &kind)
 class Volume
 {
 public:
-    // A new image of `kind` (ext4, btrfs, exfat-fuse) in `folder`, mounted; with `from`, a copy
+    // A new image of `kind` (ext4, ext4-inline: with inline data and no journal, xfs, btrfs,
+    // exfat-fuse) in `folder`, its mkfs given `mkfsOptions` too, mounted; with `from`, a copy
     // of that image instead.
-    Volume(const QString &folder, const QString &kind, const QString &from = QString())
+    Volume(const QString &folder, const QString &kind, const QString &from = QString(),
+           const QStringList &mkfsOptions = {})
         : m_image(folder + QStringLiteral("/") + kind + QStringLiteral(".img"))
         , m_mountPoint(folder + QStringLiteral("/") + kind)
         , m_kind(kind)
     {
-        const QString mkfs = kind == QLatin1String("exfat-fuse") ? QStringLiteral("mkfs.exfat") : QStringLiteral("mkfs.") + kind;
-        const QStringList arguments = kind == QLatin1String("exfat-fuse") ? QStringList{m_image}
-                                                                           : QStringList{QStringLiteral("-q"), m_image};
+        const QString mkfs = kind == QLatin1String("exfat-fuse")    ? QStringLiteral("mkfs.exfat")
+                             : kind == QLatin1String("ext4-inline") ? QStringLiteral("mkfs.ext4")
+                                                                    : QStringLiteral("mkfs.") + kind;
+        const QStringList arguments =
+            (kind == QLatin1String("exfat-fuse")    ? QStringList()
+             : kind == QLatin1String("ext4-inline") ? QStringList{QStringLiteral("-q"), QStringLiteral("-O"),
+                                                                  QStringLiteral("inline_data,^has_journal")}
+                                                    : QStringList{QStringLiteral("-q")})
+            + mkfsOptions + QStringList{m_image};
         QFile image(m_image);
         if (::geteuid() != 0)
             m_reason = QStringLiteral("loop devices need root");
@@ -119,10 +127,11 @@ private:
     QString m_reason;
 };
 
-// Files full of markers of their own, written to the disk, then removed the ordinary way.
-void writeAndRemoveMarkedFiles(const QString &folder, qint64 free)
+// Files full of markers of their own, written to the disk, then removed the ordinary way: half
+// the `free` space, or each of `size` bytes.
+void writeAndRemoveMarkedFiles(const QString &folder, qint64 free, qint64 size = 0)
 {
-    const qint64 each = free / 2 / markedFiles / 4096 * 4096;
+    const qint64 each = size > 0 ? size : free / 2 / markedFiles / 4096 * 4096;
     for (int file = 0; file < markedFiles; ++file) {
         QByteArray content;
         const QByteArray marker = markerPrefix + QByteArray::number(file).rightJustified(2, '0') + '-';
@@ -189,6 +198,8 @@ private slots:
     void goesOnWhereAFileMayGrowNoFurther();
     void saysWhenItsMountIsUnseen();
     void failsWithoutAFreeInode();
+    void takesTheFreeInodesOfInlineData_data();
+    void takesTheFreeInodesOfInlineData();
     void refusesAnEmptyPath();
     void stopsAtAQuota();
     void removesWhatAnEarlierFillLeft();
@@ -503,6 +514,46 @@ void TestWipeFreeSpace::saysWhenItsMountIsUnseen()
 }
 
 // An empty path, as an unset variable gives it, names no file system: nothing is chosen for it.
+void TestWipeFreeSpace::takesTheFreeInodesOfInlineData_data()
+{
+    QTest::addColumn<int>("inodes"); // that the file system has
+    QTest::addColumn<bool>("allTaken");
+
+    QTest::newRow("few inodes") << 1024 << true;
+    // More than a fill holds open (FreeSpaceWiper::inodeFillLimit, or the open files allowed):
+    // those left are named.
+    QTest::newRow("more inodes than a fill holds") << int(FreeSpaceWiper::inodeFillLimit) + 4096 << false;
+}
+
+// ext4 with inline data keeps tiny files in their inodes, which no fill of blocks reaches: the
+// fill takes the free inodes too, or names those it could not take.
+void TestWipeFreeSpace::takesTheFreeInodesOfInlineData()
+{
+    QFETCH(int, inodes);
+    QFETCH(bool, allTaken);
+
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("ext4-inline"), QString(), {QStringLiteral("-N"), QString::number(inodes)});
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    writeAndRemoveMarkedFiles(volume.mountPoint(), 0, 100);
+    volume.unmount();
+    QCOMPARE(readableFiles(volume.image()), markedFiles);
+    QVERIFY(volume.mount());
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    const bool named = answerer.seen.at(1).informative.contains(QRegularExpression(
+        QStringLiteral("^[1-9][0-9,]* free inode\\(s\\) could not be overwritten: ext4 keeps the contents of tiny files "
+                       "in their inodes, so those of removed ones may stay readable\\.$"),
+        QRegularExpression::MultilineOption));
+    QVERIFY2(named != allTaken, qPrintable(answerer.seen.at(1).informative));
+    volume.unmount();
+    if (allTaken)
+        QCOMPARE(readableFiles(volume.image()), 0);
+}
+
 void TestWipeFreeSpace::refusesAnEmptyPath()
 {
     BoxAnswerer answerer(QStringLiteral("yes"));

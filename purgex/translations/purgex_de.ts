@@ -759,5 +759,12 @@
         <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
         <translation>Mindestens %1, die das Dateisystem für sich behält, konnten nicht überschrieben werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln freier Inode konnte nicht überschrieben werden: %1 behält den Inhalt winziger Dateien in deren Inodes, sodass der entfernter Dateien lesbar bleiben kann.</numerusform>
+            <numerusform>%Ln freie Inodes konnten nicht überschrieben werden: %1 behält den Inhalt winziger Dateien in deren Inodes, sodass der entfernter Dateien lesbar bleiben kann.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,12 @@
         <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
         <translation>At least %1 that the file system keeps for itself could not be overwritten.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln free inode could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</numerusform>
+            <numerusform>%Ln free inodes could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

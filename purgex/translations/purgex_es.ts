@@ -759,5 +759,12 @@
         <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
         <translation>No se pudieron sobrescribir al menos %1 que el sistema de archivos reserva para sí.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>No se pudo sobrescribir %Ln inodo libre: %1 guarda el contenido de los archivos diminutos en sus inodos, así que el de los eliminados puede seguir siendo legible.</numerusform>
+            <numerusform>No se pudieron sobrescribir %Ln inodos libres: %1 guarda el contenido de los archivos diminutos en sus inodos, así que el de los eliminados puede seguir siendo legible.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -759,5 +759,12 @@
         <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
         <translation>Au moins %1 que le système de fichiers garde pour lui n’ont pas pu être écrasés.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln inode libre n’a pas pu être écrasé : %1 garde le contenu des tout petits fichiers dans leurs inodes, celui des fichiers supprimés peut donc rester lisible.</numerusform>
+            <numerusform>%Ln inodes libres n’ont pas pu être écrasés : %1 garde le contenu des tout petits fichiers dans leurs inodes, celui des fichiers supprimés peut donc rester lisible.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -786,5 +786,13 @@
         <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
         <translation>Не менее %1, которые файловая система оставляет для себя, перезаписать не удалось.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln свободный индексный дескриптор перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
+            <numerusform>%Ln свободных индексных дескриптора перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
+            <numerusform>%Ln свободных индексных дескрипторов перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

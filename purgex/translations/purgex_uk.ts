@@ -786,5 +786,13 @@
         <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
         <translation>Щонайменше %1, які файлова система залишає для себе, перезаписати не вдалося.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln вільний індексний дескриптор перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
+            <numerusform>%Ln вільні індексні дескриптори перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
+            <numerusform>%Ln вільних індексних дескрипторів перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
