@@ -6,8 +6,6 @@
 #include "storageprobe.h"
 #include "walkrules.h"
 
-#include <QMutexLocker>
-
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -92,7 +90,7 @@ QString systemError(int error)
 } // namespace
 
 FreeSpaceWiper::FreeSpaceWiper(HeldFolderPointer folder, bool trim, QObject *parent)
-    : QThread(parent)
+    : FillJob(parent)
     , m_folder(std::move(folder))
     , m_trimAfterwards(trim)
 {
@@ -102,30 +100,6 @@ FreeSpaceWiper::~FreeSpaceWiper()
 {
     cancel();
     wait();
-}
-
-void FreeSpaceWiper::cancel()
-{
-    m_cancelled.storeRelaxed(1);
-}
-
-int FreeSpaceWiper::state() const
-{
-    QMutexLocker lock(&m_mutex);
-    return !m_failure.isEmpty() ? Failed : cancelled() ? Cancelled : Ok;
-}
-
-QString FreeSpaceWiper::errorString() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_failure;
-}
-
-void FreeSpaceWiper::fail(const QString &why)
-{
-    QMutexLocker lock(&m_mutex);
-    if (m_failure.isEmpty())
-        m_failure = why;
 }
 
 void FreeSpaceWiper::run()
@@ -148,11 +122,11 @@ void FreeSpaceWiper::run()
     if (filled && !cancelled() && inlineData)
         fillInodes();
     filled = filled && state() == Ok;
-    // Measured while the fill still holds everything it wrote: what the file system's own map
-    // of the disk shows free (root), else what it still calls free, with what it keeps out of
+    // Measured while the fill still holds everything it wrote: for root, what the file system's
+    // own map of the disk shows free; else what it still calls free, with what it keeps out of
     // that count (XFS). For an ordinary user, root's reserve is said apart.
     if (filled && !cancelled()) {
-        m_keptFree = mappedFree(m_folder->fd());
+        m_keptFree = ::geteuid() == 0 ? mappedFree(m_folder->fd()) : -1;
         m_keptFreeAtLeast = m_keptFree < 0;
         if (m_keptFree < 0 && ::fstatvfs(m_folder->fd(), &fileSystem) == 0) {
             const qint64 hidden = hiddenReserve(m_folder->fd());

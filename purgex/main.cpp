@@ -1,7 +1,9 @@
 // purgex: removes files and folders securely, or adds itself to file managers' menus.
 #include "languagesetup.h"
 #include "menuconfig.h"
+#include "adminfill.h"
 #include "platformchoice.h"
+#include "privilegedfill.h"
 #include "removalflow.h"
 #include "trashflow.h"
 #include "waylandprobe.h"
@@ -111,6 +113,9 @@ int run(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     openStandardDescriptors();
+    // As root through pkexec, with no display: a fill of free space told in lines.
+    if (argc >= 2 && std::strcmp(argv[1], AdminFill::option) == 0)
+        return runPrivilegedFill(argc, argv);
     const QByteArray platform = fallBackToOffscreen(argc, argv);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     // On a screen of more than one pixel per point (a Wayland output's scale), the boxes'

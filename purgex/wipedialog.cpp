@@ -1,6 +1,6 @@
 #include "wipedialog.h"
 
-#include "freespacewiper.h"
+#include "filljob.h"
 #include "paths.h"
 #include "progresswidgets.h"
 #include "shreddialog.h"
@@ -19,10 +19,11 @@ constexpr int progressWidthInCharacters = 40;
 constexpr int barSteps = 1000;
 } // namespace
 
-WipeDialog::WipeDialog(HeldFolderPointer folder, QWidget *parent)
+WipeDialog::WipeDialog(FillJob *worker, QWidget *parent)
     : QDialog(parent)
-    , m_worker(new FreeSpaceWiper(std::move(folder), true, this))
+    , m_worker(worker)
 {
+    m_worker->setParent(this);
     connect(m_worker, &QThread::finished, this, [this] { QDialog::reject(); });
     m_clock.start();
     m_worker->start(QThread::InheritPriority);
@@ -76,6 +77,11 @@ void WipeDialog::showProgress()
 {
     if (m_stopping)
         return;
+    // The administrator's fill begins once the password is given.
+    if (!m_worker->begun()) {
+        m_progress->setText(tr("Waiting for the administrator's password..."));
+        return;
+    }
     const qint64 done = m_worker->written();
     const qint64 total = std::max(m_worker->expected(), done);
     m_bar->setValue(total > 0 ? int(std::min<qint64>(barSteps, done * barSteps / total)) : 0);

@@ -3,12 +3,10 @@
 #ifndef WIPEDIALOG_H
 #define WIPEDIALOG_H
 
-#include "heldfolder.h"
-
 #include <QDialog>
 #include <QElapsedTimer>
 
-class FreeSpaceWiper;
+class FillJob;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -18,11 +16,11 @@ class WipeDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Starts filling the file system of `folder` at once.
-    explicit WipeDialog(HeldFolderPointer folder, QWidget *parent = nullptr);
+    // Takes `worker` as its child and starts it at once.
+    explicit WipeDialog(FillJob *worker, QWidget *parent = nullptr);
     ~WipeDialog() override;
 
-    FreeSpaceWiper *worker() const { return m_worker; }
+    FillJob *worker() const { return m_worker; }
     // Whether the worker's thread could be started (the system's limits may keep it from that):
     // without it there is nothing to show.
     bool started() const;
@@ -35,7 +33,7 @@ public slots:
 private:
     void showProgress();
 
-    FreeSpaceWiper *m_worker;
+    FillJob *m_worker;
     QElapsedTimer m_clock;
     QProgressBar *m_bar;
     QLabel *m_progress;

@@ -1,5 +1,6 @@
 #include "wipeflow.h"
 
+#include "adminfill.h"
 #include "boxtext.h"
 #include "finalstatus.h"
 #include "freespacewiper.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <unistd.h>
 
@@ -32,12 +34,15 @@ QString shownMount(const FileSystemFacts &facts)
     return displayPath(facts.mountPoint.isEmpty() ? facts.folder : facts.mountPoint);
 }
 
-void showOutcome(QMessageBox::Icon icon, const QString &text, const QStringList &lines)
+// A box with Ok and, where `offer` is given, a button of that name: whether that was pressed.
+bool showOutcome(QMessageBox::Icon icon, const QString &text, const QStringList &lines, const QString &offer = QString())
 {
     QMessageBox box(icon, title(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     setInformativeText(box, lines.join(QLatin1Char('\n')));
+    QAbstractButton *offered = offer.isEmpty() ? nullptr : box.addButton(offer, QMessageBox::AcceptRole);
     box.exec();
+    return offered && box.clickedButton() == offered;
 }
 
 // One file system of the user's, or an empty folder when none was chosen.
@@ -100,6 +105,94 @@ QString trimLine(FreeSpaceWiper::Trim trim, qint64 trimmed, const FileSystemFact
                                   "such list.").arg(QString::fromLatin1(facts.shownType));
         return WipeDialog::tr("The device was not told which blocks are free: that needs root (\"sudo fstrim %1\").")
             .arg(shownMount(facts));
+    }
+}
+
+// Runs `worker`, taken over, in the progress window and says how it went; `asRoot`: whose fill
+// it is. With `again`, an ordinary user's finished fill offers to overwrite as administrator
+// what it could not reach, and `again` says whether that was chosen. Returns the exit status,
+// or -1 when the fill never began for a reason that was said (the administrator's not allowed).
+int fillAndTell(FillJob *worker, const FileSystemFacts &facts, bool asRoot, const StopRequests &stop, bool *again)
+{
+    WipeDialog dialog(worker);
+    {
+        const WorkGuard guard(worker, [worker] { worker->cancel(); });
+        if (dialog.started())
+            dialog.exec();
+        worker->wait();
+    }
+    if (!dialog.started()) {
+        const QString text = WipeDialog::tr("Nothing was written: the fill could not be started.");
+        const QString why = WipeDialog::tr("The system's limits on processes or memory may have been reached.");
+        if (stop.received())
+            printError(text);
+        else
+            showOutcome(QMessageBox::Critical, text, {why});
+        return 1;
+    }
+    const QString notBegun = worker->notBegunText();
+    if (!notBegun.isEmpty()) {
+        // Nothing changed: the status stays that of the fill before, which ended well.
+        const FinalStatus kept(0);
+        if (stop.received())
+            printError(notBegun);
+        else
+            showOutcome(QMessageBox::Warning, notBegun, {});
+        return -1;
+    }
+    const int state = worker->state();
+    const QString written = displaySize(worker->written());
+    QStringList lines = wipeLimits(facts, asRoot);
+    if (state == Ok && worker->keptFree() > 0)
+        lines.prepend((worker->keptFreeAtLeast()
+                           ? WipeDialog::tr("At least %1 that the file system keeps for itself could not be overwritten.")
+                           : WipeDialog::tr("%1 that the file system keeps for itself could not be overwritten."))
+                          .arg(displaySize(worker->keptFree())));
+    if (state == Ok && worker->inodesLeft() > 0)
+        lines.prepend(WipeDialog::tr("%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files "
+                                     "in their inodes, so those of removed ones may stay readable.",
+                                     nullptr, pluralCount(worker->inodesLeft()))
+                          .arg(QString::fromLatin1(facts.shownType)));
+    if (state == Ok)
+        lines.append(trimLine(worker->trim(), worker->trimmed(), facts));
+    if (worker->leftoversRemoved() > 0)
+        lines.prepend(WipeDialog::tr("%n file(s) that an earlier fill left were removed first.", nullptr,
+                                     worker->leftoversRemoved()));
+    const QString stopped = WipeDialog::tr("Stopped: %1 of %2 had been overwritten. The space is free again.")
+                                .arg(written, displaySize(worker->expected()));
+    if (stop.received()) {
+        // Whoever asked the process to end is not answering boxes.
+        printError(state == Failed ? worker->errorString() : stopped);
+        return 1;
+    }
+    switch (state) {
+    case Ok: {
+        const FinalStatus done(0);
+        // Root's reserve and the device's list of free blocks are root's to reach; FUSE gives
+        // root nothing more.
+        const QString offer = again && !asRoot && !facts.type.startsWith("fuse")
+                                  ? WipeDialog::tr("Overwrite as &administrator")
+                                  : QString();
+        const bool chosen =
+            showOutcome(QMessageBox::Information,
+                        WipeDialog::tr("%1 of free space overwritten on %2.").arg(written, shownMount(facts)), lines, offer);
+        if (again)
+            *again = chosen && !stop.received();
+        return 0;
+    }
+    case Failed:
+        showOutcome(QMessageBox::Warning,
+                    WipeDialog::tr("The free space of %1 could not be overwritten: %2")
+                        .arg(shownMount(facts), worker->errorString()),
+                    {worker->givenBack()
+                         ? WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)
+                         : WipeDialog::tr("%1 had been overwritten. The space may not be free again: the next wipe of "
+                                          "this file system gives back what this one left.")
+                               .arg(written)});
+        return 1;
+    default:
+        showOutcome(QMessageBox::Information, stopped, {});
+        return 1;
     }
 }
 
@@ -171,67 +264,12 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
     if (stop.received())
         return 1;
 
-    WipeDialog dialog(held);
-    FreeSpaceWiper *worker = dialog.worker();
-    {
-        const WorkGuard guard(worker, [worker] { worker->cancel(); });
-        if (dialog.started())
-            dialog.exec();
-        worker->wait();
-    }
-    if (!dialog.started()) {
-        const QString text = WipeDialog::tr("Nothing was written: the fill could not be started.");
-        const QString why = WipeDialog::tr("The system's limits on processes or memory may have been reached.");
-        if (stop.received())
-            printError(text);
-        else
-            showOutcome(QMessageBox::Critical, text, {why});
-        return 1;
-    }
-    const int state = worker->state();
-    const QString written = displaySize(worker->written());
-    QStringList lines = wipeLimits(facts, ::geteuid() == 0);
-    if (state == Ok && worker->keptFree() > 0)
-        lines.prepend((worker->keptFreeAtLeast()
-                           ? WipeDialog::tr("At least %1 that the file system keeps for itself could not be overwritten.")
-                           : WipeDialog::tr("%1 that the file system keeps for itself could not be overwritten."))
-                          .arg(displaySize(worker->keptFree())));
-    if (state == Ok && worker->inodesLeft() > 0)
-        lines.prepend(WipeDialog::tr("%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files "
-                                     "in their inodes, so those of removed ones may stay readable.",
-                                     nullptr, pluralCount(worker->inodesLeft()))
-                          .arg(QString::fromLatin1(facts.shownType)));
-    if (state == Ok)
-        lines.append(trimLine(worker->trim(), worker->trimmed(), facts));
-    if (worker->leftoversRemoved() > 0)
-        lines.prepend(WipeDialog::tr("%n file(s) that an earlier fill left were removed first.", nullptr,
-                                     worker->leftoversRemoved()));
-    const QString stopped = WipeDialog::tr("Stopped: %1 of %2 had been overwritten. The space is free again.")
-                                .arg(written, displaySize(worker->expected()));
-    if (stop.received()) {
-        // Whoever asked the process to end is not answering boxes.
-        printError(state == Failed ? worker->errorString() : stopped);
-        return 1;
-    }
-    switch (state) {
-    case Ok: {
-        const FinalStatus done(0);
-        showOutcome(QMessageBox::Information,
-                    WipeDialog::tr("%1 of free space overwritten on %2.").arg(written, shownMount(facts)), lines);
-        return 0;
-    }
-    case Failed:
-        showOutcome(QMessageBox::Warning,
-                    WipeDialog::tr("The free space of %1 could not be overwritten: %2")
-                        .arg(shownMount(facts), worker->errorString()),
-                    {worker->givenBack()
-                         ? WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)
-                         : WipeDialog::tr("%1 had been overwritten. The space may not be free again: the next wipe of "
-                                          "this file system gives back what this one left.")
-                               .arg(written)});
-        return 1;
-    default:
-        showOutcome(QMessageBox::Information, stopped, {});
-        return 1;
-    }
+    const bool asRoot = ::geteuid() == 0;
+    bool again = false;
+    const int status = fillAndTell(new FreeSpaceWiper(held, true), facts, asRoot, stop, &again);
+    if (!again)
+        return status;
+    // The same file system once more, as root: what the user's fill could not reach.
+    const int administrator = fillAndTell(new AdminFill(held), facts, true, stop, nullptr);
+    return administrator < 0 ? status : administrator;
 }

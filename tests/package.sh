@@ -17,9 +17,10 @@ if dpkg-query -W -f='${Status}' harbinox 2> /dev/null | grep -q "ok installed" |
 fi
 files=$(dpkg-deb -c "$DEB" | awk '{ print $6 }' | sed 's|^\./|/|' | grep -v '/$')
 # Native windows in a Wayland session come with Qt's Wayland plugin, of the Qt it was built with;
-# the entries in GNOME Files' own menu with its Python extensions.
-check "recommends the Wayland platform plugin and GNOME Files' Python extensions" yes \
-    "$(dpkg-deb -f "$DEB" Recommends Depends | grep -qE '^Recommends: (qtwayland5|qt6-wayland), python3-nautilus$' && echo yes || dpkg-deb -f "$DEB" Recommends)"
+# the entries in GNOME Files' own menu with its Python extensions; overwriting as administrator
+# with pkexec.
+check "recommends the Wayland platform plugin, GNOME Files' Python extensions and pkexec" yes \
+    "$(dpkg-deb -f "$DEB" Recommends Depends | grep -qE '^Recommends: (qtwayland5|qt6-wayland), python3-nautilus, pkexec$' && echo yes || dpkg-deb -f "$DEB" Recommends)"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$DEB" > "$SCRATCH/apt.log" 2>&1
 check "apt installs the package" 0 "$?"
@@ -101,6 +102,18 @@ if command -v appstreamcli > /dev/null; then
     appstreamcli validate --no-net /usr/share/metainfo/org.harbinox.purgex.metainfo.xml > "$SCRATCH/appstream" 2>&1
     check "AppStream metainfo valid" 0 "$?"
 fi
+
+# The polkit action of the administrator's fill: valid, administrator authentication each
+# time, and pkexec allowed to start only purgex's mode without windows.
+policy=/usr/share/polkit-1/actions/org.harbinox.purgex.policy
+if [ -e /usr/share/polkit-1/policyconfig-1.dtd ]; then
+    xmllint --noout --dtdvalid /usr/share/polkit-1/policyconfig-1.dtd "$policy" > "$SCRATCH/policy" 2>&1
+    check "polkit action valid" "0 " "$? $(cat "$SCRATCH/policy")"
+fi
+check "polkit action: administrator authentication, for purgex's mode without windows only" \
+    "auth_admin auth_admin auth_admin $PURGEX --fill-free-space" \
+    "$(sed -n 's/.*<allow_[a-z]*>\(.*\)<.*/\1/p; s/.*exec\.path">\(.*\)<.*/\1/p; s/.*exec\.argv1">\(.*\)<.*/\1/p' "$policy" | paste -sd ' ')"
+check "polkit action: its message in Russian" 1 "$(grep -c '<message xml:lang="ru">' "$policy")"
 
 # The manual pages.
 for page in purgex elfprobe; do

@@ -1,6 +1,7 @@
 // Overwriting a file system's free space, whole: on loop-mounted images of real file systems
 // (as root), what was removed the ordinary way is no longer readable afterwards, the space is
 // free again and nothing is left; what is refused, and what the question says.
+#include "adminfill.h"
 #include "boxanswerer.h"
 #include "filesystemfacts.h"
 #include "freespacewiper.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QRegularExpression>
 #include <QTimer>
@@ -205,6 +207,8 @@ private slots:
     void removesWhatAnEarlierFillLeft();
     void saysWhenItsFileSystemDies();
     void saysWhenTheFillCannotStart();
+    void administratorsFill_data();
+    void administratorsFill();
 };
 
 void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
@@ -690,6 +694,85 @@ void TestWipeFreeSpace::saysWhenTheFillCannotStart()
     QCOMPARE(status, 1);
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Nothing was written: the fill could not be started."));
+}
+
+void TestWipeFreeSpace::administratorsFill_data()
+{
+    QTest::addColumn<QByteArray>("pkexec"); // the stand-in's script; empty: there is none
+    QTest::addColumn<int>("cancelAfterMs"); // -1: not cancelled
+    QTest::addColumn<int>("refusal");       // AdminFill::Refusal
+    QTest::addColumn<QString>("said");      // what notBegunText() says
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("no pkexec") << QByteArray() << -1 << int(AdminFill::Refusal::NoPolkit)
+                               << "Nothing more was overwritten: overwriting as administrator needs polkit's pkexec, "
+                                  "which is not installed." << int(Ok);
+    QTest::newRow("the password dialog dismissed")
+        << QByteArray("exit 126") << -1 << int(AdminFill::Refusal::Dismissed)
+        << "Nothing more was overwritten: the administrator's password was not given." << int(Ok);
+    QTest::newRow("not authorized")
+        << QByteArray("echo 'Error executing command as another user: Not authorized' >&2; exit 127") << -1
+        << int(AdminFill::Refusal::NotAuthorized)
+        << "Nothing more was overwritten: the administrator's authentication failed (Error executing command as "
+           "another user: Not authorized)." << int(Ok);
+    // Stopped while pkexec waits for the password: pkexec goes, nothing began.
+    QTest::newRow("stopped while the password is asked for")
+        << QByteArray("exec sleep 60") << 300 << int(AdminFill::Refusal::None) << QString() << int(Cancelled);
+    // Authenticated: the program runs the fill and says how it went.
+    QTest::newRow("allowed") << QByteArray("shift 2; exec \"$PURGEX_AS_ROOT\" \"$@\"") << -1
+                             << int(AdminFill::Refusal::None) << QString() << int(Ok);
+}
+
+// The administrator's fill as the user's purgex runs it, through a stand-in pkexec.
+void TestWipeFreeSpace::administratorsFill()
+{
+    QFETCH(QByteArray, pkexec);
+    QFETCH(int, cancelAfterMs);
+    QFETCH(int, refusal);
+    QFETCH(QString, said);
+    QFETCH(int, state);
+
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("ext4"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    if (!pkexec.isEmpty()) {
+        writeFile(bin + QStringLiteral("/pkexec"), "#!/bin/sh\n# --disable-internal-agent PROGRAM ARGUMENTS...\n" + pkexec + '\n');
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/pkexec"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    qputenv("PURGEX_AS_ROOT", PURGEX_BINARY);
+    // Without a stand-in, no pkexec at all: the machine's folders are not searched.
+    const PathOverride path(QFile::encodeName(bin) + (pkexec.isEmpty() ? QByteArray() : QByteArray(":/usr/bin:/bin")));
+    const qint64 freeBefore = freeBlocks(volume.mountPoint());
+
+    AdminFill fill(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())));
+    QVERIFY(!fill.begun());
+    QElapsedTimer clock;
+    clock.start();
+    fill.start();
+    if (cancelAfterMs >= 0) {
+        QThread::msleep(ulong(cancelAfterMs));
+        fill.cancel();
+    }
+    QVERIFY(fill.wait(60000));
+    qunsetenv("PURGEX_AS_ROOT");
+    QCOMPARE(int(fill.refusal()), refusal);
+    QCOMPARE(fill.notBegunText(), said);
+    QCOMPARE(fill.state(), state);
+    if (cancelAfterMs >= 0)
+        QVERIFY2(clock.elapsed() < 30000, "pkexec was waited for to its end");
+    QCOMPARE(fill.outcomeRead(), refusal == int(AdminFill::Refusal::None) && state == Ok);
+    if (fill.outcomeRead()) {
+        QVERIFY(fill.begun());
+        QVERIFY2(fill.written() > 0 && fill.written() >= fill.expected() / 2,
+                 qPrintable(QStringLiteral("%1 of %2 written").arg(fill.written()).arg(fill.expected())));
+        QCOMPARE(fill.trim(), FillJob::Trim::Done);
+    } else {
+        QCOMPARE(fill.written(), 0);
+    }
+    QVERIFY(freeBlocks(volume.mountPoint()) >= freeBefore - 16);
 }
 
 QTEST_MAIN(TestWipeFreeSpace)

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Nichts weiter wurde überschrieben: Das Überschreiben als Administrator braucht pkexec von polkit, das nicht installiert ist.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Nichts weiter wurde überschrieben: Das Passwort des Administrators wurde nicht eingegeben.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
+        <translation>Nichts weiter wurde überschrieben: Die Authentifizierung als Administrator ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
+        <translation>Nichts weiter wurde überschrieben: Die Authentifizierung als Administrator ist fehlgeschlagen (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Nichts weiter wurde überschrieben: pkexec konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>Das Füllen als Administrator endete, ohne zu sagen, wie es verlief.</translation>
+    </message>
+</context>
+<context>
+    <name>FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>Das Füllen schlug fehl, ohne zu sagen, warum.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>Dem Füllen als Administrator wurde kein Ordner zum Füllen genannt.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>Der Ordner ist nicht mehr der gewählte.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>Das Füllen konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWiper</name>
     <message>
         <source>The file system changed under the folder.</source>
@@ -432,6 +478,14 @@
         <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>Mindestens %1, die %2 für sich behält, können nicht überschrieben werden, auch nicht von root.</translation>
     </message>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Den freien Speicher überschreiben, den nur der Administrator erreicht</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
+        <translation>Zum Überschreiben des freien Speichers eines Dateisystems als Administrator ist eine Authentifizierung nötig</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -765,6 +819,14 @@
             <numerusform>%Ln freier Inode konnte nicht überschrieben werden: %1 behält den Inhalt winziger Dateien in deren Inodes, sodass der entfernter Dateien lesbar bleiben kann.</numerusform>
             <numerusform>%Ln freie Inodes konnten nicht überschrieben werden: %1 behält den Inhalt winziger Dateien in deren Inodes, sodass der entfernter Dateien lesbar bleiben kann.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Warten auf das Passwort des Administrators …</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Als &amp;Administrator überschreiben</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Nothing more was overwritten: the administrator&apos;s password was not given.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
+        <translation>Nothing more was overwritten: the administrator&apos;s authentication failed.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
+        <translation>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Nothing more was overwritten: pkexec could not be started.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>the administrator&apos;s fill ended without saying how it went.</translation>
+    </message>
+</context>
+<context>
+    <name>FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>the fill failed without saying why.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>the administrator&apos;s fill was given no folder to fill.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>the folder is no longer the one chosen.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>the fill could not be started.</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWiper</name>
     <message>
         <source>The file system changed under the folder.</source>
@@ -432,6 +478,14 @@
         <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</translation>
     </message>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Overwrite the free space that only the administrator can reach</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
+        <translation>Authentication is required to overwrite the free space of a file system as administrator</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -765,6 +819,14 @@
             <numerusform>%Ln free inode could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</numerusform>
             <numerusform>%Ln free inodes could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Waiting for the administrator&apos;s password...</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Overwrite as &amp;administrator</translation>
     </message>
 </context>
 </TS>

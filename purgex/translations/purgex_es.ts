@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>No se sobrescribió nada más: sobrescribir como administrador necesita pkexec de polkit, que no está instalado.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>No se sobrescribió nada más: no se introdujo la contraseña del administrador.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
+        <translation>No se sobrescribió nada más: falló la autenticación como administrador.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
+        <translation>No se sobrescribió nada más: falló la autenticación como administrador (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>No se sobrescribió nada más: no se pudo iniciar pkexec.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>el llenado como administrador terminó sin decir cómo fue.</translation>
+    </message>
+</context>
+<context>
+    <name>FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>el llenado falló sin decir por qué.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>al llenado como administrador no se le indicó ninguna carpeta que llenar.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>la carpeta ya no es la elegida.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>no se pudo iniciar el llenado.</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWiper</name>
     <message>
         <source>The file system changed under the folder.</source>
@@ -432,6 +478,14 @@
         <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>Al menos %1 que %2 reserva para sí no se pueden sobrescribir, ni siquiera como root.</translation>
     </message>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Sobrescribir el espacio libre al que solo llega el administrador</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
+        <translation>Se requiere autenticación para sobrescribir como administrador el espacio libre de un sistema de archivos</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -765,6 +819,14 @@
             <numerusform>No se pudo sobrescribir %Ln inodo libre: %1 guarda el contenido de los archivos diminutos en sus inodos, así que el de los eliminados puede seguir siendo legible.</numerusform>
             <numerusform>No se pudieron sobrescribir %Ln inodos libres: %1 guarda el contenido de los archivos diminutos en sus inodos, así que el de los eliminados puede seguir siendo legible.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Esperando la contraseña del administrador...</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Sobrescribir como &amp;administrador</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Rien de plus n’a été écrasé : écraser en tant qu’administrateur nécessite pkexec de polkit, qui n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Rien de plus n’a été écrasé : le mot de passe de l’administrateur n’a pas été saisi.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
+        <translation>Rien de plus n’a été écrasé : l’authentification de l’administrateur a échoué.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
+        <translation>Rien de plus n’a été écrasé : l’authentification de l’administrateur a échoué (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Rien de plus n’a été écrasé : pkexec n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>le remplissage en tant qu’administrateur s’est terminé sans dire comment il s’est passé.</translation>
+    </message>
+</context>
+<context>
+    <name>FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>le remplissage a échoué sans dire pourquoi.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>aucun dossier à remplir n’a été donné au remplissage en tant qu’administrateur.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>le dossier n’est plus celui qui a été choisi.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>le remplissage n’a pas pu être lancé.</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWiper</name>
     <message>
         <source>The file system changed under the folder.</source>
@@ -432,6 +478,14 @@
         <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>Au moins %1 que %2 garde pour lui ne peuvent pas être écrasés, pas même par root.</translation>
     </message>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Écraser l’espace libre que seul l’administrateur peut atteindre</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
+        <translation>Une authentification est nécessaire pour écraser en tant qu’administrateur l’espace libre d’un système de fichiers</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -765,6 +819,14 @@
             <numerusform>%Ln inode libre n’a pas pu être écrasé : %1 garde le contenu des tout petits fichiers dans leurs inodes, celui des fichiers supprimés peut donc rester lisible.</numerusform>
             <numerusform>%Ln inodes libres n’ont pas pu être écrasés : %1 garde le contenu des tout petits fichiers dans leurs inodes, celui des fichiers supprimés peut donc rester lisible.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>En attente du mot de passe de l’administrateur…</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Écraser en tant qu’&amp;administrateur</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Больше ничего не перезаписано: для перезаписи от имени администратора нужен pkexec из polkit, а он не установлен.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Больше ничего не перезаписано: пароль администратора не был введён.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
+        <translation>Больше ничего не перезаписано: проверка подлинности администратора не удалась.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
+        <translation>Больше ничего не перезаписано: проверка подлинности администратора не удалась (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Больше ничего не перезаписано: не удалось запустить pkexec.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>заполнение от имени администратора завершилось, не сообщив, чем кончилось.</translation>
+    </message>
+</context>
+<context>
+    <name>FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>заполнение не удалось, причина не сообщена.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>заполнению от имени администратора не указана папка.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>папка уже не та, что была выбрана.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>заполнение не удалось запустить.</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWiper</name>
     <message>
         <source>The file system changed under the folder.</source>
@@ -446,6 +492,14 @@
         <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>Не менее %1, которые %2 оставляет для себя, нельзя перезаписать даже от имени root.</translation>
     </message>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Перезаписать свободное место, доступное только администратору</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
+        <translation>Для перезаписи свободного места файловой системы от имени администратора требуется проверка подлинности</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -793,6 +847,14 @@
             <numerusform>%Ln свободных индексных дескриптора перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
             <numerusform>%Ln свободных индексных дескрипторов перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Ожидание пароля администратора...</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Перезаписать от имени &amp;администратора</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Більше нічого не перезаписано: для перезапису від імені адміністратора потрібен pkexec із polkit, а його не встановлено.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Більше нічого не перезаписано: пароль адміністратора не було введено.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
+        <translation>Більше нічого не перезаписано: автентифікація адміністратора не вдалася.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
+        <translation>Більше нічого не перезаписано: автентифікація адміністратора не вдалася (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Більше нічого не перезаписано: не вдалося запустити pkexec.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>заповнення від імені адміністратора завершилося, не повідомивши, чим скінчилося.</translation>
+    </message>
+</context>
+<context>
+    <name>FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>заповнення не вдалося, причину не повідомлено.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>заповненню від імені адміністратора не вказано теку.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>тека вже не та, що була вибрана.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>заповнення не вдалося запустити.</translation>
+    </message>
+</context>
+<context>
     <name>FreeSpaceWiper</name>
     <message>
         <source>The file system changed under the folder.</source>
@@ -446,6 +492,14 @@
         <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
         <translation>Щонайменше %1, які %2 залишає для себе, не можна перезаписати навіть від імені root.</translation>
     </message>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Перезаписати вільне місце, доступне лише адміністраторові</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
+        <translation>Для перезапису вільного місця файлової системи від імені адміністратора потрібна автентифікація</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -793,6 +847,14 @@
             <numerusform>%Ln вільні індексні дескриптори перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
             <numerusform>%Ln вільних індексних дескрипторів перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Очікування пароля адміністратора...</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Перезаписати від імені &amp;адміністратора</translation>
     </message>
 </context>
 </TS>

@@ -103,8 +103,11 @@ if command -v gio > /dev/null; then
     HOME="$SCRATCH/home" gio launch "$launcher" > /dev/null 2>&1 &
     check "launcher: asks which file system" yes "$(answer "Wipe free space" Escape && echo yes || echo no)"
     sleep 1
-    check "launcher: Escape, nothing written, purgex ended" "$idle " \
-        "$(used) $(pgrep -f '^/opt/harbinox/bin/purgex --wipe-free-space')"
+    # Ours only: another test may run the installed purgex meanwhile.
+    ours=$(for launched in $(pgrep -f '^/opt/harbinox/bin/purgex --wipe-free-space'); do
+        grep -qxz "HOME=$SCRATCH/home" "/proc/$launched/environ" 2> /dev/null && printf '%s ' "$launched"
+    done)
+    check "launcher: Escape, nothing written, purgex ended" "$idle " "$(used) $ours"
 else
     echo "SKIP: launcher: gio is missing"
 fi

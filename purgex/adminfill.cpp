@@ -1,0 +1,222 @@
+#include "adminfill.h"
+
+#include "programrunner.h"
+#include "walkrules.h"
+
+#include <QElapsedTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// How long the program as root may take to give the space back once stopped, before it is
+// left to do so on its own (it can't be killed from here).
+constexpr int givingBackMs = 60000;
+
+// The complete lines that came through `fd` into `pending`; false once it has ended.
+bool readLines(int fd, QByteArray *pending, QList<QByteArray> *lines)
+{
+    char buffer[4096];
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0)
+        return errno == EINTR || errno == EAGAIN;
+    if (count == 0)
+        return false;
+    pending->append(buffer, int(count));
+    for (int end = pending->indexOf('\n'); end >= 0; end = pending->indexOf('\n')) {
+        lines->append(pending->left(end));
+        pending->remove(0, end + 1);
+    }
+    // A line longer than any of ours is nobody's.
+    if (pending->size() > 65536)
+        pending->clear();
+    return true;
+}
+
+} // namespace
+
+const char AdminFill::option[] = "--fill-free-space";
+const char AdminFill::program[] = "/opt/harbinox/bin/purgex";
+const char AdminFill::actionId[] = "org.harbinox.purgex.wipe-free-space";
+
+AdminFill::AdminFill(HeldFolderPointer folder, QObject *parent)
+    : FillJob(parent)
+    , m_folder(std::move(folder))
+{
+    // Not until the program as root says so: authentication comes first.
+    m_begun.storeRelaxed(0);
+}
+
+AdminFill::~AdminFill()
+{
+    cancel();
+    wait();
+    closeInput();
+}
+
+QList<QByteArray> AdminFill::arguments(const HeldFolder &folder)
+{
+    return {QByteArray(option), folder.path(), QByteArray::number(quint64(deviceOf(folder.status()))),
+            QByteArray::number(quint64(folder.status().stx_ino)), QByteArray::number(mountOf(folder.status()))};
+}
+
+void AdminFill::cancel()
+{
+    FillJob::cancel();
+    closeInput();
+}
+
+void AdminFill::closeInput()
+{
+    const int input = m_input.exchange(-1);
+    if (input >= 0)
+        ::close(input);
+}
+
+QString AdminFill::notBegunText() const
+{
+    switch (m_refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::NoPolkit:
+        return tr("Nothing more was overwritten: overwriting as administrator needs polkit's pkexec, which is not "
+                  "installed.");
+    case Refusal::Dismissed:
+        return tr("Nothing more was overwritten: the administrator's password was not given.");
+    case Refusal::NotAuthorized:
+        return m_lastError.isEmpty()
+                   ? tr("Nothing more was overwritten: the administrator's authentication failed.")
+                   : tr("Nothing more was overwritten: the administrator's authentication failed (%1).")
+                         .arg(QString::fromLocal8Bit(m_lastError.endsWith('.') ? m_lastError.chopped(1) : m_lastError));
+    case Refusal::NotStarted:
+        return tr("Nothing more was overwritten: pkexec could not be started.");
+    }
+    return QString();
+}
+
+void AdminFill::run()
+{
+    const QByteArray pkexec = findProgram(QByteArrayLiteral("pkexec"));
+    if (pkexec.isEmpty()) {
+        m_refusal = Refusal::NoPolkit;
+        return;
+    }
+    if (cancelled())
+        return;
+    int input[2], output[2], errors[2];
+    if (::pipe2(input, O_CLOEXEC) != 0) {
+        m_refusal = Refusal::NotStarted;
+        return;
+    }
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        ::close(input[0]);
+        ::close(input[1]);
+        m_refusal = Refusal::NotStarted;
+        return;
+    }
+    if (::pipe2(errors, O_CLOEXEC) != 0) {
+        for (const int fd : {input[0], input[1], output[0], output[1]})
+            ::close(fd);
+        m_refusal = Refusal::NotStarted;
+        return;
+    }
+    QList<QByteArray> words{pkexec, QByteArrayLiteral("--disable-internal-agent"), QByteArray(program)};
+    words += arguments(*m_folder);
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t chosen;
+    sigemptyset(&chosen);
+    posix_spawnattr_setsigmask(&attributes, &chosen);
+    for (const int stop : {SIGTERM, SIGHUP, SIGINT, SIGPIPE})
+        sigaddset(&chosen, stop);
+    posix_spawnattr_setsigdefault(&attributes, &chosen);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(input[0]);
+    ::close(output[1]);
+    ::close(errors[1]);
+    if (error != 0) {
+        for (const int fd : {input[1], output[0], errors[0]})
+            ::close(fd);
+        m_refusal = Refusal::NotStarted;
+        return;
+    }
+    m_input.store(input[1]);
+    if (cancelled())
+        closeInput();
+
+    // Until both pipes end: the program as root has then given the space back and gone.
+    bool heard = false, stopped = false;
+    QElapsedTimer sinceCancel;
+    QByteArray pendingOutput, pendingErrors;
+    pollfd watched[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+    while (watched[0].fd >= 0 || watched[1].fd >= 0) {
+        if (cancelled() && !sinceCancel.isValid())
+            sinceCancel.start();
+        // Still pkexec, asking for the password: it is ours to stop.
+        if (cancelled() && !heard && !stopped) {
+            ::kill(pid, SIGTERM);
+            stopped = true;
+        }
+        if (sinceCancel.isValid() && sinceCancel.elapsed() > givingBackMs)
+            break;
+        if (::poll(watched, 2, 100) < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < 2; ++i) {
+            if (watched[i].fd < 0 || !(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            QList<QByteArray> lines;
+            const bool open = readLines(watched[i].fd, i == 0 ? &pendingOutput : &pendingErrors, &lines);
+            for (const QByteArray &line : lines) {
+                if (i == 0 && readLine(line))
+                    heard = true;
+                else if (i == 1 && !line.trimmed().isEmpty())
+                    m_lastError = line.trimmed();
+            }
+            if (!open) {
+                ::close(watched[i].fd);
+                watched[i].fd = -1;
+            }
+        }
+    }
+    for (const pollfd &entry : watched) {
+        if (entry.fd >= 0)
+            ::close(entry.fd);
+    }
+    closeInput();
+    int status = 0;
+    const pid_t ended = ::waitpid(pid, &status, sinceCancel.isValid() && sinceCancel.elapsed() > givingBackMs ? WNOHANG : 0);
+    if (!heard) {
+        // pkexec's own word: 126 when the dialog was dismissed, 127 when not allowed.
+        if (!cancelled())
+            m_refusal = ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 126 ? Refusal::Dismissed
+                                                                                        : Refusal::NotAuthorized;
+        return;
+    }
+    if (!outcomeRead())
+        fail(tr("the administrator's fill ended without saying how it went."));
+}

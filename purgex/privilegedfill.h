@@ -1,0 +1,13 @@
+// purgex's mode without windows, run as root through pkexec: the fill of the free space of one
+// file system, told in lines on standard output (FillJob::progressLine, outcomeLine).
+#ifndef PRIVILEGEDFILL_H
+#define PRIVILEGEDFILL_H
+
+// `purgex --fill-free-space FOLDER DEVICE INODE MOUNT`: fills the file system of FOLDER only
+// while FOLDER is the folder of that inode on that device, seen through that mount, and one
+// that may be filled; stops, and gives the space back, when its standard input ends (the
+// user's purgex cancelled, lost its display or was killed) or when asked to end. Builds its
+// own application object. Returns the exit status: 0 when the fill ended as it should.
+int runPrivilegedFill(int argc, char *argv[]);
+
+#endif // PRIVILEGEDFILL_H

@@ -1,0 +1,173 @@
+#!/bin/bash
+# Free space overwritten as administrator (as root, in a mount namespace of the test's own).
+# First purgex's mode without windows, driven directly: its input closed in the middle of a
+# fill, the space is free again and nothing is left; a folder that is not the one named (another
+# inode, another mount) is not filled. Then the whole road as an ordinary user takes it, under
+# Xvfb: a system bus and polkitd of the test's own, a polkit rule of the test's that allows the
+# action for `nobody` without a password, the build's purgex as /opt/harbinox/bin/purgex; after
+# nobody's own fill, "Overwrite as administrator" reaches what that fill could not (markers of
+# removed files read off the device), and the device is told which blocks are free. Last, the
+# rule taken away: the outcome says that authentication failed, and nothing more is written.
+# Skipped (77) where that can't be had.
+#   wipeadmin.sh PURGEX
+if [ -z "${PURGEX_ADMIN_NAMESPACE:-}" ]; then
+    [ "$(id -u)" -eq 0 ] || { echo "SKIP: loop devices and polkitd need root"; exit 77; }
+    command -v unshare > /dev/null || { echo "SKIP: unshare is missing"; exit 77; }
+    exec unshare -m --propagation private env PURGEX_ADMIN_NAMESPACE=1 bash "$0" "$@"
+fi
+PURGEX=$(readlink -f "$1")
+. "$(dirname "$0")/lib.sh"
+for tool in mkfs.ext4 xdotool setpriv dbus-daemon pkexec tesseract import; do
+    command -v "$tool" > /dev/null || skip "$tool is missing"
+done
+[ -x /usr/lib/polkit-1/polkitd ] || skip "polkitd is missing"
+id polkitd > /dev/null 2>&1 || skip "no user polkitd to run polkitd as"
+export LC_ALL=C.UTF-8
+
+volume=$SCRATCH/volume
+mkdir -p "$volume"
+cleanup() {
+    [ -n "${POLKITD_PID:-}" ] && kill "$POLKITD_PID" 2> /dev/null
+    [ -n "${BUS_PID:-}" ] && kill "$BUS_PID" 2> /dev/null
+    umount "$volume" 2> /dev/null
+    cleanup_lib
+}
+trap cleanup EXIT
+used() { df --output=used -B1 "$volume" | tail -n 1; }
+mount_id() { awk -v point="$1" '$5 == point { print $1 }' /proc/self/mountinfo; }
+
+# The mode without windows, as pkexec starts it, on a sparse image of 8 GiB: a fill has
+# gigabytes to go when its input is closed.
+truncate -s 8G "$SCRATCH/ext4.img"
+mkfs.ext4 -q -E lazy_itable_init=1,lazy_journal_init=1 "$SCRATCH/ext4.img" || skip "no ext4 image"
+mount -o loop "$SCRATCH/ext4.img" "$volume" || skip "the kernel does not let this machine mount a loop device"
+idle=$(used)
+identity="$(stat -c %d "$volume") $(stat -c %i "$volume") $(mount_id "$volume")"
+mkfifo "$SCRATCH/input"
+# shellcheck disable=SC2086
+"$PURGEX" --fill-free-space "$volume" $identity < "$SCRATCH/input" > "$SCRATCH/lines" 2> "$SCRATCH/err" &
+pid=$!
+exec 4> "$SCRATCH/input"
+for _ in $(seq 300); do
+    [ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && grep -q '^progress [1-9]' "$SCRATCH/lines" && break
+    sleep 0.1
+done
+check "direct: filling" yes "$([ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+check "direct: says how far it is" yes "$(grep -q '^progress [1-9][0-9]* [1-9][0-9]*$' "$SCRATCH/lines" && echo yes || head -3 "$SCRATCH/lines")"
+exec 4>&-
+for _ in $(seq 100); do
+    [ "$(used)" -le $((idle + 1024 * 1024)) ] && break
+    sleep 0.1
+done
+check "direct: input closed, the space is free again" yes "$([ "$(used)" -le $((idle + 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+wait_exit "$pid" 20
+check "direct: status" 1 "$STATUS"
+check "direct: its outcome, stopped" yes "$(tail -n 1 "$SCRATCH/lines" | grep -q '^outcome 1 [1-9]' && echo yes || tail -n 1 "$SCRATCH/lines")"
+check "direct: nothing left" lost+found "$(ls -A "$volume")"
+
+# Not the folder it was told of: nothing is written.
+read -r device inode mount <<< "$identity"
+for wrong in "$device $((inode + 1)) $mount" "$device $inode $((mount + 1000))"; do
+    # shellcheck disable=SC2086
+    "$PURGEX" --fill-free-space "$volume" $wrong < /dev/null > "$SCRATCH/lines" 2> "$SCRATCH/err"
+    check "direct: another folder ($wrong): refused, nothing written" \
+        "1|outcome 2 0 0 0 0 0 0 1 0 0 -1 the%20folder%20is%20no%20longer%20the%20one%20chosen.|$idle" \
+        "$?|$(tail -n 1 "$SCRATCH/lines")|$(used)"
+done
+umount "$volume"
+
+# The whole road. The system bus and polkitd of the test's own, on a /run of its own; the
+# machine's polkit actions with ours beside them, and the test's rule alone.
+mount -t tmpfs tmpfs /run
+mkdir -p /run/dbus "$SCRATCH/actions" "$SCRATCH/rules"
+cp /usr/share/polkit-1/actions/* "$SCRATCH/actions/" 2> /dev/null
+cp "$(dirname "$PURGEX")/polkit-1/actions/org.harbinox.purgex.policy" "$SCRATCH/actions/" || skip "no polkit action built"
+allow_nobody() {
+    cat > "$SCRATCH/rules/10-purgex-test.rules" << 'EOF'
+polkit.addRule(function(action, subject) {
+    if (action.id == "org.harbinox.purgex.wipe-free-space" && subject.user == "nobody")
+        return polkit.Result.YES;
+});
+EOF
+}
+allow_nobody
+chown -R polkitd "$SCRATCH/rules"
+chmod 700 "$SCRATCH/rules"
+mount --bind "$SCRATCH/actions" /usr/share/polkit-1/actions
+mount --bind "$SCRATCH/rules" /etc/polkit-1/rules.d
+dbus-daemon --system --fork --nopidfile --print-pid > "$SCRATCH/bus.pid" || skip "no system bus of our own"
+BUS_PID=$(cat "$SCRATCH/bus.pid")
+chmod 711 "$SCRATCH"
+setpriv --reuid=polkitd --regid="$(id -g polkitd)" --clear-groups /usr/lib/polkit-1/polkitd --no-debug \
+    > "$SCRATCH/polkitd.log" 2>&1 &
+POLKITD_PID=$!
+# pkexec starts only what the action names: the build's purgex in its place.
+mount -t tmpfs tmpfs /opt
+mkdir -p /opt/harbinox/bin
+cp "$PURGEX" /opt/harbinox/bin/purgex
+
+# A small ext4 filled with marked files as root, the reserve too, then removed: what nobody's
+# own fill leaves of them lies in what only root may write.
+truncate -s 64M "$SCRATCH/small.img"
+mkfs.ext4 -q "$SCRATCH/small.img"
+mount -o loop "$SCRATCH/small.img" "$volume"
+device_of_volume=$(findmnt -n -o SOURCE "$volume")
+for n in $(seq -w 0 199); do
+    yes "PURGEX-ADMIN-$n-" | head -c 250000 > "$volume/marked-$n" 2> /dev/null || break
+done
+sync
+rm -f "$volume"/marked-*
+sync
+markers() { dd if="$device_of_volume" bs=1M iflag=direct 2> /dev/null | grep -a -o 'PURGEX-ADMIN-[0-9]*-' | sort -u | wc -l; }
+written=$(markers)
+mkdir "$volume/nobody" "$SCRATCH/home" "$SCRATCH/nobody-runtime"
+chown nobody "$volume/nobody" "$SCRATCH/home" "$SCRATCH/nobody-runtime"
+chmod 700 "$SCRATCH/nobody-runtime"
+idle=$(used)
+start_xvfb
+as_ordinary_user
+run_as_nobody() {
+    "${AS_USER[@]}" env -i PATH=/usr/bin:/bin SHELL=/bin/sh HOME="$SCRATCH/home" DISPLAY="$DISPLAY" \
+        XDG_RUNTIME_DIR="$SCRATCH/nobody-runtime" QT_QPA_PLATFORM=xcb /opt/harbinox/bin/purgex \
+        --wipe-free-space "$volume/nobody" > "$SCRATCH/out" 2> "$SCRATCH/err" &
+    pid=$!
+}
+# outcome_shown TEXT: how many lines on the screen say TEXT, once one does (five seconds at most).
+outcome_shown() { grep -c "$1" <<< "$(screen_shows "$1")"; }
+run_as_nobody
+answer Confirmation y
+check "administrator: nobody's own fill ends" 1 "$(outcome_shown "of free space overwritten")"
+# What nobody could not reach is root's reserve, not counted again as the file system's own.
+shown=$(read_screen)
+reserve=$(sed -n 's/^\([0-9.]* [kMG]B\) are kept for the system.*/\1/p' <<< "$shown")
+check "administrator: nobody's outcome names root's reserve as such, once" "yes 0" \
+    "$([ -n "$reserve" ] && echo yes || echo no) $(grep -c "^$reserve that the file system keeps for itself" <<< "$shown")"
+left=$(markers)
+check "administrator: nobody's fill leaves some in root's reserve" yes "$([ "$left" -gt 0 ] && [ "$left" -lt "$written" ] && echo yes || echo "no: $left of $written")"
+check "administrator: offered" yes "$(click_word Overwrite "$(wait_window "Wipe free space")" && echo yes || echo no)"
+check "administrator: its fill ends, the device is told which blocks are free" 1 "$(outcome_shown "The device was told which blocks are free")"
+answer "Wipe free space" Return
+wait_exit "$pid" 30
+check "administrator: status" 0 "$STATUS"
+check "administrator: the space is free again, nothing left" "$idle|lost+found nobody" "$(used)|$(ls -A "$volume" | paste -sd ' ')"
+umount "$volume"
+after=$(grep -a -o 'PURGEX-ADMIN-[0-9]*-' "$SCRATCH/small.img" | sort -u | wc -l)
+echo "markers of 200 removed files readable: $written before, $left after nobody's fill, $after after the administrator's"
+check "administrator: reaches what nobody's fill could not" yes "$([ "$after" -lt "$left" ] && echo yes || echo "no: $after, $left before")"
+
+# Without the rule, polkit asks for a password that nobody can give here: the outcome says that
+# authentication failed, and nothing more is written.
+mount -o loop "$SCRATCH/small.img" "$volume"
+rm -f "$SCRATCH/rules/10-purgex-test.rules"
+sleep 1
+run_as_nobody
+answer Confirmation y
+outcome_shown "of free space overwritten" > /dev/null
+click_word Overwrite "$(wait_window "Wipe free space")"
+check "not allowed: the outcome says so" 1 "$(outcome_shown "authentication failed")"
+answer "Wipe free space" Return
+wait_exit "$pid" 30
+check "not allowed: status, that of nobody's own fill" 0 "$STATUS"
+check "not allowed: no fill as root" "" "$(pgrep -u 0 -f -- "--fill-free-space $volume/nobody")"
+
+finish
