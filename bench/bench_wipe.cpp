@@ -1,11 +1,16 @@
 // How fast the free space of a file system is overwritten: the fill of purgex against writing
 // as many zeros straight to the disk (dd, 4 MiB at a time, O_DIRECT), the floor any fill can
 // reach, and against sfill (secure-delete, one random pass), on the same ext4 image of about
-// 1 GiB on disk. Each round on the image as the last left it; as root (loop devices).
+// 1 GiB on disk, the caches dropped before each. Each round on the image as the last left it;
+// as root (loop devices). How many removed files each leaves readable, per file system, is
+// bench/wipe-markers.sh's (`scripts/bench wipe --markers`), which runs the fill through
+// --fill-child.
 //
 //   bench_wipe [--size MIB] [--rounds N] [DIR]   (DIR: where the image goes, the current folder
 //                                                 by default)
+//   bench_wipe --fill-child [FOLDER]
 #include "benchsupport.h"
+#include "filesystemfacts.h"
 #include "freespacewiper.h"
 
 #include <QCoreApplication>
@@ -34,24 +39,39 @@ bool run(const QString &command)
     return shell.waitForFinished(-1) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
 }
 
-// purgex's fill, in a child process of its own: it prints how long the fill took, and its peak
-// resident size; with no folder, that size of the process alone (the libraries it loads).
+// purgex's fill, in a child process of its own: it prints how long the fill took, its peak
+// resident size, and what the outcome would name as out of reach (bytes the file system kept
+// for itself, 1 when that is at least so much, free inodes left, bytes kept for root that this
+// user could not write); with no folder, that size of the process alone (the libraries it loads).
 int fillChild(const QString &folder)
 {
     QElapsedTimer timer;
     int state = Ok;
+    qint64 kept = 0, inodesLeft = -1, reserved = 0;
+    bool atLeast = false;
     if (!folder.isEmpty()) {
+        const HeldFolderPointer held = HeldFolder::openPath(QFile::encodeName(folder));
+        if (!held) {
+            std::fprintf(stderr, "cannot open %s\n", qPrintable(folder));
+            return 1;
+        }
+        if (::geteuid() != 0)
+            reserved = FileSystemFacts::of(*held).reserved;
         timer.start();
         // The fill alone: telling the device which blocks are free is another matter, and on a
         // loop device it would punch holes in the image that the next round fills again.
-        FreeSpaceWiper wiper(HeldFolder::openPath(QFile::encodeName(folder)), false);
+        FreeSpaceWiper wiper(held, false);
         wiper.start();
         wiper.wait();
         state = wiper.state();
+        kept = wiper.keptFree();
+        atLeast = wiper.keptFreeAtLeast();
+        inodesLeft = wiper.inodesLeft();
     }
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%f %ld\n", timer.isValid() ? timer.nsecsElapsed() / 1e9 : 0.0, usage.ru_maxrss);
+    std::printf("%f %ld %lld %d %lld %lld\n", timer.isValid() ? timer.nsecsElapsed() / 1e9 : 0.0, usage.ru_maxrss, kept,
+                atLeast ? 1 : 0, inodesLeft, reserved);
     return state == Ok ? 0 : 1;
 }
 
@@ -119,7 +139,9 @@ int main(int argc, char *argv[])
     std::vector<double> filling;
     for (int round = 0; round < rounds; ++round) {
         for (Contender &contender : contenders) {
+            // Each from the disk, not from what the one before left in memory.
             ::sync();
+            run(QStringLiteral("echo 3 > /proc/sys/vm/drop_caches"));
             QElapsedTimer timer;
             timer.start();
             if (!run(contender.command)) {
@@ -144,7 +166,7 @@ int main(int argc, char *argv[])
         std::printf("%-24s median %7.2f s\n", contender.name, median(contender.seconds));
     std::printf("%-24s median %7.2f s   (the process's start left out)\n", "purgex's fill", median(filling));
     const double ours = median(filling);
-    std::printf("purgex / dd:    %.2f   (target <= 1.10)\n", ours / median(contenders[1].seconds));
+    std::printf("purgex / dd:    %.2f   (target <= 1.05)\n", ours / median(contenders[1].seconds));
     std::printf("purgex / sfill: %.2f   (target < 1.00)\n", ours / median(contenders[2].seconds));
     std::printf("purgex's peak memory: %ld KiB, %ld KiB of it for the fill   (target < 16384)\n", peak,
                 peak - idlePeak);

@@ -87,6 +87,25 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// The names our fill gives what it can't leave unnamed: ".purgex-wipe-" and sixteen hex digits.
+const QByteArray hiddenPrefix = QByteArrayLiteral(".purgex-wipe-");
+
+QByteArray hiddenName(RandomWords &random)
+{
+    static const char digits[] = "0123456789abcdef";
+    QByteArray name = hiddenPrefix;
+    for (quint64 bits = random.next(), i = 0; i < 16; ++i, bits >>= 4)
+        name += digits[bits & 15];
+    return name;
+}
+
+bool isHiddenName(const QByteArray &name)
+{
+    return name.size() == hiddenPrefix.size() + 16 && name.startsWith(hiddenPrefix)
+           && std::all_of(name.cbegin() + hiddenPrefix.size(), name.cend(),
+                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 } // namespace
 
 FreeSpaceWiper::FreeSpaceWiper(HeldFolderPointer folder, bool trim, QObject *parent)
@@ -118,10 +137,7 @@ void FreeSpaceWiper::run()
     m_expected.storeRelaxed(writable(fileSystem));
 
     const bool inlineData = keepsInlineData();
-    bool filled = fill();
-    if (filled && !cancelled() && inlineData)
-        fillInodes();
-    filled = filled && state() == Ok;
+    const bool filled = fill();
     // Measured while the fill still holds everything it wrote: for root, what the file system's
     // own map of the disk shows free; else what it still calls free, with what it keeps out of
     // that count (XFS). For an ordinary user, root's reserve is said apart.
@@ -137,6 +153,12 @@ void FreeSpaceWiper::run()
         m_keptFree = std::max<qint64>(0, m_keptFree);
     }
     releaseAll();
+    // The inodes once the blocks are back: the hidden folder's entries need room, and nothing
+    // else is kept waiting for a block meanwhile.
+    if (filled && !cancelled() && inlineData) {
+        fillInodes();
+        releaseAll();
+    }
     // Copy-on-write file systems count the blocks free once what freed them is committed.
     ::syncfs(m_folder->fd());
     if (!filled || cancelled() || !m_trimAfterwards || ::geteuid() != 0)
@@ -166,13 +188,10 @@ int FreeSpaceWiper::openFill()
         fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0 && errno != ENOSPC && errno != EDQUOT && errno != EACCES) {
         // No unnamed files here (FUSE, exFAT): a hidden name, unlinked at once.
-        static const char digits[] = "0123456789abcdef";
         RandomWords random;
         const bool keepNames = isOnFuse(folder);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QByteArray name(".purgex-wipe-");
-            for (quint64 bits = random.next(), i = 0; i < 16; ++i, bits >>= 4)
-                name += digits[bits & 15];
+            const QByteArray name = hiddenName(random);
             fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno == EEXIST)
                 continue;
@@ -244,7 +263,8 @@ bool FreeSpaceWiper::keepsInlineData()
 
 void FreeSpaceWiper::fillInodes()
 {
-    // Each inode is held by an open file of its own, as many as may be open.
+    // Each free inode is taken, and written whole: by an unnamed file of its own, as many as
+    // may be open and held in memory; beyond that, by an empty file in a hidden folder of ours.
     struct rlimit files;
     if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
         files.rlim_cur = files.rlim_max;
@@ -255,13 +275,18 @@ void FreeSpaceWiper::fillInodes()
                             ? qint64(files.rlim_cur) - qint64(m_files.size()) - descriptorsKept
                             : inodeFillLimit;
     const qint64 most = std::min(room, inodeFillLimit);
-    for (qint64 made = 0; made < most && !cancelled(); ++made) {
-        const int fd = ::openat(m_folder->fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-        if (fd < 0)
+    int error = 0;
+    for (qint64 made = 0; !cancelled(); ++made) {
+        const int fd = made < most ? ::openat(m_folder->fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
+        if (fd < 0) {
+            error = made < most ? errno : EMFILE;
             break;
+        }
         m_files.push_back(fd);
         m_names.push_back(QByteArray());
     }
+    if (error != ENOSPC && error != EDQUOT && !cancelled())
+        fillInodesByName();
     // The new inodes go to the disk while they are held.
     ::syncfs(m_folder->fd());
     struct statvfs fileSystem;
@@ -269,23 +294,61 @@ void FreeSpaceWiper::fillInodes()
         m_inodesLeft = qint64(::geteuid() == 0 ? fileSystem.f_ffree : fileSystem.f_favail);
 }
 
+void FreeSpaceWiper::fillInodesByName()
+{
+    RandomWords random;
+    const QByteArray name = hiddenName(random);
+    if (::mkdirat(m_folder->fd(), name.constData(), 0700) != 0)
+        return;
+    m_inodeFolderName = name;
+    m_inodeFolder = ::openat(m_folder->fd(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct statx status;
+    if (m_inodeFolder < 0 || !lookUp(m_inodeFolder, &status) || deviceOf(status) != deviceOf(m_folder->status()))
+        return;
+    for (; !cancelled(); ++m_inodeFiles) {
+        const int fd = ::openat(m_inodeFolder, QByteArray::number(m_inodeFiles).constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            break;
+        ::close(fd);
+    }
+}
+
 void FreeSpaceWiper::removeLeftovers()
 {
-    // ".purgex-wipe-" and sixteen hex digits: regular files of ours with no other name.
+    // Regular files of ours with no other name, and folders of ours with empty files numbered
+    // from 0 in them.
     const int folder = m_folder->fd();
     FolderListing names;
     if (!names.read(folder, FolderListing::Order::AsStored))
         return;
-    static const QByteArray prefix = QByteArrayLiteral(".purgex-wipe-");
     for (int i = 0; i < names.size(); ++i) {
-        const QByteArray name = QByteArray::fromRawData(names.at(i), int(std::strlen(names.at(i))));
-        if (name.size() != prefix.size() + 16 || !name.startsWith(prefix)
-            || !std::all_of(name.cbegin() + prefix.size(), name.cend(),
-                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+        if (!isHiddenName(QByteArray::fromRawData(names.at(i), int(std::strlen(names.at(i))))))
             continue;
         struct statx status;
-        if (lookUp(folder, names.at(i), &status) && S_ISREG(status.stx_mode) && status.stx_uid == ::geteuid()
-            && status.stx_nlink == 1 && ::unlinkat(folder, names.at(i), 0) == 0)
+        if (!lookUp(folder, names.at(i), &status) || status.stx_uid != ::geteuid())
+            continue;
+        if (S_ISREG(status.stx_mode) && status.stx_nlink == 1 && ::unlinkat(folder, names.at(i), 0) == 0)
+            ++m_leftoversRemoved;
+        if (!S_ISDIR(status.stx_mode))
+            continue;
+        const int inner = ::openat(folder, names.at(i), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        FolderListing files;
+        if (inner < 0 || !files.read(inner, FolderListing::Order::AsStored)) {
+            if (inner >= 0)
+                ::close(inner);
+            continue;
+        }
+        for (int n = 0; n < files.size(); ++n) {
+            bool numbered = false;
+            QByteArray(files.at(n)).toULongLong(&numbered);
+            struct statx file;
+            if (numbered && lookUp(inner, files.at(n), &file) && S_ISREG(file.stx_mode) && file.stx_size == 0
+                && file.stx_nlink == 1)
+                ::unlinkat(inner, files.at(n), 0);
+        }
+        ::close(inner);
+        if (::unlinkat(folder, names.at(i), AT_REMOVEDIR) == 0)
             ++m_leftoversRemoved;
     }
 }
@@ -418,4 +481,14 @@ void FreeSpaceWiper::releaseAll()
     }
     m_files.clear();
     m_names.clear();
+    if (m_inodeFolderName.isEmpty())
+        return;
+    for (qint64 n = 0; n < m_inodeFiles && m_inodeFolder >= 0; ++n)
+        ::unlinkat(m_inodeFolder, QByteArray::number(n).constData(), 0);
+    if (m_inodeFolder >= 0)
+        ::close(m_inodeFolder);
+    if (::unlinkat(m_folder->fd(), m_inodeFolderName.constData(), AT_REMOVEDIR) != 0)
+        m_givenBack = false;
+    m_inodeFolder = -1;
+    m_inodeFolderName.clear();
 }

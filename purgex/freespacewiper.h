@@ -29,8 +29,9 @@ public:
     // How large one write is at most, and how much is written between two syncs.
     static constexpr qint64 chunkSize = 4 << 20;
     static constexpr qint64 syncEvery = 256 << 20;
-    // The most inodes the fill takes where a file's contents may be kept in its inode (ext4's
-    // inline data): each is held open, and in the kernel's memory, until the end.
+    // Where a file's contents may be kept in its inode (ext4's inline data), the most inodes
+    // the fill takes as unnamed files, each held open, and in the kernel's memory, until the
+    // end; the rest are taken by empty files in a hidden folder of ours.
     static constexpr qint64 inodeFillLimit = 1 << 16;
 
 protected:
@@ -46,6 +47,7 @@ private:
     bool fill();
     bool keepsInlineData();
     void fillInodes();
+    void fillInodesByName();
     bool syncAll(bool *full);
     void releaseAll();
 
@@ -59,6 +61,10 @@ private:
     // that a later run knows them.
     std::vector<QByteArray> m_names;
     bool m_mayUseReserve = false; // root, where the file system keeps blocks for root
+    // The hidden folder of empty files that take the free inodes beyond what may be held open.
+    QByteArray m_inodeFolderName;
+    int m_inodeFolder = -1;
+    qint64 m_inodeFiles = 0;
 };
 
 #endif // FREESPACEWIPER_H

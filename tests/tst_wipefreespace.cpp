@@ -521,20 +521,18 @@ void TestWipeFreeSpace::saysWhenItsMountIsUnseen()
 void TestWipeFreeSpace::takesTheFreeInodesOfInlineData_data()
 {
     QTest::addColumn<int>("inodes"); // that the file system has
-    QTest::addColumn<bool>("allTaken");
 
-    QTest::newRow("few inodes") << 1024 << true;
+    QTest::newRow("few inodes") << 1024;
     // More than a fill holds open (FreeSpaceWiper::inodeFillLimit, or the open files allowed):
-    // those left are named.
-    QTest::newRow("more inodes than a fill holds") << int(FreeSpaceWiper::inodeFillLimit) + 4096 << false;
+    // the rest are taken by empty files in a hidden folder, gone again at the end.
+    QTest::newRow("more inodes than a fill holds open") << int(FreeSpaceWiper::inodeFillLimit) + 4096;
 }
 
 // ext4 with inline data keeps tiny files in their inodes, which no fill of blocks reaches: the
-// fill takes the free inodes too, or names those it could not take.
+// fill takes every free inode too, and gives them all back.
 void TestWipeFreeSpace::takesTheFreeInodesOfInlineData()
 {
     QFETCH(int, inodes);
-    QFETCH(bool, allTaken);
 
     QTemporaryDir dir;
     Volume volume(dir.path(), QStringLiteral("ext4-inline"), QString(), {QStringLiteral("-N"), QString::number(inodes)});
@@ -544,18 +542,21 @@ void TestWipeFreeSpace::takesTheFreeInodesOfInlineData()
     volume.unmount();
     QCOMPARE(readableFiles(volume.image()), markedFiles);
     QVERIFY(volume.mount());
+    const QStringList before = QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    struct statvfs fileSystem;
+    QCOMPARE(::statvfs(QFile::encodeName(volume.mountPoint()).constData(), &fileSystem), 0);
+    const qint64 freeInodes = qint64(fileSystem.f_ffree);
 
     BoxAnswerer answerer(QStringLiteral("yes"));
     QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 0);
     QCOMPARE(answerer.seen.size(), 2);
-    const bool named = answerer.seen.at(1).informative.contains(QRegularExpression(
-        QStringLiteral("^[1-9][0-9,]* free inode\\(s\\) could not be overwritten: ext4 keeps the contents of tiny files "
-                       "in their inodes, so those of removed ones may stay readable\\.$"),
-        QRegularExpression::MultilineOption));
-    QVERIFY2(named != allTaken, qPrintable(answerer.seen.at(1).informative));
+    QVERIFY2(!answerer.seen.at(1).informative.contains(QStringLiteral("free inode")),
+             qPrintable(answerer.seen.at(1).informative));
+    QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QCOMPARE(::statvfs(QFile::encodeName(volume.mountPoint()).constData(), &fileSystem), 0);
+    QCOMPARE(qint64(fileSystem.f_ffree), freeInodes);
     volume.unmount();
-    if (allTaken)
-        QCOMPARE(readableFiles(volume.image()), 0);
+    QCOMPARE(readableFiles(volume.image()), 0);
 }
 
 void TestWipeFreeSpace::refusesAnEmptyPath()
@@ -626,14 +627,26 @@ void TestWipeFreeSpace::removesWhatAnEarlierFillLeft()
         QSKIP(qPrintable(volume.reason()));
     const QString left = volume.mountPoint() + QStringLiteral("/.purgex-wipe-0123456789abcdef");
     writeFile(left, QByteArray(1 << 20, 'x'));
-    const QStringList others = {QStringLiteral(".purgex-wipe-01234"), QStringLiteral(".purgex-wipe-0123456789abcdeg"),
-                                QStringLiteral("lost+found")};
-    for (const QString &name : others.mid(0, 2))
+    // The hidden folder of empty files that took free inodes.
+    const QString inodes = volume.mountPoint() + QStringLiteral("/.purgex-wipe-00000000000000ff");
+    QVERIFY(QDir().mkpath(inodes));
+    for (const char *name : {"/0", "/1", "/2"})
+        writeFile(inodes + QLatin1String(name), QByteArray());
+    // Not ours: other names, a folder with more in it than empty numbered files.
+    const QString kept = volume.mountPoint() + QStringLiteral("/.purgex-wipe-00000000000000fe");
+    QVERIFY(QDir().mkpath(kept));
+    writeFile(kept + QStringLiteral("/0"), QByteArray());
+    writeFile(kept + QStringLiteral("/notes"), "the user's");
+    const QStringList others = {QStringLiteral(".purgex-wipe-00000000000000fe"), QStringLiteral(".purgex-wipe-01234"),
+                                QStringLiteral(".purgex-wipe-0123456789abcdeg"), QStringLiteral("lost+found")};
+    for (const QString &name : others.mid(1, 2))
         writeFile(volume.mountPoint() + QLatin1Char('/') + name, "the user's");
     const std::unique_ptr<FreeSpaceWiper> wiper = fillWithoutTrim(volume.mountPoint());
     QCOMPARE(wiper->state(), int(Ok));
-    QCOMPARE(wiper->leftoversRemoved(), 1);
-    QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), others);
+    QCOMPARE(wiper->leftoversRemoved(), 2);
+    QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             others);
+    QCOMPARE(readFile(kept + QStringLiteral("/notes")), QByteArray("the user's"));
 }
 
 // exFAT's FUSE program dies in the middle of a fill: that is said, and the space is not called
