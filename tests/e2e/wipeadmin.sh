@@ -164,7 +164,9 @@ run_as_nobody
 answer Confirmation y
 outcome_shown "of free space overwritten" > /dev/null
 click_word Overwrite "$(wait_window "Wipe free space")"
-check "not allowed: the outcome says so" 1 "$(outcome_shown "authentication failed")"
+shown=$(screen_shows "Nothing more was overwritten" | tr '\n' ' ')
+check "not allowed: the outcome says so" yes \
+    "$(grep -q "Nothing more was overwritten: the administrator's authentication failed" <<< "$shown" && echo yes || echo "$shown")"
 answer "Wipe free space" Return
 wait_exit "$pid" 30
 check "not allowed: status, that of nobody's own fill" 0 "$STATUS"
