@@ -7,15 +7,11 @@
 
 #include <cerrno>
 #include <csignal>
-#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -130,36 +126,13 @@ void AdminFill::run()
         m_refusal = Refusal::NotStarted;
         return;
     }
-    QList<QByteArray> words{pkexec, QByteArrayLiteral("--disable-internal-agent"), QByteArray(program)};
+    QList<QByteArray> words{QByteArrayLiteral("--disable-internal-agent"), QByteArray(program)};
     words += arguments(*m_folder);
-    std::vector<char *> argv;
-    for (QByteArray &word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t chosen;
-    sigemptyset(&chosen);
-    posix_spawnattr_setsigmask(&attributes, &chosen);
-    for (const int stop : {SIGTERM, SIGHUP, SIGINT, SIGPIPE})
-        sigaddset(&chosen, stop);
-    posix_spawnattr_setsigdefault(&attributes, &chosen);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = -1;
-    const int error = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = startProgram(pkexec, words, input[0], output[1], errors[1]);
     ::close(input[0]);
     ::close(output[1]);
     ::close(errors[1]);
-    if (error != 0) {
+    if (pid < 0) {
         for (const int fd : {input[1], output[0], errors[0]})
             ::close(fd);
         m_refusal = Refusal::NotStarted;

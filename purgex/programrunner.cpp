@@ -61,12 +61,12 @@ QByteArray passOnAndKeepLastLine(int fd)
 
 // One shred per file makes start-up cost the removal's bottleneck: posix_spawn starts a
 // program for less than half of what QProcess::execute takes, with the same result values.
-int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int output, QByteArray *lastError,
-               StopSignals stopSignals)
+pid_t startProgram(const QByteArray &name, const QList<QByteArray> &arguments, int input, int output, int errors,
+                   StopSignals stopSignals)
 {
     const QByteArray program = findProgram(name);
     if (program.isEmpty())
-        return -2;
+        return -1;
     std::vector<char *> argv;
     argv.reserve(arguments.size() + 2);
     argv.push_back(const_cast<char *>(program.constData()));
@@ -74,20 +74,18 @@ int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int o
         argv.push_back(const_cast<char *>(argument.constData()));
     argv.push_back(nullptr);
 
-    // Nothing is ever written to its input. Descriptors that we inherited without
-    // close-on-exec (from the file manager that started us) are none of its business.
-    // Short of descriptors, the program runs all the same, only its last word is not kept.
-    int errors[2] = {-1, -1};
-    const bool capture = lastError && ::pipe2(errors, O_CLOEXEC) == 0;
-    if (lastError)
-        lastError->clear();
+    // Descriptors that we inherited without close-on-exec (from the file manager that started
+    // us) are none of its business.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (input >= 0)
+        posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (output >= 0)
         posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    if (capture)
-        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    if (errors >= 0)
+        posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -101,17 +99,30 @@ int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int o
     posix_spawnattr_setsigmask(&attributes, &mask);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
 
-    pid_t pid;
+    pid_t pid = -1;
     const int error = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : -1;
+}
+
+int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int output, QByteArray *lastError,
+               StopSignals stopSignals)
+{
+    // Nothing is ever written to its input. Short of descriptors, the program runs all the
+    // same, only its last word is not kept.
+    int errors[2] = {-1, -1};
+    const bool capture = lastError && ::pipe2(errors, O_CLOEXEC) == 0;
+    if (lastError)
+        lastError->clear();
+    const pid_t pid = startProgram(name, arguments, -1, output, capture ? errors[1] : -1, stopSignals);
     if (capture) {
         ::close(errors[1]);
-        if (error == 0)
+        if (pid > 0)
             *lastError = passOnAndKeepLastLine(errors[0]);
         ::close(errors[0]);
     }
-    if (error != 0)
+    if (pid < 0)
         return -2;
 
     int status = 0;

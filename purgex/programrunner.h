@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <sys/types.h>
+
 // Where `name` is found in the absolute folders of PATH: an absolute path, or empty when
 // no executable file of that name is there. A name with a "/" is returned as it is.
 QByteArray findProgram(const QByteArray &name);
@@ -12,6 +14,14 @@ QByteArray findProgram(const QByteArray &name);
 // Whether the program may be stopped by the signals that ask a process to end (SIGTERM,
 // SIGHUP, SIGINT), or holds them: they stay pending until it has ended, whoever sends them.
 enum class StopSignals { Default, Held };
+
+// Starts `program` (found as findProgram finds it) with `arguments`, the process's environment
+// and current folder, standard input, output and error from the descriptors given (standard
+// input from /dev/null, and ours for the others, where -1), no other descriptor, and no signal
+// blocked but the stop signals where they are held. Returns its process id, or -1 when it could
+// not be started.
+pid_t startProgram(const QByteArray &program, const QList<QByteArray> &arguments, int input, int output, int errors,
+                   StopSignals stopSignals = StopSignals::Default);
 
 // Starts `program` (looked up as findProgram does) with the process's environment
 // and current folder, standard input from /dev/null, standard output to `output` (ours when
