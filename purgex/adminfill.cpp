@@ -109,23 +109,23 @@ void AdminFill::run()
     }
     if (cancelled())
         return;
-    int input[2], output[2], errors[2];
-    if (::pipe2(input, O_CLOEXEC) != 0) {
+    // Its standard input, output and error.
+    int pipes[3][2];
+    int made = 0;
+    while (made < 3 && ::pipe2(pipes[made], O_CLOEXEC) == 0)
+        ++made;
+    if (made < 3) {
+        while (made > 0) {
+            --made;
+            ::close(pipes[made][0]);
+            ::close(pipes[made][1]);
+        }
         m_refusal = Refusal::NotStarted;
         return;
     }
-    if (::pipe2(output, O_CLOEXEC) != 0) {
-        ::close(input[0]);
-        ::close(input[1]);
-        m_refusal = Refusal::NotStarted;
-        return;
-    }
-    if (::pipe2(errors, O_CLOEXEC) != 0) {
-        for (const int fd : {input[0], input[1], output[0], output[1]})
-            ::close(fd);
-        m_refusal = Refusal::NotStarted;
-        return;
-    }
+    int(&input)[2] = pipes[0];
+    int(&output)[2] = pipes[1];
+    int(&errors)[2] = pipes[2];
     QList<QByteArray> words{QByteArrayLiteral("--disable-internal-agent"), QByteArray(program)};
     words += arguments(*m_folder);
     const pid_t pid = startProgram(pkexec, words, input[0], output[1], errors[1]);

@@ -214,8 +214,8 @@ private slots:
 void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
 {
     QTest::addColumn<QString>("kind");
-    // No more files can be read afterwards than after a plain fill of random data as root;
-    // on these none at all.
+    // Whether none of the removed files can be read afterwards; elsewhere no more than after
+    // sfill as root.
     QTest::addColumn<bool>("none");
     // Whether it still calls some space free when no write gets any more (ext4's reserved
     // clusters, btrfs's reserve for its metadata).
@@ -253,17 +253,37 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved()
     // The test can fail: the removed files are there to be read.
     QCOMPARE(readableFiles(volume.image()), markedFiles);
 
-    // What a plain fill of random data as root leaves, on a copy.
-    const QString copy = dir.filePath(QStringLiteral("copy"));
-    QVERIFY(QDir().mkpath(copy));
-    Volume plain(copy, kind, volume.image());
-    QVERIFY2(plain.reason().isEmpty(), qPrintable(plain.reason()));
-    run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("dd if=/dev/urandom of='%1/fill' bs=1M 2> /dev/null; "
-                                                                     "sync; rm '%1/fill'")
-                                                         .arg(plain.mountPoint())});
-    plain.unmount();
-    const int plainLeft = readableFiles(plain.image());
+    // What purgex's fill leaves, and where some may stay, what sfill (secure-delete, one pass of
+    // random data) leaves as root, each on a copy of the image. Nothing is trimmed: on a loop
+    // device that would punch holes into the image where a fill left something. (sfill overruns
+    // its heap on a long path: it is given a short one.)
+    int sfillLeft = 0;
+    if (!none) {
+        const QString sfillCopy = dir.filePath(QStringLiteral("sfill"));
+        QVERIFY(QDir().mkpath(sfillCopy));
+        Volume plain(sfillCopy, kind, volume.image());
+        QVERIFY2(plain.reason().isEmpty(), qPrintable(plain.reason()));
+        QProcess sfill;
+        sfill.setWorkingDirectory(sfillCopy);
+        sfill.start(QStringLiteral("sfill"), {QStringLiteral("-f"), QStringLiteral("-l"), QStringLiteral("-l"), kind});
+        if (!sfill.waitForFinished(300000) || sfill.exitStatus() != QProcess::NormalExit)
+            QSKIP("sfill is missing (secure-delete)");
+        plain.unmount();
+        sfillLeft = readableFiles(plain.image());
+    }
+    const QString oursCopy = dir.filePath(QStringLiteral("purgex"));
+    QVERIFY(QDir().mkpath(oursCopy));
+    Volume ours(oursCopy, kind, volume.image());
+    QVERIFY2(ours.reason().isEmpty(), qPrintable(ours.reason()));
+    QCOMPARE(fillWithoutTrim(ours.mountPoint())->state(), int(Ok));
+    ours.unmount();
+    const int left = readableFiles(ours.image());
+    qInfo("%d of %d removed files readable afterwards%s", left, markedFiles,
+          none ? "" : qPrintable(QStringLiteral(", %1 after sfill").arg(sfillLeft)));
+    QVERIFY2(left <= sfillLeft && (!none || left == 0),
+             qPrintable(QStringLiteral("%1 files readable, %2 after sfill").arg(left).arg(sfillLeft)));
 
+    // The whole of it on the volume itself: the question, the outcome, the space back.
     QVERIFY(volume.mount());
     BoxAnswerer answerer(QStringLiteral("yes"));
     QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 0);
@@ -302,11 +322,6 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved()
              before);
     QVERIFY2(freeBlocks(volume.mountPoint()) >= freeBefore - 16,
              qPrintable(QStringLiteral("%1 free blocks, %2 before").arg(freeBlocks(volume.mountPoint())).arg(freeBefore)));
-    volume.unmount();
-    const int left = readableFiles(volume.image());
-    qInfo("%d of %d removed files readable afterwards, %d after a plain fill", left, markedFiles, plainLeft);
-    QVERIFY2(left <= plainLeft && (!none || left == 0),
-             qPrintable(QStringLiteral("%1 files readable, %2 after a plain fill").arg(left).arg(plainLeft)));
 }
 
 void TestWipeFreeSpace::refuses_data()
