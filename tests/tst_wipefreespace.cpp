@@ -168,6 +168,24 @@ int readableFiles(const QString &image)
     return int(std::count(seen, seen + markedFiles, true));
 }
 
+// How many blocks of 4 KiB of the image still hold markers of removed files.
+qint64 markedBlocks(const QString &image)
+{
+    QFile file(image);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    constexpr qint64 block = 4096;
+    qint64 marked = 0;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(8 << 20);
+        for (qint64 at = 0; at < piece.size(); at += block) {
+            if (piece.mid(int(at), int(block)).contains(markerPrefix))
+                ++marked;
+        }
+    }
+    return marked;
+}
+
 // A fill of the file system of `folder` (no trim afterwards), run to its end.
 std::unique_ptr<FreeSpaceWiper> fillWithoutTrim(const QString &folder)
 {
@@ -257,6 +275,7 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved()
     // random data) leaves as root, each on a copy of the image. Nothing is trimmed: on a loop
     // device that would punch holes into the image where a fill left something. (sfill overruns
     // its heap on a long path: it is given a short one.)
+    qint64 sfillBlocks = 0;
     int sfillLeft = 0;
     if (!none) {
         const QString sfillCopy = dir.filePath(QStringLiteral("sfill"));
@@ -269,19 +288,38 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved()
         if (!sfill.waitForFinished(300000) || sfill.exitStatus() != QProcess::NormalExit)
             QSKIP("sfill is missing (secure-delete)");
         plain.unmount();
+        sfillBlocks = markedBlocks(plain.image());
         sfillLeft = readableFiles(plain.image());
     }
     const QString oursCopy = dir.filePath(QStringLiteral("purgex"));
     QVERIFY(QDir().mkpath(oursCopy));
     Volume ours(oursCopy, kind, volume.image());
     QVERIFY2(ours.reason().isEmpty(), qPrintable(ours.reason()));
-    QCOMPARE(fillWithoutTrim(ours.mountPoint())->state(), int(Ok));
+    // What the file system says it keeps for itself, before the fill.
+    const qint64 ownReserve = FileSystemFacts::of(QFile::encodeName(ours.mountPoint())).ownReserve;
+    qint64 keptFree = 0;
+    {
+        // Its folder held no longer once it has filled: the copy can go.
+        const std::unique_ptr<FreeSpaceWiper> fill = fillWithoutTrim(ours.mountPoint());
+        QCOMPARE(fill->state(), int(Ok));
+        keptFree = fill->keptFree();
+    }
     ours.unmount();
-    const int left = readableFiles(ours.image());
-    qInfo("%d of %d removed files readable afterwards%s", left, markedFiles,
-          none ? "" : qPrintable(QStringLiteral(", %1 after sfill").arg(sfillLeft)));
-    QVERIFY2(left <= sfillLeft && (!none || left == 0),
-             qPrintable(QStringLiteral("%1 files readable, %2 after sfill").arg(left).arg(sfillLeft)));
+    const qint64 blocks = markedBlocks(ours.image());
+    qInfo("%d of %d removed files readable afterwards, %lld blocks, %lld bytes named as kept (the file system's own: "
+          "%lld)%s", readableFiles(ours.image()), markedFiles, blocks, keptFree, ownReserve,
+          none ? "" : qPrintable(QStringLiteral("; %1 files, %2 blocks after sfill").arg(sfillLeft).arg(sfillBlocks)));
+    // Which blocks stay unwritten where a file system keeps some out of every fill's reach is
+    // the file system's choice (sfill's many files give it folders' blocks to write there):
+    // purgex leaves no more than sfill beyond what it names as kept.
+    QVERIFY2(none ? blocks == 0 : blocks * 4096 <= sfillBlocks * 4096 + keptFree,
+             qPrintable(QStringLiteral("%1 blocks readable, %2 after sfill, %3 bytes named as kept")
+                            .arg(blocks).arg(sfillBlocks).arg(keptFree)));
+    // And what it names is what the file system keeps, not what the fill left out: it went on
+    // to the end.
+    if (!none)
+        QVERIFY2(keptFree <= ownReserve + ownReserve / 8 + (1 << 20),
+                 qPrintable(QStringLiteral("%1 bytes named as kept, %2 the file system's own").arg(keptFree).arg(ownReserve)));
 
     // The whole of it on the volume itself: the question, the outcome, the space back.
     QVERIFY(volume.mount());
