@@ -112,7 +112,10 @@ public:
         if (m_device.isEmpty())
             return;
         ::sync();
-        run(QStringLiteral("umount"), {m_mountPoint});
+        // Still in use (a failed check left a file open): gone once it no longer is, and the
+        // loop device with it.
+        if (!run(QStringLiteral("umount"), {m_mountPoint}))
+            run(QStringLiteral("umount"), {QStringLiteral("-l"), m_mountPoint});
         run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_device});
         m_device.clear();
     }
@@ -316,9 +319,11 @@ void TestWipeFreeSpace::overwritesWhatWasRemoved()
              qPrintable(QStringLiteral("%1 blocks readable, %2 after sfill, %3 bytes named as kept")
                             .arg(blocks).arg(sfillBlocks).arg(keptFree)));
     // And what it names is what the file system keeps, not what the fill left out: it went on
-    // to the end.
+    // to the end. Of XFS's only its reserve and what it sets aside in each group can be told
+    // beforehand, not what it keeps for its trees (more where it has more of them).
+    const qint64 slack = kind == QLatin1String("xfs") ? ownReserve / 2 : ownReserve / 8;
     if (!none)
-        QVERIFY2(keptFree <= ownReserve + ownReserve / 8 + (1 << 20),
+        QVERIFY2(keptFree <= ownReserve + slack + (1 << 20),
                  qPrintable(QStringLiteral("%1 bytes named as kept, %2 the file system's own").arg(keptFree).arg(ownReserve)));
 
     // The whole of it on the volume itself: the question, the outcome, the space back.
