@@ -65,8 +65,10 @@ QByteArray FillJob::outcomeLine() const
 
 QByteArray FillJob::failureLine(const QString &why)
 {
-    return "outcome " + number(Failed) + " 0 0 " + number(int(Trim::NotTried)) + " 0 0 0 1 0 0 -1 "
-           + why.toUtf8().toPercentEncoding();
+    // A fill that never ran, but failed.
+    FillJob refused;
+    refused.fail(why);
+    return refused.outcomeLine();
 }
 
 bool FillJob::readLine(const QByteArray &line)

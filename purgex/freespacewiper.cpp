@@ -142,15 +142,15 @@ void FreeSpaceWiper::run()
     // own map of the disk shows free; else what it still calls free, with what it keeps out of
     // that count (XFS). For an ordinary user, root's reserve is said apart.
     if (filled && !cancelled()) {
-        m_keptFree = ::geteuid() == 0 ? mappedFree(m_folder->fd()) : -1;
-        m_keptFreeAtLeast = m_keptFree < 0;
-        if (m_keptFree < 0 && ::fstatvfs(m_folder->fd(), &fileSystem) == 0) {
+        const qint64 mapped = ::geteuid() == 0 ? mappedFree(m_folder->fd()) : -1;
+        if (mapped >= 0) {
+            m_keptFree = mapped;
+        } else if (::fstatvfs(m_folder->fd(), &fileSystem) == 0) {
             const qint64 hidden = hiddenReserve(m_folder->fd());
             m_keptFree = qint64(::geteuid() != 0 && rootReserve ? fileSystem.f_bavail : fileSystem.f_bfree)
                              * qint64(fileSystem.f_frsize) + hidden;
             m_keptFreeAtLeast = hidden > 0;
         }
-        m_keptFree = std::max<qint64>(0, m_keptFree);
     }
     releaseAll();
     // The inodes once the blocks are back: the hidden folder's entries need room, and nothing
@@ -276,15 +276,16 @@ void FreeSpaceWiper::fillInodes()
                             : inodeFillLimit;
     const qint64 most = std::min(room, inodeFillLimit);
     int error = 0;
-    for (qint64 made = 0; !cancelled(); ++made) {
-        const int fd = made < most ? ::openat(m_folder->fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
+    for (qint64 made = 0; made < most && !cancelled(); ++made) {
+        const int fd = ::openat(m_folder->fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         if (fd < 0) {
-            error = made < most ? errno : EMFILE;
+            error = errno;
             break;
         }
         m_files.push_back(fd);
         m_names.push_back(QByteArray());
     }
+    // No inode left, or none allowed: done. Else the rest by name.
     if (error != ENOSPC && error != EDQUOT && !cancelled())
         fillInodesByName();
     // The new inodes go to the disk while they are held.

@@ -94,7 +94,7 @@ int runPrivilegedFill(int argc, char *argv[])
     if (!wiper.isFinished())
         app.exec();
     wiper.wait();
-    say(wiper.progressLine());
+    // How far it got is part of the outcome.
     say(wiper.outcomeLine());
     return wiper.state() == Ok ? 0 : 1;
 }
