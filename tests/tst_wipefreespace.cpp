@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QRegularExpression>
 #include <QTimer>
@@ -20,6 +19,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 
@@ -788,7 +788,8 @@ void TestWipeFreeSpace::administratorsFill_data()
            "another user: Not authorized)." << int(Ok);
     // Stopped while pkexec waits for the password: pkexec goes, nothing began.
     QTest::newRow("stopped while the password is asked for")
-        << QByteArray("exec sleep 60") << 300 << int(AdminFill::Refusal::None) << QString() << int(Cancelled);
+        << QByteArray("echo $$ > \"$PKEXEC_PID\"; exec sleep 600") << 300 << int(AdminFill::Refusal::None) << QString()
+        << int(Cancelled);
     // Authenticated: the program runs the fill and says how it went.
     QTest::newRow("allowed") << QByteArray("shift 2; exec \"$PURGEX_AS_ROOT\" \"$@\"") << -1
                              << int(AdminFill::Refusal::None) << QString() << int(Ok);
@@ -814,26 +815,31 @@ void TestWipeFreeSpace::administratorsFill()
         QVERIFY(QFile::setPermissions(bin + QStringLiteral("/pkexec"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     qputenv("PURGEX_AS_ROOT", PURGEX_BINARY);
+    const QString pidFile = dir.filePath(QStringLiteral("pkexec.pid"));
+    qputenv("PKEXEC_PID", QFile::encodeName(pidFile));
     // Without a stand-in, no pkexec at all: the machine's folders are not searched.
     const PathOverride path(QFile::encodeName(bin) + (pkexec.isEmpty() ? QByteArray() : QByteArray(":/usr/bin:/bin")));
     const qint64 freeBefore = freeBlocks(volume.mountPoint());
 
     AdminFill fill(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())));
     QVERIFY(!fill.begun());
-    QElapsedTimer clock;
-    clock.start();
     fill.start();
     if (cancelAfterMs >= 0) {
         QThread::msleep(ulong(cancelAfterMs));
         fill.cancel();
     }
-    QVERIFY(fill.wait(60000));
+    QVERIFY(fill.wait(30000));
     qunsetenv("PURGEX_AS_ROOT");
+    qunsetenv("PKEXEC_PID");
     QCOMPARE(int(fill.refusal()), refusal);
     QCOMPARE(fill.notBegunText(), said);
     QCOMPARE(fill.state(), state);
-    if (cancelAfterMs >= 0)
-        QVERIFY2(clock.elapsed() < 30000, "pkexec was waited for to its end");
+    // Stopped while it asks for the password, pkexec itself is stopped, not waited for.
+    if (cancelAfterMs >= 0) {
+        const pid_t pkexecPid = pid_t(readFile(pidFile).trimmed().toInt());
+        QVERIFY(pkexecPid > 0);
+        QVERIFY2(::kill(pkexecPid, 0) != 0 && errno == ESRCH, "pkexec is still running");
+    }
     QCOMPARE(fill.outcomeRead(), refusal == int(AdminFill::Refusal::None) && state == Ok);
     if (fill.outcomeRead()) {
         QVERIFY(fill.begun());
