@@ -63,3 +63,17 @@ QByteArray HeldFolder::pathOf(const QByteArray &name) const
 {
     return m_path.endsWith('/') ? m_path + name : m_path + '/' + name;
 }
+
+QByteArray HeldFolder::resolvedPath() const
+{
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_fd);
+    QByteArray target(4096, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return m_path;
+        if (length < target.size())
+            return target.left(int(length));
+        target.resize(target.size() * 2);
+    }
+}

@@ -41,6 +41,9 @@ public:
     // Whether what it holds keeps its inode number for as long as it lives (not so on FAT,
     // exFAT and FUSE).
     bool hasStableInodes() const { return m_stableInodes; }
+    // Where the kernel finds it now, no link on the way: the same for every path that leads
+    // there. Its shown path when that can't be read.
+    QByteArray resolvedPath() const;
     // The path of `name` in it, as it is shown.
     QByteArray pathOf(const QByteArray &name) const;
 

@@ -1,6 +1,7 @@
 #include "removalflow.h"
 
 #include "boxtext.h"
+#include "desktoptraces.h"
 #include "finalstatus.h"
 #include "lostwindowfilter.h"
 #include "paths.h"
@@ -35,27 +36,12 @@ bool exists(const QByteArray &path)
     return statPath(path, &status, true);
 }
 
-// Where the kernel finds a held folder now: the same for every path that leads there.
-QByteArray resolvedPath(const HeldFolder &folder)
-{
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(folder.fd());
-    QByteArray target(4096, '\0');
-    for (;;) {
-        const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
-        if (length < 0)
-            return folder.path();
-        if (length < target.size())
-            return target.left(int(length));
-        target.resize(target.size() * 2);
-    }
-}
-
 // The path the kernel finds an entry at now, its folder's resolved once in `resolved`.
 QByteArray identityOf(const HeldEntry &entry, QHash<const HeldFolder *, QByteArray> *resolved)
 {
     const HeldFolder *folder = entry.folder.get();
     if (!resolved->contains(folder))
-        resolved->insert(folder, resolvedPath(*folder));
+        resolved->insert(folder, folder->resolvedPath());
     const QByteArray &above = (*resolved)[folder];
     return (above.endsWith('/') ? above : above + '/') + entry.name;
 }
@@ -102,6 +88,45 @@ RemovalTargets withoutRepeats(const RemovalTargets &all)
     }
     return targets;
 }
+
+// Paths as the user knows them: what is in the Trash by where it was before (see
+// RemovalTarget::shownPath), anything else as it is.
+class KnownPaths
+{
+public:
+    explicit KnownPaths(const RemovalTargets &targets)
+        : m_targets(targets)
+    {
+        for (size_t i = 0; i < targets.size(); ++i) {
+            if (targets[i].inTrash)
+                m_trashed.insert(targets[i].path(), int(i));
+        }
+    }
+
+    QString shown(const QByteArray &path) const
+    {
+        for (int end = path.size(); !m_trashed.isEmpty() && end > 0; end = path.lastIndexOf('/', end - 1)) {
+            const auto found = m_trashed.constFind(path.left(end));
+            if (found != m_trashed.cend()) {
+                const RemovalTarget &target = m_targets[size_t(*found)];
+                return target.shownPath(target.originalPath(), path);
+            }
+        }
+        return displayPath(path);
+    }
+
+    QStringList shown(const QList<QByteArray> &paths) const
+    {
+        QStringList lines;
+        for (const QByteArray &path : paths)
+            lines.append(shown(path));
+        return lines;
+    }
+
+private:
+    const RemovalTargets &m_targets;
+    QHash<QByteArray, int> m_trashed;
+};
 
 QStringList displayPaths(const QList<QByteArray> &paths)
 {
@@ -250,6 +275,14 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
             modal->close();
     });
     const LostWindowFilter lostWindows;
+    // What the desktop keeps of the files besides them, as it is now: what goes with them is
+    // counted in the question, and removed with them.
+    const DesktopTraces traces = DesktopTraces::ofCurrentUser();
+    const QString damagedList = traces.listDamaged()
+                                    ? QObject::tr("The list of recent files %1 is damaged: it is left as it is, and "
+                                                  "may still name what is removed.")
+                                          .arg(displayPath(traces.listPath()))
+                                    : QString();
 
     const auto nothingToRemove = [&] {
         showBox(QMessageBox::Warning, ShredDialog::tr("Nothing was removed."), Qt::PlainText,
@@ -279,7 +312,7 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
                 cacheWork += damage.data;
             }
         }
-        return removal.notes + cacheNotes + removal.leftAlone;
+        return removal.notes + cacheNotes + removal.leftAlone + (damagedList.isEmpty() ? QStringList() : QStringList(damagedList));
     };
     TreeSurvey::Findings counted;
     bool confirmed = false;
@@ -292,14 +325,14 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
             *notes = noteCaches();
             *head = removal.head;
             return true;
-        });
+        }, &traces);
         // All that came is left as it is (items that file systems are mounted on).
         if (known && removal.targets.empty() && !stop.received())
             return nothingToRemove();
     } else {
         if (removal.targets.empty())
             return nothingToRemove();
-        confirmed = askRemoval(removal.targets, &counted, removal.head, noteCaches());
+        confirmed = askRemoval(removal.targets, &counted, removal.head, noteCaches(), {}, &traces);
     }
     if (!confirmed)
         return stop.received() ? 1 : 0;
@@ -307,7 +340,7 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
         return 1;
 
     try {
-        auto dialog = std::make_unique<ShredDialog>(removal.targets, removal.sizeCaches);
+        auto dialog = std::make_unique<ShredDialog>(removal.targets, removal.sizeCaches, &traces);
         ShredThread *worker = dialog->worker();
         {
             // Nothing is being removed once a box shows, however the process ends.
@@ -325,10 +358,14 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
         }
         const int state = worker->state();
         const QByteArray failedPath = worker->failedPath();
-        const QString shownPath = shortenedPath(failedPath, QApplication::font("QMessageBox"));
+        const KnownPaths known(removal.targets);
+        const QString knownFailedPath = known.shown(failedPath);
+        const QString shownPath = knownFailedPath == displayPath(failedPath)
+                                      ? shortenedPath(failedPath, QApplication::font("QMessageBox"))
+                                      : knownFailedPath;
         // The worker's message is rich text with its path escaped.
         const QString message = worker->errorString(shownPath);
-        const QString wholeMessage = worker->errorString(displayPath(failedPath));
+        const QString wholeMessage = worker->errorString(knownFailedPath);
         const QList<QByteArray> skipped = worker->skippedPaths();
         const QList<QByteArray> left = worker->leftPaths();
         // Records of no item alone are no files of the user's.
@@ -356,7 +393,20 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
                              .arg(displayPath(path)));
         for (const QByteArray &path : worker->damagedCachesLeft())
             lines.append(ShredDialog::tr("%1 is damaged (too large to read) and was left as it is.").arg(displayPath(path)));
-        lines += removal.leftAlone;
+        const QString alsoRemoved = tracesText(worker->thumbnailsRemoved(), worker->recentRecordsRemoved());
+        if (!alsoRemoved.isEmpty())
+            lines.append(ShredDialog::tr("Also removed: %1.").arg(alsoRemoved));
+        // What shows or names a removed file, and stays, leaves the removal unfinished.
+        QStringList tracesLeft;
+        for (const QByteArray &path : worker->tracesLeft())
+            tracesLeft.append(ShredDialog::tr("%1 shows or names a removed file, and could not be removed.")
+                                  .arg(displayPath(path)));
+        if (!worker->listError().isEmpty())
+            tracesLeft.append(worker->listError());
+        const QStringList unfinished = removal.leftAlone + tracesLeft;
+        lines += unfinished;
+        if (!damagedList.isEmpty() && worker->listError().isEmpty())
+            lines.append(damagedList);
         const QString skippedText = ShredDialog::tr("Not everything was removed: %Ln item(s) changed or went away "
                                                     "after the question, and were left as they are.",
                                                     nullptr, pluralCount(skipped.size()));
@@ -372,13 +422,13 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
                 printError(QTextDocumentFragment::fromHtml(wholeMessage).toPlainText());
             else if (!skipped.isEmpty())
                 printError(skippedText);
-            for (const QString &line : removal.leftAlone)
+            for (const QString &line : unfinished)
                 printError(line);
-            return state == Ok && skipped.isEmpty() && removal.leftAlone.isEmpty() ? 0 : 1;
+            return state == Ok && skipped.isEmpty() && unfinished.isEmpty() ? 0 : 1;
         }
         switch (state) {
         case Ok:
-            if (skipped.isEmpty() && removal.leftAlone.isEmpty()) {
+            if (skipped.isEmpty() && unfinished.isEmpty()) {
                 const FinalStatus done(0);
                 showBox(QMessageBox::Information, ShredDialog::tr("Moving off successful"), Qt::AutoText,
                         lines.join(QLatin1Char('\n')));
@@ -390,7 +440,7 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
                 return 1;
             }
             showBox(QMessageBox::Warning, skippedText, Qt::PlainText, lines.join(QLatin1Char('\n')),
-                    displayPaths(skipped).join(QLatin1Char('\n')));
+                    known.shown(skipped).join(QLatin1Char('\n')));
             return 1;
         case Failed:
             if (!skipped.isEmpty())
@@ -407,7 +457,7 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
                 said.prepend(ShredDialog::tr("%Ln of the chosen item(s) are still there, whole or in part.", nullptr,
                                              pluralCount(left.size())));
             showBox(QMessageBox::Warning, stoppedText, Qt::PlainText, said.join(QLatin1Char('\n')),
-                    displayPaths(left).join(QLatin1Char('\n')));
+                    known.shown(left).join(QLatin1Char('\n')));
             return 1;
         }
         }

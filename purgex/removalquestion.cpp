@@ -140,7 +140,8 @@ QString namesText(const std::vector<const RemovalTarget *> &targets, const QFont
     const QFontMetrics metrics(font);
     QStringList lines;
     for (size_t i = 0; i < targets.size() && i < size_t(namesListed); ++i)
-        lines.append(metrics.elidedText(displayPath(targets[i]->entry.name), Qt::ElideMiddle,
+        lines.append(metrics.elidedText(targets[i]->inTrash ? targets[i]->shownPath() : displayPath(targets[i]->entry.name),
+                                        Qt::ElideMiddle,
                                         metrics.averageCharWidth() * nameWidthInCharacters));
     if (targets.size() > size_t(namesListed))
         lines.append(QObject::tr("and %Ln more", nullptr, pluralCount(qint64(targets.size()) - namesListed)));
@@ -152,7 +153,7 @@ QString detailsText(const std::vector<const RemovalTarget *> &targets)
 {
     QStringList lines;
     for (size_t i = 0; i < targets.size() && i < size_t(pathsDetailed); ++i)
-        lines.append(displayPath(targets[i]->path()));
+        lines.append(targets[i]->shownPath());
     if (targets.size() > size_t(pathsDetailed))
         lines.append(QObject::tr("and %Ln more", nullptr, pluralCount(qint64(targets.size()) - pathsDetailed)));
     return lines.join(QLatin1Char('\n'));
@@ -223,8 +224,18 @@ QString scopeText(qint64 files, qint64 folders, qint64 bytes)
              size);
 }
 
+QString tracesText(int thumbnails, int recentRecords)
+{
+    const QString shown = QObject::tr("%Ln thumbnail(s)", nullptr, thumbnails);
+    const QString listed = QObject::tr("%Ln record(s) of recent files", nullptr, recentRecords);
+    if (thumbnails && recentRecords)
+        return QObject::tr("%1 and %2").arg(shown, listed);
+    return thumbnails ? shown : recentRecords ? listed : QString();
+}
+
 bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, const QString &givenHead,
-                const QStringList &givenNotes, const std::function<bool(QString *, QStringList *)> &ready)
+                const QStringList &givenNotes, const std::function<bool(QString *, QStringList *)> &ready,
+                const DesktopTraces *traces)
 {
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"), QString(), QMessageBox::Yes | QMessageBox::No);
     // A file name must never be read as markup.
@@ -256,10 +267,16 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         } else if (chosen.size() == 1) {
             const RemovalTarget &target = *chosen.front();
             const QString kind = target.entry.status.isFolder() ? QObject::tr("folder") : QObject::tr("file");
-            const QString shown = shortenedPath(target.path(), box.font());
-            head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(shown);
-            if (shown != displayPath(target.path()))
+            if (target.inTrash) {
+                // Named as the user knows it; where it is now is in the details.
+                head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(target.shownPath());
                 box.setDetailedText(displayPath(target.path()));
+            } else {
+                const QString shown = shortenedPath(target.path(), box.font());
+                head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(shown);
+                if (shown != displayPath(target.path()))
+                    box.setDetailedText(displayPath(target.path()));
+            }
         } else {
             head = QObject::tr("Are you sure you want to delete these %Ln items?", nullptr,
                                pluralCount(qint64(chosen.size())))
@@ -273,14 +290,19 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         if (!warnings.isEmpty())
             lines.append(warnings);
         setInformativeText(box, lines.join(QLatin1Char('\n')));
-        survey = std::make_unique<TreeSurvey>(targets);
+        survey = std::make_unique<TreeSurvey>(targets, traces);
         QObject::connect(survey.get(), &QThread::finished, &box, [&box, &counting, &survey, &lines, &showScope,
-                                                                  empty = chosen.empty()] {
+                                                                  empty = chosen.empty(), one = chosen.size() == 1] {
             counting.stop();
             const TreeSurvey::Findings found = survey->findings();
-            const QString scope = empty ? QString() : scopeText(found.files, found.folders, found.bytes);
+            QString scope = empty ? QString() : scopeText(found.files, found.folders, found.bytes);
             // Some entries could not be looked at: what they hold is not in the count.
-            showScope(!found.complete ? QString() : found.lowerBound ? QObject::tr("At least %1").arg(scope) : scope);
+            if (found.lowerBound)
+                scope = QObject::tr("At least %1").arg(scope);
+            const QString alsoGoes = tracesText(found.thumbnails, found.recentRecords);
+            if (!alsoGoes.isEmpty())
+                scope += QLatin1Char('\n') + (one ? QObject::tr("and its %1") : QObject::tr("and their %1")).arg(alsoGoes);
+            showScope(found.complete ? scope : QString());
             if (found.complete)
                 setInformativeText(box, (lines + surveyLines(found)).join(QLatin1Char('\n')));
         });

@@ -3,7 +3,12 @@
 #include "paths.h"
 #include "walkrules.h"
 
+#include <QObject>
+
 #include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/sysmacros.h>
 
@@ -104,4 +109,60 @@ RemovalTarget RemovalTarget::ofPath(const QByteArray &path, QHash<QByteArray, He
     target.entry = HeldEntry::lookUp(holder, name, &status);
     target.mountRoot = !target.entry.isNull() && isMountRoot(status, holder->status());
     return target;
+}
+
+QByteArray RemovalTarget::originalPath() const
+{
+    const HeldEntry *item = itemRecord ? itemRecord.get() : &record;
+    if (!inTrash || item->isNull())
+        return QByteArray();
+    // A record is a small file of a few lines: a larger one is none of the Trash's.
+    constexpr int maxRecordSize = 64 * 1024;
+    const int fd = ::openat(item->folder->fd(), item->name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    struct statx status;
+    QByteArray contents;
+    if (::lookUp(fd, &status) && item->status.matches(status) && S_ISREG(status.stx_mode)
+        && status.stx_size <= quint64(maxRecordSize)) {
+        contents.resize(int(status.stx_size));
+        const ssize_t count = ::pread(fd, contents.data(), size_t(contents.size()), 0);
+        contents.truncate(count < 0 ? 0 : int(count));
+    }
+    ::close(fd);
+    bool inGroup = false;
+    QByteArray value;
+    for (const QByteArray &line : contents.split('\n')) {
+        if (line.startsWith('['))
+            inGroup = line.trimmed() == "[Trash Info]";
+        else if (inGroup && line.startsWith("Path="))
+            value = QByteArray::fromPercentEncoding(line.mid(5).trimmed());
+    }
+    if (value.isEmpty() || value.contains('\0'))
+        return QByteArray();
+    // A volume's records name paths from its top; the home trash's, absolute ones.
+    if (!value.startsWith('/')) {
+        if (trashTop.isEmpty())
+            return QByteArray();
+        value = trashTop + '/' + value;
+    }
+    const QByteArray original = cleanAbsolutePath(value);
+    if (original == "/" || original.isEmpty())
+        return QByteArray();
+    return innerPath.isEmpty() ? original : original + '/' + innerPath;
+}
+
+QString RemovalTarget::shownPath(const QByteArray &original, const QByteArray &shown) const
+{
+    if (!inTrash)
+        return displayPath(shown);
+    // What is inside the item keeps its path there.
+    const QByteArray inside = shown.size() > entry.path().size() ? shown.mid(entry.path().size()) : QByteArray();
+    if (original.isEmpty()) {
+        const QByteArray name = (innerPath.isEmpty() ? entry.name : cacheName + '/' + innerPath) + inside;
+        return QObject::tr("%1 in the Trash, with no record of where it came from").arg(displayPath(name));
+    }
+    const QByteArray whole = original + inside;
+    const int slash = whole.lastIndexOf('/');
+    return QObject::tr("%1 from %2").arg(displayPath(whole.mid(slash + 1)), displayPath(slash > 0 ? whole.left(slash) : QByteArray("/")));
 }

@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QString>
 
+#include <memory>
 #include <vector>
 
 // What an entry was when it was looked at, before the question: who it is (the removal takes
@@ -87,6 +89,13 @@ struct RemovalTarget
     // the name it is listed under when that is not the entry's own (an entry inside an item).
     int sizeCache = -1;
     QByteArray cacheName;
+    // What is in the Trash: the top of the volume whose trash holds it (empty for the home
+    // trash, whose records name absolute paths), and for what is inside an item, its path there
+    // and the item's record, which says where the item came from.
+    QByteArray trashTop;
+    QByteArray innerPath;
+    std::shared_ptr<const HeldEntry> itemRecord;
+    bool inTrash = false;
     // The top of another mount that the user named: emptied, never removed.
     bool mountRoot = false;
     // A Trash item that another file system is mounted on: what is there is not the Trash's,
@@ -98,6 +107,15 @@ struct RemovalTarget
     bool isChosen() const { return absentItem.isNull(); }
     QByteArray path() const { return entry.path(); }
     QByteArray cacheKey() const { return cacheName.isEmpty() ? entry.name : cacheName; }
+    // Where something in the Trash was before it was trashed, absolute and cleaned, as its
+    // item's record says, read through the held folder; empty when there is no usable record,
+    // or it is not in the Trash.
+    QByteArray originalPath() const;
+    // How the user knows it: in the Trash, by its original name and folder ("secret plan.txt
+    // from /home/ann/Documents"), else by its path. `original` is originalPath(), `path` what
+    // to show (path() or a path inside it).
+    QString shownPath(const QByteArray &original, const QByteArray &path) const;
+    QString shownPath() const { return shownPath(originalPath(), path()); }
 
     // The entry an absolute, cleaned path names: the folder that holds it taken as the path
     // says (links above it followed), the entry itself as it is. Null when it isn't there.

@@ -31,8 +31,9 @@ ShredDialog::ShredDialog(const QList<QByteArray> &paths, QWidget *parent)
 {
 }
 
-ShredDialog::ShredDialog(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches, QWidget *parent)
-    : ShredDialog(new ShredThread(targets, sizeCaches), parent)
+ShredDialog::ShredDialog(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches,
+                         const DesktopTraces *traces, QWidget *parent)
+    : ShredDialog(new ShredThread(targets, sizeCaches, traces), parent)
 {
 }
 

@@ -21,7 +21,8 @@ class ShredDialog : public QDialog
 public:
     explicit ShredDialog(const QList<QByteArray> &paths, QWidget *parent = nullptr);
     // What was counted, held since: see ShredThread.
-    ShredDialog(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches, QWidget *parent = nullptr);
+    ShredDialog(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches,
+                const DesktopTraces *traces = nullptr, QWidget *parent = nullptr);
     ~ShredDialog() override;
 
     // What the removal covers, when that was counted before it began: the bar then shows

@@ -82,10 +82,12 @@ ShredThread::ShredThread(const QList<QByteArray> &paths, QObject *parent)
 {
 }
 
-ShredThread::ShredThread(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches, QObject *parent)
+ShredThread::ShredThread(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches,
+                         const DesktopTraces *traces, QObject *parent)
     : QThread(parent)
     , m_targets(targets)
     , m_sizeCaches(sizeCaches)
+    , m_traces(traces && !traces->isEmpty() ? traces : nullptr)
 {
 }
 
@@ -159,6 +161,7 @@ void ShredThread::run()
         removeTarget(target);
     }
     keepCachesInStep();
+    takeOutOfRecentList();
     if (state() == Cancelled)
         findWhatIsLeft();
     QMutexLocker lock(&m_mutex);
@@ -227,9 +230,58 @@ void ShredThread::removeTarget(const RemovalTarget &target)
     }
     if (!target.record.isNull() && !recordMayGo(target.record))
         return;
-    if (removeHeld(target.entry, &target.entry.status, Counting::Chosen, false, target.mountRoot) && !target.record.isNull()
-        && state() != Failed)
+    const QByteArray original = target.originalPath();
+    m_topShownName = original.mid(original.lastIndexOf('/') + 1);
+    if (m_traces)
+        m_traceNames = DesktopTraces::namesOf(target, original);
+    const bool gone = removeHeld(target.entry, &target.entry.status, Counting::Chosen, false, target.mountRoot);
+    m_traceNames.clear();
+    m_topShownName.clear();
+    if (gone && !target.record.isNull() && state() != Failed)
         removeHeld(target.record, &target.record.status, Counting::Record, true);
+    removeTraces();
+}
+
+void ShredThread::noteGone(const QByteArray &path, bool chosenFolder)
+{
+    for (const QByteArray &name : qAsConst(m_traceNames))
+        m_traces->find(name + path.mid(m_traceNames.first().size()), chosenFolder, &m_found);
+}
+
+void ShredThread::removeTraces()
+{
+    if (!m_traces)
+        return;
+    // Whatever is there under such a name now shows the removed file, or names it: the user's
+    // own regular files go, and links, as links. After a failure too, but the failure that is
+    // said stays the first.
+    for (const int index : qAsConst(m_found.traces)) {
+        if (m_tracesHandled.contains(index))
+            continue;
+        m_tracesHandled.insert(index);
+        const DesktopTraces::Trace &trace = m_traces->traces()[size_t(index)];
+        struct statx status;
+        const HeldEntry entry = HeldEntry::lookUp(trace.folder, trace.name, &status);
+        if (entry.isNull()
+            || !(S_ISLNK(status.stx_mode) || (S_ISREG(status.stx_mode) && status.stx_uid == ::geteuid())))
+            continue;
+        if (removeHeld(entry, &entry.status, Counting::Record, true))
+            ++(trace.kind == DesktopTraces::Trace::Thumbnail ? m_thumbnailsRemoved : m_recentRecordsRemoved);
+        else if (failedPath() != entry.path())
+            m_tracesLeft.append(entry.path());
+    }
+}
+
+void ShredThread::takeOutOfRecentList()
+{
+    if (!m_traces || m_found.listed.isEmpty())
+        return;
+    const int removed = m_traces->takeOutOfList(
+        m_found.listed,
+        [this](int fd) { return runProgram(m_shred, shredArguments, fd, nullptr, StopSignals::Held) == 0; },
+        &m_listError);
+    if (removed > 0)
+        m_recentRecordsRemoved += removed;
 }
 
 bool ShredThread::recordMayGo(const HeldEntry &record)
@@ -393,6 +445,9 @@ void ShredThread::walk()
 
 bool ShredThread::startEntry(const char *name)
 {
+    // A Trash item is shown by its name before the Trash.
+    if (m_folders.size() == 1 && !m_topShownName.isEmpty())
+        name = m_topShownName.constData();
     const size_t length = ::strnlen(name, sizeof m_currentName);
     QMutexLocker lock(&m_mutex);
     if (m_state != Ok)
@@ -469,6 +524,7 @@ void ShredThread::enterFolder(const char *name, const struct statx &status, bool
         // A folder that may not be listed can still go if it is empty.
         if (error == EACCES && ::unlinkat(holder, name, AT_REMOVEDIR) == 0) {
             m_topGone = m_topGone || m_folders.size() == 1;
+            noteGone(pathOf(name), m_folders.size() == 1);
             return;
         }
         recordFailure(Kind::Folder, pathOf(name), error);
@@ -522,8 +578,10 @@ bool ShredThread::leaveFolder()
     } else if (::unlinkat(holder.fd, left.name.constData(), AT_REMOVEDIR) != 0) {
         recordFailure(Kind::Folder, pathOf(nullptr), errno);
         return false;
-    } else if (m_folders.size() == 2) {
-        m_topGone = true;
+    } else {
+        m_topGone = m_topGone || m_folders.size() == 2;
+        if (!m_traceNames.isEmpty())
+            noteGone(pathOf(nullptr), m_folders.size() == 2);
     }
     ::close(left.fd);
     m_folders.pop_back();
@@ -607,6 +665,8 @@ void ShredThread::shredFile(const char *name, const struct statx &status, bool k
         m_mountPointsKept.append(pathOf(name));
     else if (m_folders.size() == 1)
         m_topGone = true;
+    if (!keepName && !m_traceNames.isEmpty())
+        noteGone(pathOf(name), false);
     // Its last name: whatever other names it had are gone, and so is its data.
     m_keptByOtherNames.erase({deviceOf(opened), opened.stx_ino});
     countRemoved(qint64(opened.stx_size));
@@ -631,6 +691,8 @@ void ShredThread::unlinkOnly(const char *name, dev_t device, ino_t inode, bool r
         m_keptByOtherNames.insert({device, inode});
     if (m_folders.size() == 1)
         m_topGone = true;
+    if (!m_traceNames.isEmpty())
+        noteGone(pathOf(name), false);
     countRemoved(0);
 }
 
@@ -644,6 +706,9 @@ void ShredThread::recordFailure(Kind kind, const QByteArray &path, int error, co
     const bool denied = error == EACCES || error == EPERM;
     const QString why = !reason.isEmpty() ? reason : denied ? tr("<br> Not enough permissions") : QString();
     QMutexLocker lock(&m_mutex);
+    // The first failure is the one that is said.
+    if (m_state == Failed)
+        return;
     m_state = Failed;
     m_failedKind = kind;
     m_failedPath = path;

@@ -2,6 +2,7 @@
 #ifndef SHREDTHREAD_H
 #define SHREDTHREAD_H
 
+#include "desktoptraces.h"
 #include "removaltarget.h"
 #include "sizecache.h"
 
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QThread>
 
@@ -49,7 +51,10 @@ public:
     // what was counted: one that changed or went meanwhile is left as it is. A target's
     // record goes right after it, even when a cancel came meanwhile. Last, the size caches
     // of the trash folders that the targets were in are kept in step.
-    ShredThread(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches, QObject *parent = nullptr);
+    // With `traces`, what of them names or shows a removed file goes with it: thumbnails and
+    // KDE's records right after each target, even after a stop, and GTK's records last.
+    ShredThread(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches,
+                const DesktopTraces *traces = nullptr, QObject *parent = nullptr);
     ~ShredThread() override;
 
     int state() const;
@@ -69,6 +74,13 @@ public:
     QList<QByteArray> skippedPaths() const { return m_skipped; }
     // Records of no item that were removed. Read once the thread has ended.
     qint64 strayRecordsRemoved() const { return m_strayRecordsRemoved; }
+    // Thumbnails of removed files removed, and records of them as recent files taken out;
+    // those that stay (removing them failed), and why GTK's list stays as it was, if it does.
+    // Read once the thread has ended.
+    int thumbnailsRemoved() const { return m_thumbnailsRemoved; }
+    int recentRecordsRemoved() const { return m_recentRecordsRemoved; }
+    QList<QByteArray> tracesLeft() const { return m_tracesLeft; }
+    QString listError() const { return m_listError; }
     // Size caches that were no regular file or too large to read, and were removed. Read once
     // the thread has ended.
     QList<QByteArray> damagedCachesRemoved() const { return m_damagedCaches; }
@@ -106,6 +118,9 @@ private:
                     bool mayEmptyMount = false);
     bool recordMayGo(const HeldEntry &record);
     void keepCachesInStep();
+    void noteGone(const QByteArray &path, bool chosenFolder);
+    void removeTraces();
+    void takeOutOfRecentList();
     bool overwriteDamagedCache(const SizeCache &sizes);
     void showWork(qint64 work);
     int heldModifyError(const HeldFolder &folder);
@@ -126,6 +141,7 @@ private:
     const QList<QByteArray> m_paths;
     const RemovalTargets m_targets;
     const std::vector<SizeCache> m_sizeCaches;
+    const DesktopTraces *m_traces = nullptr;
     // The failure: what, where, and why when that is known (rich text).
     Kind m_failedKind = Kind::File;
     QByteArray m_failedPath;
@@ -162,6 +178,16 @@ private:
     QList<QByteArray> m_damagedCaches;
     QList<QByteArray> m_damagedCachesLeft;
     QList<QByteArray> m_left;
+    // The names of the target at hand whose traces are looked for, what was found, and what of
+    // it was dealt with; the top entry's name as the user knows it, when that is another.
+    QList<QByteArray> m_traceNames;
+    DesktopTraces::Found m_found;
+    QSet<int> m_tracesHandled;
+    QByteArray m_topShownName;
+    int m_thumbnailsRemoved = 0;
+    int m_recentRecordsRemoved = 0;
+    QList<QByteArray> m_tracesLeft;
+    QString m_listError;
 };
 
 #endif // SHREDTHREAD_H

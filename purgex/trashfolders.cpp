@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "storageprobe.h"
 #include "topprobes.h"
+#include "userfolders.h"
 #include "walkrules.h"
 
 #include <QFile>
@@ -191,11 +192,7 @@ void TrashFolders::add(const HeldFolderPointer &trash, uid_t uid) const
 
 TrashFolders TrashFolders::ofCurrentUser()
 {
-    QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    if (!dataHome.startsWith('/')) {
-        const QByteArray home = qgetenv("HOME");
-        dataHome = home.startsWith('/') ? home + "/.local/share" : QByteArray();
-    }
+    const QByteArray dataHome = xdgBaseFolder("XDG_DATA_HOME", ".local/share");
     // The kernel's own file systems hold nobody's trash, nor does hugetlbfs; looking into an
     // automount point would mount it.
     QList<QByteArray> tops;
@@ -303,6 +300,8 @@ RemovalTarget TrashFolders::itemTarget(int index, const QByteArray &item, const 
         if (!target.entry.isNull()) {
             target.record = recordOf(folder.info, item);
             target.mountedOn = isMountRoot(status, folder.files->status());
+            target.inTrash = true;
+            target.trashTop = topOf(index);
         }
         return target;
     }
@@ -319,6 +318,15 @@ RemovalTarget TrashFolders::itemTarget(int index, const QByteArray &item, const 
     if (target.entry.isNull() || isMountRoot(status, holder->status()))
         return {};
     target.cacheName = item;
+    target.inTrash = true;
+    target.trashTop = topOf(index);
+    QList<QByteArray> names;
+    for (const QByteArray &part : inner)
+        names.append(decodedName(part));
+    target.innerPath = names.join('/');
+    const HeldEntry record = recordOf(folder.info, item);
+    if (!record.isNull())
+        target.itemRecord = std::make_shared<const HeldEntry>(record);
     return target;
 }
 
@@ -338,6 +346,7 @@ TrashFolders::Contents TrashFolders::contents(QAtomicInteger<qint64> *listed) co
 void TrashFolders::list(size_t index, Contents *contents, QAtomicInteger<qint64> *listed) const
 {
     const Folder &folder = m_folders[index];
+    const QByteArray top = topOf(int(index));
     FolderListing items;
     if (folder.files && items.read(folder.files->fd())) {
         contents->items.reserve(contents->items.size() + size_t(items.size()));
@@ -351,6 +360,8 @@ void TrashFolders::list(size_t index, Contents *contents, QAtomicInteger<qint64>
             target.record = recordOf(folder.info, name);
             target.mountedOn = isMountRoot(status, folder.files->status());
             target.sizeCache = int(index);
+            target.inTrash = true;
+            target.trashTop = top;
             contents->items.push_back(std::move(target));
             if (listed)
                 listed->fetchAndAddRelaxed(1);
@@ -365,6 +376,7 @@ void TrashFolders::list(size_t index, Contents *contents, QAtomicInteger<qint64>
             target.mountedOn = !target.entry.isNull() && isMountRoot(status, folder.expunged->status());
             if (target.entry.isNull())
                 continue;
+            target.inTrash = true;
             contents->items.push_back(std::move(target));
             if (listed)
                 listed->fetchAndAddRelaxed(1);
@@ -389,6 +401,16 @@ void TrashFolders::list(size_t index, Contents *contents, QAtomicInteger<qint64>
         target.absentItem = {folder.files, item};
         contents->strayRecords.push_back(std::move(target));
     }
+}
+
+QByteArray TrashFolders::topOf(int index) const
+{
+    if (index == m_homeTrash)
+        return QByteArray();
+    // "$topdir/.Trash-$uid" or "$topdir/.Trash/$uid".
+    const QByteArray trash = m_folders[size_t(index)].trash->path();
+    const QByteArray above = holderOf(trash);
+    return trash.mid(trash.lastIndexOf('/') + 1).startsWith(".Trash-") ? above : holderOf(above);
 }
 
 std::vector<SizeCache> TrashFolders::sizeCaches() const

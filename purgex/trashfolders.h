@@ -99,6 +99,8 @@ private:
     void add(const HeldFolderPointer &trash, uid_t uid) const;
     void list(size_t index, Contents *contents, QAtomicInteger<qint64> *listed) const;
     RemovalTarget itemTarget(int folder, const QByteArray &item, const QList<QByteArray> &inner) const;
+    // The top of the volume whose trash folder this is: empty for the home trash.
+    QByteArray topOf(int index) const;
 
     int m_homeTrash = -1; // an index into m_folders
     // The volumes' trash folders come in when first asked for: the home trash is listed while

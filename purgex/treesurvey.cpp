@@ -24,9 +24,10 @@ struct TreeSurvey::Frame
     bool counted = false; // among the locked folders
 };
 
-TreeSurvey::TreeSurvey(const RemovalTargets &targets, QObject *parent)
+TreeSurvey::TreeSurvey(const RemovalTargets &targets, const DesktopTraces *traces, QObject *parent)
     : QThread(parent)
     , m_targets(targets)
+    , m_traces(traces && !traces->isEmpty() ? traces : nullptr)
 {
 }
 
@@ -51,10 +52,38 @@ void TreeSurvey::run()
 {
     m_user = ::geteuid();
     for (const RemovalTarget &target : m_targets) {
-        if (!surveyTop(target.entry, target.isChosen()) || (!target.record.isNull() && !surveyTop(target.record, false)))
+        if (m_traces && target.isChosen())
+            m_traceNames = DesktopTraces::namesOf(target, target.originalPath());
+        const bool whole = surveyTop(target.entry, target.isChosen());
+        m_traceNames.clear();
+        if (!whole || (!target.record.isNull() && !surveyTop(target.record, false)))
             return;
     }
+    countTraces();
     m_findings.complete = !cancelled();
+}
+
+void TreeSurvey::findTraces(const char *name, bool folder)
+{
+    if (m_traceNames.isEmpty())
+        return;
+    // What is inside a chosen folder is named in it: a record of what was there once goes too.
+    const QByteArray path = walkPath(m_stack, name);
+    const bool chosenFolder = folder && m_stack.size() == 1;
+    for (const QByteArray &top : m_traceNames)
+        m_traces->find(top + path.mid(m_traceNames.first().size()), chosenFolder, &m_found);
+}
+
+void TreeSurvey::countTraces()
+{
+    if (!m_traces)
+        return;
+    for (const int index : m_found.traces) {
+        const DesktopTraces::Trace &trace = m_traces->traces()[size_t(index)];
+        ++(trace.kind == DesktopTraces::Trace::Thumbnail ? m_findings.thumbnails : m_findings.recentRecords);
+        m_findings.work += workOf(S_ISREG(trace.status.mode) ? qint64(trace.status.size) : 0);
+    }
+    m_findings.recentRecords += m_traces->recordsOf(m_found.listed);
 }
 
 bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
@@ -138,8 +167,10 @@ bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
             countFile(frame, name, status, mountPoint, chosen);
             continue;
         }
-        if (chosen)
+        if (chosen) {
             m_foldersSoFar.storeRelaxed(++m_findings.folders);
+            findTraces(name, true);
+        }
         Frame entered;
         do
             entered.fd = ::openat(frame.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -173,8 +204,10 @@ bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
 void TreeSurvey::countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint,
                            bool chosen)
 {
-    if (chosen)
+    if (chosen) {
         m_filesSoFar.storeRelaxed(++m_findings.files);
+        findTraces(name, false);
+    }
     // Neither overwritten nor unlinked, by anybody: the removal stops there.
     constexpr quint64 unchangeable = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
     if (status.stx_attributes & status.stx_attributes_mask & unchangeable)

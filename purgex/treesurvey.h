@@ -3,6 +3,7 @@
 #ifndef TREESURVEY_H
 #define TREESURVEY_H
 
+#include "desktoptraces.h"
 #include "removaltarget.h"
 #include "storageprobe.h"
 
@@ -47,12 +48,16 @@ public:
         int otherFileSystems = 0;  // mounted inside the tree: the removal stops there
         QList<Shortfall> shortfalls; // the first few
         int shortfallFiles = 0;
+        // What goes with the chosen files: their thumbnails, and records of them as recent files.
+        int thumbnails = 0;
+        int recentRecords = 0;
         bool lowerBound = false; // some entries could not be looked at: there is more
         bool complete = false;
     };
 
-    // What the removal takes, as it takes it; the targets must outlive the survey.
-    explicit TreeSurvey(const RemovalTargets &targets, QObject *parent = nullptr);
+    // What the removal takes, as it takes it, and what of `traces` goes with it; the targets
+    // and the traces must outlive the survey.
+    explicit TreeSurvey(const RemovalTargets &targets, const DesktopTraces *traces = nullptr, QObject *parent = nullptr);
     // The entries that absolute, cleaned paths name now.
     explicit TreeSurvey(const QList<QByteArray> &paths, QObject *parent = nullptr);
     // Stops the pass and waits for it.
@@ -84,9 +89,12 @@ private:
     bool surveyTop(const HeldEntry &entry, bool chosen);
     void countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint, bool chosen);
     bool cancelled() const { return m_cancelled.loadRelaxed() != 0; }
+    void findTraces(const char *name, bool folder);
+    void countTraces();
 
     RemovalTargets m_resolved; // what the paths name
     const RemovalTargets &m_targets;
+    const DesktopTraces *m_traces = nullptr;
     QAtomicInt m_cancelled;
     QAtomicInteger<qint64> m_filesSoFar, m_foldersSoFar, m_bytesSoFar;
     Findings m_findings;
@@ -98,6 +106,10 @@ private:
     QHash<QPair<dev_t, ino_t>, nlink_t> m_namesSeen;
     // The folders of records looked at so far.
     QSet<const HeldFolder *> m_recordFolders;
+    // The names of the target at hand whose traces are looked for (none: not looked for), and
+    // what was found.
+    QList<QByteArray> m_traceNames;
+    DesktopTraces::Found m_found;
     // Whether entries may be removed from the folders that hold chosen entries, as looked at.
     QHash<const HeldFolder *, bool> m_lockedHolders;
 };

@@ -74,6 +74,15 @@ QByteArray folderValue(const QByteArray &quoted, const QByteArray &home)
 
 } // namespace
 
+QByteArray xdgBaseFolder(const char *variable, const char *underHome)
+{
+    const QByteArray value = qgetenv(variable);
+    if (value.startsWith('/'))
+        return value;
+    const QByteArray home = qgetenv("HOME");
+    return home.startsWith('/') ? home + '/' + underHome : QByteArray();
+}
+
 QList<UserFolder> userFolders()
 {
     QList<UserFolder> folders;

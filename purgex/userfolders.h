@@ -24,6 +24,10 @@ struct UserFolder
 // as "$HOME/Desktop" when that file does not name one, as the desktops do.
 QList<UserFolder> userFolders();
 
+// An XDG base folder: the value of `variable` where it is absolute, else `underHome` in the
+// home folder; empty when there is no home either.
+QByteArray xdgBaseFolder(const char *variable, const char *underHome);
+
 // The folders that hold the home folder, from the one above it up to the root.
 QList<FolderIdentity> foldersHoldingHome();
 

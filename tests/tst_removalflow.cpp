@@ -1,5 +1,7 @@
 // Whole removals in-process: the question, the progress dialog and the outcome box.
 #include "removalflow.h"
+#include "desktoptraces.h"
+#include "fileuri.h"
 #include "shreddialog.h"
 #include "boxanswerer.h"
 #include "testsupport.h"
@@ -69,6 +71,7 @@ private slots:
     void holdsBackYesForTheUsersOwnFolders_data();
     void holdsBackYesForTheUsersOwnFolders();
     void yesBeforeTheCountEnds();
+    void removesWhatTheDesktopKeepsOfIt();
 };
 
 // The system lets no thread start for the removal (its limits reached): a failure at once,
@@ -765,3 +768,110 @@ void TestRemovalFlow::yesBeforeTheCountEnds()
 
 QTEST_MAIN(TestRemovalFlow)
 #include "tst_removalflow.moc"
+
+// The desktop's own copies and records of what goes: thumbnails in every size and of failed
+// thumbnailers, KDE's records and GTK's list of recent files. Only what names a removed file
+// goes, overwritten; a link as a link; another user's file and everything else stay.
+void TestRemovalFlow::removesWhatTheDesktopKeepsOfIt()
+{
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray cache = base + "/cache";
+    const QByteArray data = base + "/data";
+    struct Environment
+    {
+        Environment(const QByteArray &cache, const QByteArray &data)
+            : oldCache(qgetenv("XDG_CACHE_HOME")), oldData(qgetenv("XDG_DATA_HOME"))
+        {
+            qputenv("XDG_CACHE_HOME", cache);
+            qputenv("XDG_DATA_HOME", data);
+        }
+        ~Environment()
+        {
+            for (const auto &[name, value] : {std::pair<const char *, QByteArray>{"XDG_CACHE_HOME", oldCache},
+                                              {"XDG_DATA_HOME", oldData}}) {
+                if (value.isNull())
+                    qunsetenv(name);
+                else
+                    qputenv(name, value);
+            }
+        }
+        QByteArray oldCache, oldData;
+    } environment(cache, data);
+
+    const QByteArray tree = base + "/pictures";
+    for (const QByteArray &folder : {tree + "/sub", cache + "/thumbnails/normal", cache + "/thumbnails/large",
+                                     cache + "/thumbnails/x-large", cache + "/thumbnails/fail/gnome-thumbnail-factory",
+                                     data + "/RecentDocuments"})
+        QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+    const QByteArray picture = tree + "/holiday #1.png";
+    const QByteArray note = tree + "/sub/note.txt";
+    const QByteArray broken = tree + "/broken.png";
+    const QByteArray kept = base + "/kept.png";
+    for (const QByteArray &file : {picture, note, broken, kept})
+        QVERIFY(writeRawFile(file));
+    const QByteArray thumbnails = cache + "/thumbnails/";
+    const QByteArrayList going = {thumbnails + "large/" + thumbnailName(picture),
+                                  thumbnails + "normal/" + thumbnailName(note),
+                                  thumbnails + "fail/gnome-thumbnail-factory/" + thumbnailName(broken)};
+    for (const QByteArray &file : going)
+        QVERIFY(writeRawFile(file, "PNG of it"));
+    const QByteArray keptThumbnail = thumbnails + "large/" + thumbnailName(kept);
+    QVERIFY(writeRawFile(keptThumbnail, "PNG of another"));
+    // A link goes as a link: what it leads to stays.
+    const QByteArray linkTarget = base + "/led-to";
+    QVERIFY(writeRawFile(linkTarget, "not a thumbnail"));
+    const QByteArray link = thumbnails + "x-large/" + thumbnailName(picture);
+    QVERIFY(::symlink(linkTarget.constData(), link.constData()) == 0);
+    // Another user's file in the user's cache is not the user's to remove.
+    const QByteArray othersThumbnail = thumbnails + "normal/" + thumbnailName(broken);
+    if (::geteuid() == 0) {
+        QVERIFY(writeRawFile(othersThumbnail, "PNG of someone's"));
+        QVERIFY(::chown(othersThumbnail.constData(), 65534, 65534) == 0);
+    }
+    QVERIFY(writeRawFile(data + "/RecentDocuments/note.txt.desktop",
+                         "[Desktop Entry]\nName=note.txt\nType=Link\nURL[$e]=" + fileUri(note) + "\n"));
+    QVERIFY(writeRawFile(data + "/RecentDocuments/kept.png.desktop",
+                         "[Desktop Entry]\nName=kept.png\nType=Link\nURL[$e]=" + fileUri(kept) + "\n"));
+    // GTK's records: of two files that go, of one that went from the folder before, of one
+    // that stays.
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\"\n"
+                            "      xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\"\n>";
+    auto record = [](const QByteArray &path) {
+        return "\n  <bookmark href=\"" + fileUri(path) + "\" added=\"2026-12-30T09:12:01Z\">\n    <info/>\n  </bookmark>";
+    };
+    const QByteArray list = data + "/recently-used.xbel";
+    QVERIFY(writeRawFile(list, head + record(picture) + record(kept) + record(tree + "/gone before.txt") + record(note)
+                                   + "\n</xbel>\n"));
+    QVERIFY(::chmod(list.constData(), 0640) == 0);
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({tree}, QStringLiteral("hint")), 0);
+
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.first().text,
+             QStringLiteral("Are you shure to delete folder %1\n3 file(s) in 2 folder(s), 12 bytes\n"
+                            "and its 4 thumbnail(s) and 4 record(s) of recent files")
+                 .arg(QFile::decodeName(tree)));
+    QCOMPARE(answerer.seen.last().text, QStringLiteral("Moving off successful"));
+    QCOMPARE(answerer.seen.last().informative,
+             QStringLiteral("3 file(s) removed, 12 bytes overwritten.\n"
+                            "Also removed: 4 thumbnail(s) and 4 record(s) of recent files."));
+    for (const QByteArray &file : going + QByteArrayList{link, data + "/RecentDocuments/note.txt.desktop"})
+        QVERIFY2(!QFileInfo(QFile::decodeName(file)).isSymLink() && !QFileInfo::exists(QFile::decodeName(file)),
+                 file.constData());
+    for (const QByteArray &file : {keptThumbnail, kept, data + "/RecentDocuments/kept.png.desktop"})
+        QVERIFY2(QFileInfo::exists(QFile::decodeName(file)), file.constData());
+    QCOMPARE(readFile(QFile::decodeName(linkTarget)), QByteArray("not a thumbnail"));
+    if (::geteuid() == 0)
+        QCOMPARE(readFile(QFile::decodeName(othersThumbnail)), QByteArray("PNG of someone's"));
+    // Each went through shred, and the old list too, once the new one had its name.
+    const QList<QByteArray> shredded = stub.rawFiles();
+    for (const QByteArray &file : going + QByteArrayList{data + "/RecentDocuments/note.txt.desktop"})
+        QVERIFY2(shredded.contains(file), file.constData());
+    QVERIFY(shredded.contains(list + " (deleted)"));
+    QCOMPARE(readFile(QFile::decodeName(list)), head + record(kept) + "\n</xbel>\n");
+    QCOMPARE(QFileInfo(QFile::decodeName(list)).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+}

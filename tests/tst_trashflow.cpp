@@ -886,7 +886,8 @@ void TestTrashFlow::quirkyFileSystem()
         return;
     }
     QCOMPARE(readFile(QFile::decodeName(t.trash + "/files/zz last")), QByteArray("ATAD"));
-    QCOMPARE(answerer.seen.at(1).details, QFile::decodeName(t.trash + "/files/zz last"));
+    // Named as the user knows it: by its record.
+    QCOMPARE(answerer.seen.at(1).details, QStringLiteral("zz last from /home/someone"));
 }
 
 // A volume and a FUSE view of it show the same trash folder: it is asked about, and emptied,
