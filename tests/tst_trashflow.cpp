@@ -1,10 +1,13 @@
 // The Trash emptied, and its items removed by URI, whole: the question, the removal through
 // the trash folders' handles, the records, the size cache and the outcome box.
 #include "boxanswerer.h"
+#include "fileuri.h"
 #include "removalflow.h"
 #include "shreddialog.h"
+#include "shredthread.h"
 #include "testsupport.h"
 #include "trashflow.h"
+#include "trashfolders.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,27 +47,32 @@ QList<QByteArray> namesIn(const QByteArray &folder)
     return names;
 }
 
-// HOME for as long as it lives; the data home is the home's own.
+// HOME for as long as it lives; the data and cache homes are the home's own.
 class HomeOverride
 {
 public:
     explicit HomeOverride(const QString &home)
         : m_home(qgetenv("HOME"))
         , m_dataHome(qgetenv("XDG_DATA_HOME"))
+        , m_cacheHome(qgetenv("XDG_CACHE_HOME"))
     {
         qputenv("HOME", QFile::encodeName(home));
         qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CACHE_HOME");
     }
     ~HomeOverride()
     {
         qputenv("HOME", m_home);
         if (!m_dataHome.isNull())
             qputenv("XDG_DATA_HOME", m_dataHome);
+        if (!m_cacheHome.isNull())
+            qputenv("XDG_CACHE_HOME", m_cacheHome);
     }
 
 private:
     QByteArray m_home;
     QByteArray m_dataHome;
+    QByteArray m_cacheHome;
 };
 
 // A temporary folder with the stand-in shred on PATH, a home in it that is HOME for as long
@@ -193,6 +201,9 @@ private slots:
     void quirkyFileSystem();
     void oneTrashShownByTwoMounts();
     void asksWhileAVolumeIsSilent();
+    void namesItemsAsTheUserKnowsThem_data();
+    void namesItemsAsTheUserKnowsThem();
+    void showsItemsByTheirNamesWhileRemoving();
 };
 
 void TestTrashFlow::emptiesTheTrash_data()
@@ -973,6 +984,104 @@ void TestTrashFlow::asksWhileAVolumeIsSilent()
                  QStringLiteral("The file system on %1 did not answer").arg(silent)),
              qPrintable(answerer.seen.first().informative));
     QCOMPARE(namesIn(t.trash + "/files"), (QByteArrayList{"a b", "new\nline", "tree", "zz last"}));
+}
+
+// Two items of one name from two folders, an item with a folder tree, one without a record,
+// and the thumbnails the desktop made of some of them, where they were and in the Trash.
+struct NamedTrash : TrashHome
+{
+    NamedTrash()
+    {
+        trash = QFile::encodeName(home) + "/.local/share/Trash";
+        thumbnails = QFile::encodeName(home) + "/.cache/thumbnails/normal/";
+        for (const char *folder : {"/files/proj", "/info"})
+            QDir().mkpath(QFile::decodeName(trash + folder));
+        QDir().mkpath(QFile::decodeName(thumbnails));
+        for (const char *name : {"secret plan.txt", "secret plan.2.txt", "orphan", "proj/notes.txt"})
+            writeRawFile(trash + "/files/" + name);
+        writeRawFile(trash + "/info/secret plan.txt.trashinfo",
+                     "[Trash Info]\nPath=/home/someone/Documents/secret%20plan.txt\nDeletionDate=2026-12-30T10:00:00\n");
+        writeRawFile(trash + "/info/secret plan.2.txt.trashinfo",
+                     "[Trash Info]\nPath=/home/someone/Downloads/secret%20plan.txt\nDeletionDate=2026-12-30T10:01:00\n");
+        writeRawFile(trash + "/info/proj.trashinfo", "[Trash Info]\nPath=/home/someone/Documents/proj\n");
+        for (const QByteArray &path : {QByteArray("/home/someone/Documents/secret plan.txt"),
+                                       QByteArray("/home/someone/Downloads/secret plan.txt"),
+                                       trash + "/files/secret plan.2.txt",
+                                       QByteArray("/home/someone/Documents/proj/notes.txt")})
+            writeRawFile(thumbnails + thumbnailName(path), "PNG");
+    }
+
+    bool hasThumbnail(const QByteArray &path) const
+    {
+        return QFileInfo::exists(QFile::decodeName(thumbnails + thumbnailName(path)));
+    }
+
+    QByteArray thumbnails;
+};
+
+void TestTrashFlow::namesItemsAsTheUserKnowsThem_data()
+{
+    QTest::addColumn<QByteArray>("uri");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QByteArrayList>("thumbnailsGone"); // of these paths
+
+    QTest::newRow("the second of one name") << QByteArray("trash:///secret%20plan.2.txt")
+                                            << "secret plan.txt from /home/someone/Downloads"
+                                            << QByteArrayList{"/home/someone/Downloads/secret plan.txt",
+                                                              "%1/files/secret plan.2.txt"};
+    QTest::newRow("inside an item") << QByteArray("trash:///proj/notes.txt")
+                                    << "notes.txt from /home/someone/Documents/proj"
+                                    << QByteArrayList{"/home/someone/Documents/proj/notes.txt"};
+    QTest::newRow("without a record") << QByteArray("trash:///orphan")
+                                      << "orphan in the Trash, with no record of where it came from" << QByteArrayList{};
+}
+
+// An item is named by its record: the name and folder it had, not the name the Trash gave it.
+// What the desktop made of it goes, under both its names.
+void TestTrashFlow::namesItemsAsTheUserKnowsThem()
+{
+    QFETCH(QByteArray, uri);
+    QFETCH(QString, named);
+    QFETCH(QByteArrayList, thumbnailsGone);
+
+    NamedTrash t;
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({uri}, QStringLiteral("hint")), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    const QStringList question = answerer.seen.first().text.split(QLatin1Char('\n'));
+    QCOMPARE(question.first(), QStringLiteral("Are you shure to delete file ") + named);
+    QCOMPARE(question.last(), thumbnailsGone.isEmpty() ? QStringLiteral("1 file(s), 4 bytes")
+                                                       : QStringLiteral("and its %1 thumbnail(s)").arg(thumbnailsGone.size()));
+    for (QByteArray path : thumbnailsGone)
+        QVERIFY2(!t.hasThumbnail(path.replace("%1", t.trash)), path.constData());
+    // The other item of the same name keeps what shows it.
+    QVERIFY(t.hasThumbnail("/home/someone/Documents/secret plan.txt"));
+}
+
+// The progress window shows an item by its name before the Trash; the question about the whole
+// Trash lists every item as the user knows it.
+void TestTrashFlow::showsItemsByTheirNamesWhileRemoving()
+{
+    NamedTrash t;
+    {
+        BoxAnswerer answerer(QStringLiteral("no"));
+        QCOMPARE(runEmptyTrash(), 0);
+        QCOMPARE(answerer.seen.size(), 1);
+        QStringList details = answerer.seen.first().details.split(QLatin1Char('\n'));
+        details.sort();
+        QCOMPARE(details, (QStringList{QStringLiteral("orphan in the Trash, with no record of where it came from"),
+                                       QStringLiteral("proj from /home/someone/Documents"),
+                                       QStringLiteral("secret plan.txt from /home/someone/Documents"),
+                                       QStringLiteral("secret plan.txt from /home/someone/Downloads")}));
+    }
+    const TrashFolders trash = TrashFolders::ofCurrentUser();
+    const RemovalTargets targets{trash.targetOf("trash:///secret%20plan.2.txt")};
+    t.stub.set("SHRED_STUB_SLEEP", "1");
+    ShredThread worker(targets, {});
+    worker.start();
+    QTRY_COMPARE(worker.progress().name, QByteArray("secret plan.txt"));
+    QVERIFY(worker.wait(10000));
+    QCOMPARE(worker.state(), int(Ok));
 }
 
 QTEST_MAIN(TestTrashFlow)

@@ -486,6 +486,68 @@
         <source>Authentication is required to overwrite the free space of a file system as administrator</source>
         <translation>Zum Überschreiben des freien Speichers eines Dateisystems als Administrator ist eine Authentifizierung nötig</translation>
     </message>
+    <message>
+        <source>The list of recent files %1 could not be read: it was left as it is.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 konnte nicht gelesen werden: Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it was left as it is.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist beschädigt: Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it was left as it is.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 hat weitere Namen: Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 konnte nicht geschrieben werden: %2. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>Der alte Inhalt der Liste der zuletzt verwendeten Dateien %1 konnte nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 änderte sich fortwährend: Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist beschädigt: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln Vorschaubild</numerusform>
+            <numerusform>%Ln Vorschaubilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln Eintrag in den zuletzt verwendeten Dateien</numerusform>
+            <numerusform>%Ln Einträge in den zuletzt verwendeten Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>and its %1</source>
+        <translation>und seine %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>und ihre %1</translation>
+    </message>
+    <message>
+        <source>%1 in the Trash, with no record of where it came from</source>
+        <translation>%1 im Papierkorb, ohne Angabe, woher es stammt</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -652,6 +714,14 @@
     <message>
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Möglicherweise wurden die Grenzen des Systems für Prozesse oder Speicher erreicht.</translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Außerdem gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 zeigt oder nennt eine gelöschte Datei und konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>

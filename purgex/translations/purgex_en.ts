@@ -486,6 +486,68 @@
         <source>Authentication is required to overwrite the free space of a file system as administrator</source>
         <translation>Authentication is required to overwrite the free space of a file system as administrator</translation>
     </message>
+    <message>
+        <source>The list of recent files %1 could not be read: it was left as it is.</source>
+        <translation>The list of recent files %1 could not be read: it was left as it is.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it was left as it is.</source>
+        <translation>The list of recent files %1 is damaged: it was left as it is.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it was left as it is.</source>
+        <translation>The list of recent files %1 has other names: it was left as it is.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>The list of recent files %1 could not be written: %2. It was left as it is.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>The old contents of the list of recent files %1 could not be overwritten.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>The list of recent files %1 kept changing: it was left as it is.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln thumbnail</numerusform>
+            <numerusform>%Ln thumbnails</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln record of recent files</numerusform>
+            <numerusform>%Ln records of recent files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>and its %1</source>
+        <translation>and its %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>and their %1</translation>
+    </message>
+    <message>
+        <source>%1 in the Trash, with no record of where it came from</source>
+        <translation>%1 in the Trash, with no record of where it came from</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 from %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -652,6 +714,14 @@
     <message>
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>The system&apos;s limits on processes or memory may have been reached.</translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Also removed: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 shows or names a removed file, and could not be removed.</translation>
     </message>
 </context>
 <context>

@@ -486,6 +486,68 @@
         <source>Authentication is required to overwrite the free space of a file system as administrator</source>
         <translation>Se requiere autenticación para sobrescribir como administrador el espacio libre de un sistema de archivos</translation>
     </message>
+    <message>
+        <source>The list of recent files %1 could not be read: it was left as it is.</source>
+        <translation>No se pudo leer la lista de archivos recientes %1: se ha dejado como está.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it was left as it is.</source>
+        <translation>La lista de archivos recientes %1 está dañada: se ha dejado como está.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it was left as it is.</source>
+        <translation>La lista de archivos recientes %1 tiene otros nombres: se ha dejado como está.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>No se pudo escribir la lista de archivos recientes %1: %2. Se ha dejado como está.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>No se pudo sobrescribir el contenido anterior de la lista de archivos recientes %1.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>La lista de archivos recientes %1 no dejaba de cambiar: se ha dejado como está.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 está dañada: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln miniatura</numerusform>
+            <numerusform>%Ln miniaturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln registro de archivos recientes</numerusform>
+            <numerusform>%Ln registros de archivos recientes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>and its %1</source>
+        <translation>y sus %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>y sus %1</translation>
+    </message>
+    <message>
+        <source>%1 in the Trash, with no record of where it came from</source>
+        <translation>%1 en la papelera, sin registro de su procedencia</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -652,6 +714,14 @@
     <message>
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Puede que se hayan alcanzado los límites del sistema de procesos o de memoria.</translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>También eliminado: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 muestra o nombra un archivo eliminado y no se pudo eliminar.</translation>
     </message>
 </context>
 <context>

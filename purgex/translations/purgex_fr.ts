@@ -486,6 +486,68 @@
         <source>Authentication is required to overwrite the free space of a file system as administrator</source>
         <translation>Une authentification est nécessaire pour écraser en tant qu’administrateur l’espace libre d’un système de fichiers</translation>
     </message>
+    <message>
+        <source>The list of recent files %1 could not be read: it was left as it is.</source>
+        <translation>La liste des fichiers récents %1 n&apos;a pas pu être lue : elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it was left as it is.</source>
+        <translation>La liste des fichiers récents %1 est endommagée : elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it was left as it is.</source>
+        <translation>La liste des fichiers récents %1 a d&apos;autres noms : elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>La liste des fichiers récents %1 n&apos;a pas pu être écrite : %2. Elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>L&apos;ancien contenu de la liste des fichiers récents %1 n&apos;a pas pu être écrasé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>La liste des fichiers récents %1 changeait sans cesse : elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 est endommagée : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln vignette</numerusform>
+            <numerusform>%Ln vignettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln entrée des fichiers récents</numerusform>
+            <numerusform>%Ln entrées des fichiers récents</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>and its %1</source>
+        <translation>et ses %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>et leurs %1</translation>
+    </message>
+    <message>
+        <source>%1 in the Trash, with no record of where it came from</source>
+        <translation>%1 dans la corbeille, sans trace de sa provenance</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -652,6 +714,14 @@
     <message>
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Les limites du système en processus ou en mémoire ont peut-être été atteintes.</translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Également supprimé : %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 montre ou nomme un fichier supprimé et n&apos;a pas pu être supprimé.</translation>
     </message>
 </context>
 <context>

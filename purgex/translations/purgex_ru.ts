@@ -500,6 +500,70 @@
         <source>Authentication is required to overwrite the free space of a file system as administrator</source>
         <translation>Для перезаписи свободного места файловой системы от имени администратора требуется проверка подлинности</translation>
     </message>
+    <message>
+        <source>The list of recent files %1 could not be read: it was left as it is.</source>
+        <translation>Не удалось прочитать список недавних файлов %1: он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it was left as it is.</source>
+        <translation>Список недавних файлов %1 повреждён: он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it was left as it is.</source>
+        <translation>У списка недавних файлов %1 есть другие имена: он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>Не удалось записать список недавних файлов %1: %2. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>Не удалось перезаписать прежнее содержимое списка недавних файлов %1.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>Список недавних файлов %1 постоянно менялся: он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 повреждён: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln миниатюра</numerusform>
+            <numerusform>%Ln миниатюры</numerusform>
+            <numerusform>%Ln миниатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln запись о недавних файлах</numerusform>
+            <numerusform>%Ln записи о недавних файлах</numerusform>
+            <numerusform>%Ln записей о недавних файлах</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>and its %1</source>
+        <translation>и его %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>и их %1</translation>
+    </message>
+    <message>
+        <source>%1 in the Trash, with no record of where it came from</source>
+        <translation>%1 в корзине, без записи о том, откуда он</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -678,6 +742,14 @@
     <message>
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Возможно, достигнуты системные ограничения на процессы или память.</translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Также удалено: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 показывает или называет удалённый файл, и его не удалось удалить.</translation>
     </message>
 </context>
 <context>

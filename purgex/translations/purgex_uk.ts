@@ -500,6 +500,70 @@
         <source>Authentication is required to overwrite the free space of a file system as administrator</source>
         <translation>Для перезапису вільного місця файлової системи від імені адміністратора потрібна автентифікація</translation>
     </message>
+    <message>
+        <source>The list of recent files %1 could not be read: it was left as it is.</source>
+        <translation>Не вдалося прочитати список нещодавніх файлів %1: його залишено як є.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it was left as it is.</source>
+        <translation>Список нещодавніх файлів %1 пошкоджено: його залишено як є.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it was left as it is.</source>
+        <translation>Список нещодавніх файлів %1 має інші імена: його залишено як є.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>Не вдалося записати список нещодавніх файлів %1: %2. Його залишено як є.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>Не вдалося перезаписати попередній вміст списку нещодавніх файлів %1.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>Список нещодавніх файлів %1 постійно змінювався: його залишено як є.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 пошкоджено: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln мініатюра</numerusform>
+            <numerusform>%Ln мініатюри</numerusform>
+            <numerusform>%Ln мініатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln запис про нещодавні файли</numerusform>
+            <numerusform>%Ln записи про нещодавні файли</numerusform>
+            <numerusform>%Ln записів про нещодавні файли</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 і %2</translation>
+    </message>
+    <message>
+        <source>and its %1</source>
+        <translation>і його %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>і їхні %1</translation>
+    </message>
+    <message>
+        <source>%1 in the Trash, with no record of where it came from</source>
+        <translation>%1 у смітнику, без запису про те, звідки він</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 з %2</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
@@ -678,6 +742,14 @@
     <message>
         <source>The system&apos;s limits on processes or memory may have been reached.</source>
         <translation>Можливо, досягнуто системних обмежень на процеси або пам’ять.</translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Також видалено: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 показує або називає видалений файл, і його не вдалося видалити.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,74 @@
+#!/bin/bash
+# What the desktop keeps of a removed file, made by the desktop's own code: GNOME's thumbnail
+# factory makes real thumbnails of two pictures, GTK's recent-files manager records three
+# files. The real purgex under Xvfb removes one picture: its thumbnail is overwritten (the
+# stand-in shred sees it, then hands over to the real one) and gone, its record is out of the
+# list, and GTK still reads the list with the others in it. A Trash item's question names the
+# folder it came from, as read from the screen. Skipped (77) without GTK's or GNOME's bindings.
+PURGEX=$1
+. "$(dirname "$0")/lib.sh"
+TRACES="$(cd "$(dirname "$0")" && pwd)/desktoptraces.py"
+export LC_ALL=C.UTF-8
+/usr/bin/python3 -c 'import gi; gi.require_version("Gtk", "3.0"); from gi.repository import Gtk' 2> /dev/null ||
+    skip "GTK's Python bindings are missing (python3-gi, gir1.2-gtk-3.0)"
+start_xvfb
+export HOME=$SCRATCH/home
+unset XDG_CACHE_HOME XDG_DATA_HOME
+mkdir -p "$HOME/Pictures" "$HOME/Documents"
+convert -size 320x200 xc:red "$HOME/Pictures/holiday.png"
+convert -size 320x200 xc:blue "$HOME/Pictures/other.png"
+echo notes > "$HOME/Documents/notes.txt"
+
+if ! mapfile -t thumbnails < <(/usr/bin/python3 "$TRACES" thumbnail "$HOME/Pictures/holiday.png" "$HOME/Pictures/other.png" 2> "$SCRATCH/thumbnailer.err") ||
+    [ "${#thumbnails[@]}" -ne 2 ] || [ ! -s "${thumbnails[0]}" ]; then
+    cat "$SCRATCH/thumbnailer.err"
+    skip "GNOME's thumbnail factory made no thumbnail (gir1.2-gnomedesktop-3.0)"
+fi
+/usr/bin/python3 "$TRACES" record "$HOME/Pictures/holiday.png" "$HOME/Documents/notes.txt" "$HOME/Pictures/other.png"
+list=$HOME/.local/share/recently-used.xbel
+check "GTK lists the three files" "yes yes yes" \
+    "$(/usr/bin/python3 "$TRACES" listed "$HOME/Pictures/holiday.png" "$HOME/Documents/notes.txt" "$HOME/Pictures/other.png" | xargs)"
+
+export PATH="$STUBS:$PATH" SHRED_STUB_LOG="$SCRATCH/log" SHRED_STUB_REAL=1
+"$PURGEX" "$HOME/Pictures/holiday.png" > "$SCRATCH/out" 2>&1 &
+pid=$!
+shown=$(screen_shows "thumbnail")
+if grep -qE "and its 1 thumbnail.* and 1 record.* of recent files" <<< "$shown"; then
+    pass "the question names the thumbnail and the record"
+else
+    fail "the question names the thumbnail and the record: read [$shown]"
+fi
+answer Confirmation y
+answer "Secure remove" Return
+wait_exit "$pid" 30
+check "the picture removed: status" 0 "$STATUS"
+check "the picture is gone" "no" "$([ -e "$HOME/Pictures/holiday.png" ] && echo yes || echo no)"
+check "its thumbnail is gone" "no" "$([ -e "${thumbnails[0]}" ] && echo yes || echo no)"
+check "its thumbnail went through shred" 1 "$(grep -cF "|${thumbnails[0]}" "$SCRATCH/log")"
+check "the old list went through shred" 1 "$(grep -cF "|$list (deleted)" "$SCRATCH/log")"
+check "the other picture's thumbnail stays" "yes" "$([ -s "${thumbnails[1]}" ] && echo yes || echo no)"
+check "GTK lists the others only" "no yes yes" \
+    "$(/usr/bin/python3 "$TRACES" listed "$HOME/Pictures/holiday.png" "$HOME/Documents/notes.txt" "$HOME/Pictures/other.png" | xargs)"
+check "nothing in the list names the picture" 0 "$(grep -c 'holiday' "$list")"
+
+# Two items of one name in the Trash: the question names the one chosen by where it came from.
+trash=$HOME/.local/share/Trash
+mkdir -p "$trash/files" "$trash/info"
+echo a > "$trash/files/secret plan.txt"
+echo b > "$trash/files/secret plan.2.txt"
+printf '[Trash Info]\nPath=/home/ann/Documents/secret%%20plan.txt\nDeletionDate=2026-12-30T10:00:00\n' > "$trash/info/secret plan.txt.trashinfo"
+printf '[Trash Info]\nPath=/home/ann/Downloads/secret%%20plan.txt\nDeletionDate=2026-12-30T10:01:00\n' > "$trash/info/secret plan.2.txt.trashinfo"
+"$PURGEX" "trash:///secret%20plan.2.txt" > "$SCRATCH/out" 2>&1 &
+pid=$!
+# The box may break the line after a slash, where the icon's picture is read as letters.
+shown=$(screen_shows "Downloads" | tr '\n' ' ')
+if grep -qE "secret plan\.txt from /home/ann/" <<< "$shown" && grep -qE "/home/ann/.{0,8}Downloads" <<< "$shown"; then
+    pass "the Trash item is named by where it came from"
+else
+    fail "the Trash item is named by where it came from: read [$shown]"
+fi
+answer Confirmation Escape
+wait_exit "$pid" 20
+check "declined: status" 0 "$STATUS"
+check "declined: both items stay" "2" "$(ls "$trash/files" | wc -l)"
+finish
