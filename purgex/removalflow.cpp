@@ -256,7 +256,7 @@ QStringList leaveMountedItems(RemovalTargets *targets)
             continue;
         const QString source = mountSource(target.entry.status.mount);
         lines.append(QObject::tr("%1 was left in the Trash as it is: another file system (%2) is mounted on it.")
-                         .arg(displayPath(target.path()), source.isEmpty() ? QObject::tr("unknown source") : source));
+                         .arg(target.shownPath(), source.isEmpty() ? QObject::tr("unknown source") : source));
     }
     if (!lines.isEmpty())
         targets->erase(std::remove_if(targets->begin(), targets->end(),

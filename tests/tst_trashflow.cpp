@@ -750,8 +750,7 @@ void TestTrashFlow::leavesWhatIsMountedOnAnItem()
     QCOMPARE(namesIn(t.trash + "/files"), QByteArrayList{"dir"});
     QCOMPARE(namesIn(t.trash + "/info"), QByteArrayList{"dir.trashinfo"});
     QCOMPARE(answerer.seen.size(), 2);
-    const QString said = QStringLiteral("%1 was left in the Trash as it is: another file system (")
-                             .arg(QFile::decodeName(item));
+    const QString said = QStringLiteral("dir from /home/someone was left in the Trash as it is: another file system (");
     QVERIFY2(answerer.seen.first().text.startsWith(
                  QStringLiteral("Are you sure you want to securely remove the 4 item(s) in the Trash?")),
              qPrintable(answerer.seen.first().text));

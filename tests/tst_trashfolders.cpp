@@ -65,6 +65,8 @@ private slots:
     void resolvesTrashUris_data();
     void resolvesTrashUris();
     void leavesAFileSystemThatDoesNotAnswer();
+    void readsWhereItemsCameFrom_data();
+    void readsWhereItemsCameFrom();
 };
 
 void TestTrashFolders::findsFolders_data()
@@ -461,6 +463,49 @@ void TestTrashFolders::leavesAFileSystemThatDoesNotAnswer()
                                 QStringLiteral("left: The file system on %1 did not answer: a trash folder of yours "
                                                "there, if any, was left as it is.")
                                     .arg(dead)}));
+}
+
+void TestTrashFolders::readsWhereItemsCameFrom_data()
+{
+    QTest::addColumn<bool>("onAVolume");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("expected"); // %1: the volume's top; empty: no usable record
+
+    QTest::newRow("home, absolute") << false << QByteArray("[Trash Info]\nPath=/home/ann/a%20b%C3%A9.txt\n")
+                                    << QByteArray("/home/ann/a b\xc3\xa9.txt");
+    QTest::newRow("home, relative") << false << QByteArray("[Trash Info]\nPath=docs/a.txt\n") << QByteArray();
+    QTest::newRow("volume, relative") << true << QByteArray("[Trash Info]\nPath=docs/a%20b.txt\nDeletionDate=x\n")
+                                      << QByteArray("%1/docs/a b.txt");
+    QTest::newRow("volume, absolute") << true << QByteArray("[Trash Info]\nPath=/media/ann/a.txt\n")
+                                      << QByteArray("/media/ann/a.txt");
+    QTest::newRow("a NUL in the path") << false << QByteArray("[Trash Info]\nPath=/home/ann/a%00b\n") << QByteArray();
+    QTest::newRow("in another group") << false << QByteArray("[Other]\nPath=/home/ann/a\n") << QByteArray();
+    QTest::newRow("only the root") << false << QByteArray("[Trash Info]\nPath=/home/..\n") << QByteArray();
+}
+
+// Where an item was before it was trashed, as its record says: a volume's records name paths
+// from its top.
+void TestTrashFolders::readsWhereItemsCameFrom()
+{
+    QFETCH(bool, onAVolume);
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    const QByteArray top = QFile::encodeName(dir.filePath(QStringLiteral("volume")));
+    const QByteArray trash = onAVolume ? top + "/.Trash-" + QByteArray::number(::getuid())
+                                       : QFile::encodeName(dir.filePath(QStringLiteral("Trash")));
+    for (const char *folder : {"/files", "/info"})
+        QVERIFY(QDir().mkpath(QFile::decodeName(trash + folder)));
+    QVERIFY(::chmod(top.constData(), 0700) == 0 || !onAVolume);
+    QVERIFY(writeRawFile(trash + "/files/item"));
+    QVERIFY(writeRawFile(trash + "/info/item.trashinfo", record));
+
+    const TrashFolders folders(onAVolume ? QByteArray() : trash, onAVolume ? QList<QByteArray>{top} : QList<QByteArray>{},
+                               ::getuid());
+    const TrashFolders::Contents contents = folders.contents();
+    QCOMPARE(int(contents.items.size()), 1);
+    QCOMPARE(contents.items.front().originalPath(), expected.replace("%1", top));
 }
 
 QTEST_GUILESS_MAIN(TestTrashFolders)

@@ -56,13 +56,13 @@ trash=$HOME/.local/share/Trash
 mkdir -p "$trash/files" "$trash/info"
 echo a > "$trash/files/secret plan.txt"
 echo b > "$trash/files/secret plan.2.txt"
-printf '[Trash Info]\nPath=/home/ann/Documents/secret%%20plan.txt\nDeletionDate=2026-12-30T10:00:00\n' > "$trash/info/secret plan.txt.trashinfo"
-printf '[Trash Info]\nPath=/home/ann/Downloads/secret%%20plan.txt\nDeletionDate=2026-12-30T10:01:00\n' > "$trash/info/secret plan.2.txt.trashinfo"
+printf '[Trash Info]\nPath=/docs/secret%%20plan.txt\nDeletionDate=2026-12-30T10:00:00\n' > "$trash/info/secret plan.txt.trashinfo"
+printf '[Trash Info]\nPath=/dl/secret%%20plan.txt\nDeletionDate=2026-12-30T10:01:00\n' > "$trash/info/secret plan.2.txt.trashinfo"
 "$PURGEX" "trash:///secret%20plan.2.txt" > "$SCRATCH/out" 2>&1 &
 pid=$!
-# The box may break the line after a slash, where the icon's picture is read as letters.
-shown=$(screen_shows "Downloads" | tr '\n' ' ')
-if grep -qE "secret plan\.txt from /home/ann/" <<< "$shown" && grep -qE "/home/ann/.{0,8}Downloads" <<< "$shown"; then
+# Short folders: the line is not broken.
+shown=$(screen_shows "from /")
+if grep -qE "secret plan\.txt from /dl\b" <<< "$shown"; then
     pass "the Trash item is named by where it came from"
 else
     fail "the Trash item is named by where it came from: read [$shown]"
