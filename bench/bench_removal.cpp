@@ -8,10 +8,17 @@
 //                 [--depth N] [--levels N] [--rounds N] [--disk] [DIR]
 //   bench_removal --question [--entries N] [--compare PURGEX] [--rounds N] [DIR]
 //   bench_removal --memory [--entries N] [DIR]
+//   bench_removal --traces [--entries N] [--rounds N] [DIR]
 // --compare times another build of purgex beside this one (the one before a change, say);
+// --traces times the survey before the question on a folder of --entries files with a desktop
+// that keeps 20,000 thumbnails, 1,000 GTK records and 100 KDE records, against none, and how
+// long finding those takes before the question;
 // --think is how long the question is read before it is answered (1000 ms); --question
 // times the start until the question shows, on a folder of --entries entries.
 #include "benchsupport.h"
+#include "desktoptraces.h"
+#include "fileuri.h"
+#include "treesurvey.h"
 #include "shredthread.h"
 
 #include <QCoreApplication>
@@ -386,6 +393,59 @@ int memory(const QString &self, const QString &base, int entries)
     return 0;
 }
 
+// The survey over a folder of `entries` files, with and without a desktop that keeps many
+// thumbnails and records (of other files: each file is looked for, none found).
+int tracesTiming(const QString &base, int entries, int rounds)
+{
+    const QByteArray root = QFile::encodeName(base) + "/tree";
+    const QByteArray cache = QFile::encodeName(base) + "/cache";
+    const QByteArray data = QFile::encodeName(base) + "/data";
+    for (const QByteArray &folder : {root, cache + "/thumbnails/normal", cache + "/thumbnails/large", data + "/RecentDocuments"})
+        QDir().mkpath(QFile::decodeName(folder));
+    for (int i = 0; i < entries; ++i)
+        QFile(QFile::decodeName(root) + QStringLiteral("/entry-%1").arg(i, 6, 10, QLatin1Char('0'))).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray other = "/elsewhere/picture-" + QByteArray::number(i) + ".png";
+        QFile(QFile::decodeName(cache + (i % 2 ? "/thumbnails/normal/" : "/thumbnails/large/") + thumbnailName(other)))
+            .open(QIODevice::WriteOnly);
+    }
+    QByteArray list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\">";
+    for (int i = 0; i < 1000; ++i)
+        list += "\n  <bookmark href=\"" + fileUri("/elsewhere/document-" + QByteArray::number(i)) + "\"><info/></bookmark>";
+    QFile listFile(QFile::decodeName(data + "/recently-used.xbel"));
+    listFile.open(QIODevice::WriteOnly);
+    listFile.write(list + "\n</xbel>\n");
+    listFile.close();
+    for (int i = 0; i < 100; ++i) {
+        QFile record(QFile::decodeName(data + "/RecentDocuments/d" + QByteArray::number(i) + ".desktop"));
+        record.open(QIODevice::WriteOnly);
+        record.write("[Desktop Entry]\nURL[$e]=file:///elsewhere/kde-" + QByteArray::number(i) + "\n");
+    }
+    ::sync();
+    std::printf("traces: a folder of %d files under %s; %d rounds\n", entries, qPrintable(base), rounds);
+    const RemovalTargets targets{RemovalTarget::ofPath(root)};
+    std::vector<double> finding, without, with;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        const DesktopTraces traces(cache, data);
+        finding.push_back(clock.nsecsElapsed() / 1e9);
+        for (const DesktopTraces *used : {static_cast<const DesktopTraces *>(nullptr), &traces}) {
+            TreeSurvey survey(targets, used);
+            clock.restart();
+            survey.start();
+            survey.wait();
+            (used ? with : without).push_back(clock.nsecsElapsed() / 1e9);
+            if (!survey.findings().complete || survey.findings().files != entries)
+                qFatal("the survey did not count the folder");
+        }
+    }
+    std::printf("finding the traces before the question: median %.1f ms\n", median(finding) * 1000);
+    std::printf("survey without traces: median %.1f ms, with: %.1f ms\n", median(without) * 1000, median(with) * 1000);
+    std::printf("survey with traces / without: %.2f\n", median(with) / median(without));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -402,6 +462,7 @@ int main(int argc, char *argv[])
     bool measureMemory = false;
     GuiOptions gui;
     bool question = false;
+    bool traces = false;
     QString base;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
@@ -432,6 +493,8 @@ int main(int argc, char *argv[])
             disk = true;
         else if (arg == QLatin1String("--memory"))
             measureMemory = true;
+        else if (arg == QLatin1String("--traces"))
+            traces = true;
         else if (!arg.startsWith(QLatin1Char('-')))
             base = arg;
         else {
@@ -452,6 +515,8 @@ int main(int argc, char *argv[])
     }
     if (measureMemory)
         return memory(app.applicationFilePath(), dir.path(), entries);
+    if (traces)
+        return tracesTiming(dir.path(), entries, rounds);
     std::unique_ptr<Display> display;
     if (gui.gui || question) {
         display = std::make_unique<Display>();

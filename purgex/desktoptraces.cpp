@@ -35,11 +35,6 @@ bool isThumbnailName(const char *name)
     return qstrcmp(name + i, ".png") == 0;
 }
 
-// Only the user's own regular files go, or links, which are removed as links.
-bool mayGo(const struct statx &status)
-{
-    return S_ISLNK(status.stx_mode) || (S_ISREG(status.stx_mode) && status.stx_uid == ::geteuid());
-}
 
 // The whole of a regular file of the user's, read through a handle of its own and only while it
 // is the entry that was looked at. False when it is none, or larger than `limit`.
@@ -152,14 +147,24 @@ void DesktopTraces::holdThumbnails(const HeldFolderPointer &folder)
     FolderListing names;
     if (!folder || !names.read(folder->fd(), FolderListing::Order::AsStored))
         return;
+    // A cache holds many: only their names are read now, and what each is when it is wanted.
     for (int i = 0; i < names.size(); ++i) {
         const char *name = names.at(i);
-        struct statx status;
-        if (!isThumbnailName(name) || !lookUp(folder->fd(), name, &status) || !mayGo(status))
+        const unsigned char type = names.typeAt(i);
+        if (!isThumbnailName(name) || !(type == DT_REG || type == DT_LNK || type == DT_UNKNOWN))
             continue;
         m_thumbnails[QByteArray(name)].append(int(m_traces.size()));
-        m_traces.push_back({folder, QByteArray(name), EntryStatus::of(status, folder->hasStableInodes()), Trace::Thumbnail});
+        m_traces.push_back({folder, QByteArray(name), Trace::Thumbnail});
     }
+}
+
+HeldEntry DesktopTraces::Trace::lookUp() const
+{
+    struct statx status;
+    const HeldEntry entry = HeldEntry::lookUp(folder, name, &status);
+    if (entry.isNull() || !(S_ISLNK(status.stx_mode) || (S_ISREG(status.stx_mode) && status.stx_uid == ::geteuid())))
+        return HeldEntry();
+    return entry;
 }
 
 void DesktopTraces::readList()
@@ -192,7 +197,7 @@ void DesktopTraces::holdRecentDocuments(const HeldFolderPointer &folder)
         if (path.isEmpty())
             continue;
         m_recent[path].append(int(m_traces.size()));
-        m_traces.push_back({folder, name, EntryStatus::of(status, folder->hasStableInodes()), Trace::RecentDocument});
+        m_traces.push_back({folder, name, Trace::RecentDocument});
     }
 }
 

@@ -25,10 +25,12 @@ public:
         enum Kind { Thumbnail, RecentDocument };
         HeldFolderPointer folder;
         QByteArray name;
-        EntryStatus status; // as it was found: a regular file of the user's, or a link
         Kind kind = Thumbnail;
 
         QByteArray path() const { return folder->pathOf(name); }
+        // What is there under its name now, when it may go: a regular file of the user's, or a
+        // link, which goes as a link. Null otherwise.
+        HeldEntry lookUp() const;
     };
 
     // What goes with removed files: traces (indices into traces()), and the paths whose

@@ -260,10 +260,8 @@ void ShredThread::removeTraces()
             continue;
         m_tracesHandled.insert(index);
         const DesktopTraces::Trace &trace = m_traces->traces()[size_t(index)];
-        struct statx status;
-        const HeldEntry entry = HeldEntry::lookUp(trace.folder, trace.name, &status);
-        if (entry.isNull()
-            || !(S_ISLNK(status.stx_mode) || (S_ISREG(status.stx_mode) && status.stx_uid == ::geteuid())))
+        const HeldEntry entry = trace.lookUp();
+        if (entry.isNull())
             continue;
         if (removeHeld(entry, &entry.status, Counting::Record, true))
             ++(trace.kind == DesktopTraces::Trace::Thumbnail ? m_thumbnailsRemoved : m_recentRecordsRemoved);

@@ -78,10 +78,13 @@ void TreeSurvey::countTraces()
 {
     if (!m_traces)
         return;
-    for (const int index : m_found.traces) {
+    for (const int index : qAsConst(m_found.traces)) {
         const DesktopTraces::Trace &trace = m_traces->traces()[size_t(index)];
+        const HeldEntry entry = trace.lookUp();
+        if (entry.isNull())
+            continue;
         ++(trace.kind == DesktopTraces::Trace::Thumbnail ? m_findings.thumbnails : m_findings.recentRecords);
-        m_findings.work += workOf(S_ISREG(trace.status.mode) ? qint64(trace.status.size) : 0);
+        m_findings.work += workOf(entry.status.isFile() ? qint64(entry.status.size) : 0);
     }
     m_findings.recentRecords += m_traces->recordsOf(m_found.listed);
 }
