@@ -41,6 +41,33 @@ QList<QByteArray> encoded(const QStringList &paths)
     return result;
 }
 
+// XDG_CACHE_HOME and XDG_DATA_HOME for as long as it lives.
+class CacheAndDataHomes
+{
+public:
+    CacheAndDataHomes(const QByteArray &cache, const QByteArray &data)
+        : m_cache(qgetenv("XDG_CACHE_HOME"))
+        , m_data(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_CACHE_HOME", cache);
+        qputenv("XDG_DATA_HOME", data);
+    }
+    ~CacheAndDataHomes()
+    {
+        for (const auto &[name, value] : {std::pair<const char *, QByteArray>{"XDG_CACHE_HOME", m_cache},
+                                          {"XDG_DATA_HOME", m_data}}) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+private:
+    QByteArray m_cache;
+    QByteArray m_data;
+};
+
 } // namespace
 
 class TestRemovalFlow : public QObject
@@ -72,6 +99,8 @@ private slots:
     void holdsBackYesForTheUsersOwnFolders();
     void yesBeforeTheCountEnds();
     void removesWhatTheDesktopKeepsOfIt();
+    void saysWhatOfTheDesktopStays_data();
+    void saysWhatOfTheDesktopStays();
 };
 
 // The system lets no thread start for the removal (its limits reached): a failure at once,
@@ -779,26 +808,7 @@ void TestRemovalFlow::removesWhatTheDesktopKeepsOfIt()
     const QByteArray base = QFile::encodeName(dir.path());
     const QByteArray cache = base + "/cache";
     const QByteArray data = base + "/data";
-    struct Environment
-    {
-        Environment(const QByteArray &cache, const QByteArray &data)
-            : oldCache(qgetenv("XDG_CACHE_HOME")), oldData(qgetenv("XDG_DATA_HOME"))
-        {
-            qputenv("XDG_CACHE_HOME", cache);
-            qputenv("XDG_DATA_HOME", data);
-        }
-        ~Environment()
-        {
-            for (const auto &[name, value] : {std::pair<const char *, QByteArray>{"XDG_CACHE_HOME", oldCache},
-                                              {"XDG_DATA_HOME", oldData}}) {
-                if (value.isNull())
-                    qunsetenv(name);
-                else
-                    qputenv(name, value);
-            }
-        }
-        QByteArray oldCache, oldData;
-    } environment(cache, data);
+    const CacheAndDataHomes homes(cache, data);
 
     const QByteArray tree = base + "/pictures";
     for (const QByteArray &folder : {tree + "/sub", cache + "/thumbnails/normal", cache + "/thumbnails/large",
@@ -874,4 +884,55 @@ void TestRemovalFlow::removesWhatTheDesktopKeepsOfIt()
     QCOMPARE(readFile(QFile::decodeName(list)), head + record(kept) + "\n</xbel>\n");
     QCOMPARE(QFileInfo(QFile::decodeName(list)).permissions(),
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+}
+
+void TestRemovalFlow::saysWhatOfTheDesktopStays_data()
+{
+    QTest::addColumn<bool>("damagedList");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outcome");
+
+    // The thumbnail's overwrite fails: the removal fails there, and says so.
+    QTest::newRow("a thumbnail that can't be overwritten") << false << 1 << "Can't remove file ";
+    // A list GTK would not write is not ours to rewrite: it stays, and both boxes say so.
+    QTest::newRow("a damaged list") << true << 0 << "Moving off successful";
+}
+
+void TestRemovalFlow::saysWhatOfTheDesktopStays()
+{
+    QFETCH(bool, damagedList);
+    QFETCH(int, status);
+    QFETCH(QString, outcome);
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    const QByteArray base = QFile::encodeName(dir.path());
+    const CacheAndDataHomes homes(base + "/cache", base + "/data");
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("cache/thumbnails/large"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
+    const QByteArray file = base + "/picture.png";
+    QVERIFY(writeRawFile(file));
+    const QByteArray thumbnail = base + "/cache/thumbnails/large/" + thumbnailName(file);
+    QVERIFY(writeRawFile(thumbnail, "PNG"));
+    const QByteArray list = base + "/data/recently-used.xbel";
+    const QByteArray damaged = "<xbel><bookmark href=\"" + fileUri(file) + "\">";
+    if (damagedList)
+        QVERIFY(writeRawFile(list, damaged));
+    else
+        stub.set("SHRED_STUB_FAIL", "/thumbnails/");
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({file}, QStringLiteral("hint")), status);
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(file)));
+    // A long path is shortened in the text, and whole in the details.
+    QVERIFY2(answerer.seen.last().text.startsWith(outcome), qPrintable(answerer.seen.last().text));
+    if (status != 0)
+        QCOMPARE(answerer.seen.last().details, QFile::decodeName(thumbnail));
+    const QString said = QStringLiteral("The list of recent files %1 is damaged").arg(QFile::decodeName(list));
+    QCOMPARE(answerer.seen.first().informative.contains(said), damagedList);
+    QCOMPARE(answerer.seen.last().informative.contains(said), damagedList);
+    QCOMPARE(QFileInfo::exists(QFile::decodeName(thumbnail)), !damagedList);
+    if (damagedList)
+        QCOMPARE(readFile(QFile::decodeName(list)), damaged);
 }
