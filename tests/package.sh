@@ -18,9 +18,11 @@ fi
 files=$(dpkg-deb -c "$DEB" | awk '{ print $6 }' | sed 's|^\./|/|' | grep -v '/$')
 # Native windows in a Wayland session come with Qt's Wayland plugin, of the Qt it was built with;
 # the entries in GNOME Files' own menu with its Python extensions; overwriting as administrator
-# with pkexec.
-check "recommends the Wayland platform plugin, GNOME Files' Python extensions and pkexec" yes \
-    "$(dpkg-deb -f "$DEB" Recommends Depends | grep -qE '^Recommends: (qtwayland5|qt6-wayland), python3-nautilus, pkexec$' && echo yes || dpkg-deb -f "$DEB" Recommends)"
+# with pkexec; GNOME's look with its platform theme for Qt 5 (for Qt 6 where the release has one).
+check "recommends the Wayland platform plugin, GNOME Files' Python extensions, pkexec and GNOME's look" yes \
+    "$(dpkg-deb -f "$DEB" Recommends Depends |
+        grep -qE '^Recommends: (qtwayland5, python3-nautilus, pkexec, qgnomeplatform-qt5|qt6-wayland, python3-nautilus, pkexec(, qgnomeplatform-qt6)?)$' &&
+        echo yes || dpkg-deb -f "$DEB" Recommends)"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$DEB" > "$SCRATCH/apt.log" 2>&1
 check "apt installs the package" 0 "$?"
@@ -29,6 +31,10 @@ check "every file in place" "" "$(for file in $files; do [ -e "$file" ] || echo 
 # The programs, as a user has them: English, Russian, and without a display.
 unset LC_ALL LC_MESSAGES LANGUAGE DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 LANG=C.UTF-8 run_purgex "purgex --help in English" 0 "$USAGE_EN"$'\n' --help
+# Both on PATH, as the manual page and the README write them.
+check "purgex and elfprobe on PATH" "/usr/bin/purgex -> $PURGEX /usr/bin/elfprobe -> $(dirname "$PURGEX")/elfprobe" \
+    "$(for program in purgex elfprobe; do printf '%s -> %s ' "$(command -v $program)" "$(readlink "$(command -v $program)")"; done | sed 's/ $//')"
+check "purgex --help from PATH" "${USAGE_EN}"$'\n'"x" "$(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 purgex --help < /dev/null; echo x)"
 LANG=ru_RU.UTF-8 run_purgex "purgex --help in Russian" 0 "$USAGE_RU"$'\n' --help
 "$(dirname "$PURGEX")/elfprobe" "$(readlink -f /lib/x86_64-linux-gnu/libc.so.6)"
 check "elfprobe on a shared library" 1 "$?"

@@ -140,6 +140,28 @@ isOurs() {
         cmp -s - "$1"
 }
 
+# Whether the package has put the entry $1 (a path under a data folder) in place for every
+# user, in one of $XDG_DATA_DIRS: a file manager that reads both would show it twice.
+systemWide() {
+    dataDirs=${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
+    while [ -n "$dataDirs" ]; do
+        dataDir=${dataDirs%%:*}
+        case $dataDirs in
+            *:*) dataDirs=${dataDirs#*:} ;;
+            *) dataDirs= ;;
+        esac
+        case $dataDir in
+            /*) ;;
+            *) continue ;;
+        esac
+        if [ -f "$dataDir/$1" ] &&
+            grep -qxF -e "$entryMark" -e "# $Command's entries in GNOME Files' own context menu. Added by \`$Command --configure\` or the" "$dataDir/$1" 2>/dev/null; then
+            return 0
+        fi
+    done
+    return 1
+}
+
 # Puts the text $3 (and a line feed) into the file $1 with mode $2, written beside it and
 # renamed into place. A file with the same content and mode is left alone, and so is one
 # that is not ours. result: added, present or failed.
@@ -695,7 +717,12 @@ if have nautilus; then
             rm -f "$script" && renamed=yes
         fi
     done
-    if [ "$NautilusPython" = yes ]; then
+    if [ "$NautilusPython" = yes ] && systemWide "nautilus-python/extensions/$Command-menu.py"; then
+        # The package's extension serves every user: the user's own copy goes.
+        dropEntry "$extension" "$(nautilusExtension)"
+        [ "$result" = failed ] || result=present
+        report Nautilus
+    elif [ "$NautilusPython" = yes ]; then
         putEntry "$extension" 644 "$(nautilusExtension)"
         [ -n "$renamed" ] && [ "$result" != failed ] && result=added
         report Nautilus quit
@@ -722,7 +749,16 @@ if have nautilus; then
     fi
 fi
 
-if have nemo; then
+if have nemo && systemWide "nemo/actions/$Command.nemo_action"; then
+    # The package's actions serve every user: the user's own copies go.
+    dropEntries "$dataHome/nemo/actions/$Command.nemo_action" "$(nemoAction)" \
+        "$dataHome/nemo/actions/$Command-trash.nemo_action" "$(nemoTrashAction)" \
+        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" "$(nemoEmptyTrashAction)" \
+        "$dataHome/nemo/actions/$Command-wipe-free-space.nemo_action" "$(nemoWipeAction)" \
+        "$dataHome/nemo/actions/$Command-wipe-free-space-here.nemo_action" "$(nemoWipeHereAction)"
+    [ "$result" = failed ] || result=present
+    report Nemo
+elif have nemo; then
     putEntries "$dataHome/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)" \
         "$dataHome/nemo/actions/$Command-trash.nemo_action" 644 "$(nemoTrashAction)" \
         "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" 644 "$(nemoEmptyTrashAction)" \

@@ -61,7 +61,8 @@ configure() {
     [ -z "${NAUTILUS_PYTHON:-}" ] || prefix="${prefix}NautilusPython=yes "
     prefix="${prefix}Action=$action $MESSAGES"
     (cd "$HOME_DIR.cwd" && env -i HOME="$HOME_DIR" PATH="$bin:$TOOLS" TMPDIR="$SCRATCH" XDG_CONFIG_DIRS="$SCRATCH/xdg" \
-        ${KDE4_SERVICES+KDE4_SERVICES="$KDE4_SERVICES"} ${XDG_DATA_HOME+XDG_DATA_HOME="$XDG_DATA_HOME"} "$DASH" -c "$prefix$(cat "$SCRIPT")") > "$SCRATCH/out" 2>&1
+        ${KDE4_SERVICES+KDE4_SERVICES="$KDE4_SERVICES"} ${XDG_DATA_HOME+XDG_DATA_HOME="$XDG_DATA_HOME"} \
+        ${XDG_DATA_DIRS+XDG_DATA_DIRS="$XDG_DATA_DIRS"} "$DASH" -c "$prefix$(cat "$SCRIPT")") > "$SCRATCH/out" 2>&1
     STATUS=$?
 }
 
@@ -467,6 +468,26 @@ for file in kio/servicemenus/purgex.desktop kio/servicemenus/purgex-wipe-free-sp
     check "generate: $file as for a Russian user" "$(cat "$(data "$file")")" "$(cat "$SCRATCH/system/$file")"
     check "generate: $file mode" 644 "$(mode "$SCRATCH/system/$file")"
 done
+
+# With the package's entries in a system data folder, GNOME Files and Nemo, which show those
+# and the user's side by side, get none of the user's: a copy made before goes, and nothing
+# else of the user's changes.
+fresh_home
+NAUTILUS_PYTHON=yes configure "nautilus nemo"
+check "before the package: the user's extension" yes "$([ -f "$(data nautilus-python/extensions/purgex-menu.py)" ] && echo yes)"
+mkdir -p "$(data nemo/actions)"
+echo "[Nemo Action]" > "$(data nemo/actions/mine.nemo_action)"
+XDG_DATA_DIRS="/nowhere:relative:$SCRATCH/system" NAUTILUS_PYTHON=yes configure "nautilus nemo"
+check "with the package's: output" "Secure remove is already in Nautilus
+Secure remove is already in Nemo
+Securely empty Trash is already in the application menu
+Securely wipe free space is already in the application menu" "$(out)"
+check "with the package's: none of the user's left" "mine.nemo_action" \
+    "$(ls -A "$(data nemo/actions)" "$(data nautilus-python/extensions)" 2> /dev/null | grep -v ':$' | xargs)"
+fresh_home
+XDG_DATA_DIRS="$SCRATCH/system" NAUTILUS_PYTHON=yes configure "nautilus nemo"
+check "with the package's, on a fresh home: nothing of GNOME Files' or Nemo's" "" \
+    "$(ls -A "$(data nemo)" "$(data nautilus-python)" 2> /dev/null)"
 
 # The real purgex hands its script to sh: with a recording sh, exactly "-c" and the command.
 mkdir -p "$SCRATCH/recording"
