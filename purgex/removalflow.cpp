@@ -14,6 +14,7 @@
 #include "walkrules.h"
 #include "workguard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QMessageBox>
@@ -143,6 +144,10 @@ void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format,
     box.setTextFormat(format);
     setInformativeText(box, more);
     box.setDetailedText(details);
+    // Keys go to OK whatever order the desktop puts the buttons in: Return closes the box, and
+    // never only opens its details.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setFocus();
     box.exec();
 }
 

@@ -50,7 +50,8 @@ void BoxAnswerer::answer()
     seen.append({box->windowTitle(), box->text(), box->informativeText(), box->detailedText(), box->textFormat(),
                  box->button(QMessageBox::No)
                      && static_cast<QAbstractButton *>(box->defaultButton()) == box->button(QMessageBox::No),
-                 m_heldBack, yes ? yes->text() : QString(), informativeFormat(box)});
+                 m_heldBack, yes ? yes->text() : QString(), informativeFormat(box),
+                 qobject_cast<QAbstractButton *>(focus) ? static_cast<QAbstractButton *>(focus)->text() : QString()});
     m_heldBack.clear();
     if (seen.size() == 1 && whileAsked)
         whileAsked();

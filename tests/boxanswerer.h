@@ -23,6 +23,7 @@ struct SeenBox
     QString yesHeldBack; // what Yes read while it was disabled; empty if it never was
     QString yesText;     // what it read when the box was answered
     Qt::TextFormat informativeFormat;
+    QString focused; // the text of the button that keys go to
 };
 
 // Answers every message box that comes up: the first with `firstAnswer` ("yes", "no",

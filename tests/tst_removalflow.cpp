@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProcess>
+#include <QDialogButtonBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -101,6 +103,8 @@ private slots:
     void removesWhatTheDesktopKeepsOfIt();
     void saysWhatOfTheDesktopStays_data();
     void saysWhatOfTheDesktopStays();
+    void keysGoToTheDefaultButton_data();
+    void keysGoToTheDefaultButton();
 };
 
 // The system lets no thread start for the removal (its limits reached): a failure at once,
@@ -935,4 +939,70 @@ void TestRemovalFlow::saysWhatOfTheDesktopStays()
     QCOMPARE(QFileInfo::exists(QFile::decodeName(thumbnail)), !damagedList);
     if (damagedList)
         QCOMPARE(readFile(QFile::decodeName(list)), damaged);
+}
+
+void TestRemovalFlow::keysGoToTheDefaultButton_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("Windows") << int(QDialogButtonBox::WinLayout);
+    QTest::newRow("KDE") << int(QDialogButtonBox::KdeLayout);
+    QTest::newRow("GNOME") << int(QDialogButtonBox::GnomeLayout);
+    QTest::newRow("macOS") << int(QDialogButtonBox::MacLayout);
+}
+
+// Whatever order the desktop puts the buttons in, a box with details starts with its keys on its
+// default button: Return declines the question and closes the outcome, and never only opens
+// the details.
+void TestRemovalFlow::keysGoToTheDefaultButton()
+{
+    QFETCH(int, layout);
+    class ButtonOrder : public QProxyStyle
+    {
+    public:
+        explicit ButtonOrder(int layout)
+            : m_layout(layout)
+        {
+        }
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            return hint == SH_DialogButtonLayout ? m_layout : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+
+    private:
+        int m_layout;
+    };
+    const QString styleName = QApplication::style()->objectName();
+    QApplication::setStyle(new ButtonOrder(layout));
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    stub.set("SHRED_STUB_FAIL", "leaf");
+    const QStringList paths{dir.filePath(QStringLiteral("a")), dir.filePath(QStringLiteral("t"))};
+    writeFile(paths.first());
+    // A failure this deep down has its whole path in the details.
+    QVERIFY(makeDeepTree(paths.last(), 300, "leaf"));
+    QList<SeenBox> seen;
+    int declined = -1;
+    int failed = -1;
+    {
+        BoxAnswerer answerer(QStringLiteral("return"));
+        declined = runRemoval(encoded(paths), QStringLiteral("hint"));
+        seen += answerer.seen;
+    }
+    {
+        BoxAnswerer answerer(QStringLiteral("yes"));
+        failed = runRemoval(encoded(paths), QStringLiteral("hint"));
+        seen += answerer.seen;
+    }
+    QApplication::setStyle(styleName);
+
+    QCOMPARE(declined, 0);
+    QCOMPARE(failed, 1);
+    QCOMPARE(seen.size(), 3);
+    QVERIFY(!seen.at(0).details.isEmpty());
+    QCOMPARE(seen.at(0).focused, QStringLiteral("&No"));
+    QVERIFY(seen.at(2).text.startsWith(QStringLiteral("Can't remove file")));
+    QVERIFY(!seen.at(2).details.isEmpty());
+    QCOMPARE(seen.at(2).focused, QStringLiteral("OK"));
 }
