@@ -94,7 +94,7 @@ for entry in /usr/share/kio/servicemenus/purgex-wipe-free-space.desktop \
         /usr/share/file-manager/actions/purgex-wipe-free-space.desktop "$wipe_launcher"; do
     check "$entry: wipes free space" 1 "$(grep -c "^Exec=$PURGEX --wipe-free-space" "$entry")"
     check "$entry: labels" "Name=Securely wipe free space
-Name[de]=Freien Speicher sicher löschen
+Name[de]=Freien Speicherplatz sicher löschen
 Name[es]=Borrar el espacio libre de forma segura
 Name[fr]=Effacer l’espace libre de façon sûre
 Name[ru]=Безопасно стереть свободное место

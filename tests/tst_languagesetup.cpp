@@ -1,5 +1,6 @@
 // The language code for a locale, and installing catalogues from disk.
 #include "languagesetup.h"
+#include "paths.h"
 
 #include "testsupport.h"
 
@@ -23,6 +24,8 @@ private slots:
     void englishCataloguePolishesWording();
     void installedQtCatalogueTranslatesButtons_data();
     void installedQtCatalogueTranslatesButtons();
+    void sizesInTheUsersLanguage_data();
+    void sizesInTheUsersLanguage();
 
 private:
     static QString fileText() { return QCoreApplication::translate("ShredThread", "Can't remove file %1"); }
@@ -117,6 +120,41 @@ void TestLanguageSetup::installedQtCatalogueTranslatesButtons()
     QFETCH(QString, yes);
     ::installTranslation(QStringLiteral(STAGE_DIR "/share/qt/translations/qt_%1.qm"), code);
     QCOMPARE(buttonText(), yes);
+}
+
+void TestLanguageSetup::sizesInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("ru 1") << "ru_RU" << qint64(1) << QString::fromUtf8("1 байт");
+    QTest::newRow("ru 2") << "ru_RU" << qint64(2) << QString::fromUtf8("2 байта");
+    QTest::newRow("ru 27") << "ru_RU" << qint64(27) << QString::fromUtf8("27 байт");
+    QTest::newRow("ru 21") << "ru_RU" << qint64(21) << QString::fromUtf8("21 байт");
+    QTest::newRow("ru 0") << "ru_RU" << qint64(0) << QString::fromUtf8("0 байт");
+    QTest::newRow("uk 3") << "uk_UA" << qint64(3) << QString::fromUtf8("3 байти");
+    QTest::newRow("uk 11") << "uk_UA" << qint64(11) << QString::fromUtf8("11 байтів");
+    QTest::newRow("de 1") << "de_DE" << qint64(1) << "1 Byte";
+    QTest::newRow("de 27") << "de_DE" << qint64(27) << "27 Byte";
+    QTest::newRow("de 2300") << "de_DE" << qint64(2300) << "2,3 kB";
+    QTest::newRow("en 1") << "en_GB" << qint64(1) << "1 byte";
+    QTest::newRow("en 999") << "en_GB" << qint64(999) << "999 bytes";
+}
+
+// Sizes as the user's language says them, with its plural forms: Qt's own word for bytes has
+// none.
+void TestLanguageSetup::sizesInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, expected);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    ::installTranslation(QStringLiteral(QM_DIR "/purgex_%1.qm"), locale.left(2));
+    const QString shown = displaySize(bytes);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, expected);
 }
 
 QTEST_GUILESS_MAIN(TestLanguageSetup)

@@ -42,7 +42,7 @@ void TestMenuConfig::commandText_data()
                                             "Failed='%1 could not be changed in %2' EmptyLabelLocal='Securely empty Trash' "
                                             "EmptyLabels='de=Papierkorb sicher leeren' ApplicationMenu='the application menu' "
                                             "WipeLabelLocal='Securely wipe free space' "
-                                            "WipeLabels='de=Freien Speicher sicher l\u00f6schen' ");
+                                            "WipeLabels='de=Freien Speicherplatz sicher l\u00f6schen' ");
     const QString labels = QStringLiteral("LabelLocal='Secure remove' Labels='de=Sicher l\u00f6schen' ");
     QTest::newRow("ru") << "ru" << false
                         << "Command=purgex LabelEn=\"Secure remove\" LabelRu='Secure remove' " + labels + "Action=configure "
@@ -66,7 +66,7 @@ void TestMenuConfig::commandText()
     const QString script = QStringLiteral("#! /bin/sh\necho\n");
     const MenuAction action = unconfigure ? MenuAction::Unconfigure : MenuAction::Configure;
     const MenuLabels labels{QString::fromUtf8("de=Sicher l\xc3\xb6schen"), QStringLiteral("de=Papierkorb sicher leeren"),
-                            QString::fromUtf8("de=Freien Speicher sicher l\xc3\xb6schen")};
+                            QString::fromUtf8("de=Freien Speicherplatz sicher l\xc3\xb6schen")};
     const bool python = prefix.endsWith(QLatin1String("NautilusPython=yes "));
     QCOMPARE(configureCommand(code, script, action, labels, python), prefix + script);
     QCOMPARE(configureCommand(code, QString(), action, labels, python), prefix);

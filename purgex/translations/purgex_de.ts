@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
-        <translation>Es ist eine Überlagerung (%1): Sein freier Speicher ist der der Dateisysteme darunter.</translation>
+        <translation>Es ist eine Überlagerung (%1): Sein freier Speicherplatz ist der der Dateisysteme darunter.</translation>
     </message>
     <message>
         <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>There is no file system here whose free space you may overwrite.</source>
-        <translation>Hier gibt es kein Dateisystem, dessen freien Speicher Sie überschreiben dürfen.</translation>
+        <translation>Hier gibt es kein Dateisystem, dessen freien Speicherplatz Sie überschreiben dürfen.</translation>
     </message>
     <message>
         <source>%1: %2 free (%3, %4)</source>
@@ -373,15 +373,15 @@
     </message>
     <message>
         <source>Which file system&apos;s free space should be overwritten?</source>
-        <translation>Wessen Dateisystems freier Speicher soll überschrieben werden?</translation>
+        <translation>Wessen Dateisystems freier Speicherplatz soll überschrieben werden?</translation>
     </message>
     <message>
         <source>Overwrite the free space of %1?</source>
-        <translation>Den freien Speicher von %1 überschreiben?</translation>
+        <translation>Den freien Speicherplatz von %1 überschreiben?</translation>
     </message>
     <message>
         <source>%1 on %2 (%3): %4 free will be overwritten.</source>
-        <translation>%1 auf %2 (%3): %4 freier Speicher wird überschrieben.</translation>
+        <translation>%1 auf %2 (%3): %4 freier Speicherplatz wird überschrieben.</translation>
     </message>
     <message>
         <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
@@ -409,11 +409,11 @@
     </message>
     <message>
         <source>The free space of %1 is not overwritten: %2</source>
-        <translation>Der freie Speicher von %1 wird nicht überschrieben: %2</translation>
+        <translation>Der freie Speicherplatz von %1 wird nicht überschrieben: %2</translation>
     </message>
     <message>
         <source>Securely wipe free space</source>
-        <translation>Freien Speicher sicher löschen</translation>
+        <translation>Freien Speicherplatz sicher löschen</translation>
     </message>
     <message>
         <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Overwrite the free space that only the administrator can reach</source>
-        <translation>Den freien Speicher überschreiben, den nur der Administrator erreicht</translation>
+        <translation>Den freien Speicherplatz überschreiben, den nur der Administrator erreicht</translation>
     </message>
     <message>
         <source>Authentication is required to overwrite the free space of a file system as administrator</source>
-        <translation>Zum Überschreiben des freien Speichers eines Dateisystems als Administrator ist eine Authentifizierung nötig</translation>
+        <translation>Zum Überschreiben des freien Speicherplatzes eines Dateisystems als Administrator ist eine Authentifizierung nötig</translation>
     </message>
     <message>
         <source>The list of recent files %1 could not be read: it was left as it is.</source>
@@ -547,6 +547,13 @@
     <message>
         <source>%1 from %2</source>
         <translation>%1 aus %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln Byte</numerusform>
+            <numerusform>%Ln Byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -790,7 +797,7 @@
     <name>WipeDialog</name>
     <message>
         <source>Wipe free space</source>
-        <translation>Freien Speicher sicher löschen</translation>
+        <translation>Freien Speicherplatz sicher löschen</translation>
     </message>
     <message>
         <source>Overwriting progress</source>
@@ -798,7 +805,7 @@
     </message>
     <message>
         <source>How much of the free space has been overwritten</source>
-        <translation>Wie viel des freien Speichers überschrieben ist</translation>
+        <translation>Wie viel des freien Speicherplatzes überschrieben ist</translation>
     </message>
     <message>
         <source>Overwritten</source>
@@ -810,7 +817,7 @@
     </message>
     <message>
         <source>Giving the space back...</source>
-        <translation>Speicher wird freigegeben …</translation>
+        <translation>Speicherplatz wird freigegeben …</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -818,7 +825,7 @@
     </message>
     <message>
         <source>Stops overwriting and gives the space back at once</source>
-        <translation>Hört mit dem Überschreiben auf und gibt den Speicher sofort frei</translation>
+        <translation>Hört mit dem Überschreiben auf und gibt den Speicherplatz sofort frei</translation>
     </message>
     <message>
         <source>%1 of %2 overwritten</source>

@@ -564,6 +564,14 @@
         <source>%1 from %2</source>
         <translation>%1 з %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln байт</numerusform>
+            <numerusform>%Ln байти</numerusform>
+            <numerusform>%Ln байтів</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>
