@@ -80,6 +80,13 @@ int run(int argc, char *argv[])
     // The file system to fill is named after its option.
     if (argc == 3 && std::strcmp(argv[1], "--wipe-free-space") == 0)
         return runWipeFreeSpace(QByteArray(argv[2]), hasScreen());
+    // A file manager's selection, the paths after the option.
+    if (argc >= 3 && std::strcmp(argv[1], "--selection") == 0) {
+        QList<QByteArray> paths;
+        for (int i = 2; i < argc; ++i)
+            paths.append(QByteArray(argv[i]));
+        return runSelectionRemoval(paths, hint, hasScreen());
+    }
     // Options only as the one and only argument; with several, every argument is a path.
     if (argc == 2) {
         const QString argument = QString::fromLocal8Bit(argv[1]);

@@ -77,7 +77,10 @@ ThunarEntry thunarEntry(const QString &label, const QString &programPath)
     ThunarEntry entry;
     entry.uniqueId = QStringLiteral("harbinox-purgex");
     entry.name = label;
-    entry.command = programPath + QStringLiteral(" %F");
+    // Thunar offers the entry on its folder's background too, for the folder shown, and starts
+    // it there: purgex takes the selection as such, and a lone folder that is the current one
+    // as no choice.
+    entry.command = programPath + QStringLiteral(" --selection %F");
     const QString flags = QStringLiteral("<description></description><patterns>*</patterns><directories/><audio-files/>"
                                          "<image-files/><other-files/><text-files/><video-files/></action>");
     entry.element = QStringLiteral("<action><icon></icon><name>") + label.toHtmlEscaped() + QStringLiteral("</name><unique-id>")

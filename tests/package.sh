@@ -46,10 +46,11 @@ check "elfprobe on a text file" 0 "$?"
 # those of the Trash: on its items by URI, on its background, and the one launcher, which
 # empties it.
 service=/usr/share/kio/servicemenus/purgex.desktop
+several=/usr/share/kio/servicemenus/purgex-several.desktop
 nemo=/usr/share/nemo/actions/purgex.nemo_action
 action=/usr/share/file-manager/actions/purgex.desktop
-for entry in "$service" "$nemo" "$action"; do
-    check "$entry: runs purgex with the selection" "Exec=$PURGEX %F" "$(grep '^Exec=' "$entry")"
+for entry in "$service" "$several" "$nemo" "$action"; do
+    check "$entry: runs purgex with the selection" "Exec=$PURGEX %F" "$(grep '^Exec=' "$entry" | sort -u)"
     check "$entry: labels" "Name=Secure remove
 Name[de]=Sicher löschen
 Name[es]=Borrado seguro
@@ -57,18 +58,24 @@ Name[fr]=Suppression sécurisée
 Name[ru]=Безопасное удаление
 Name[uk]=Безпечне вилучення" "$(grep '^Name' "$entry")"
 done
-check "$service: a service menu for local files and folders" \
-    "Type=Service MimeType=all/all; X-KDE-Protocols=file Actions=purgex;" \
-    "$(grep -E '^(Type|MimeType|X-KDE-Protocols|Actions)=' "$service" | paste -sd ' ')"
+# Dolphin offers service menus on its view's background for the folder shown, as for that
+# folder selected: one file, or two or more items, never one folder alone.
+check "$service: a service menu for one local file" \
+    "Type=Service MimeType=all/allfiles; X-KDE-MaxNumberOfUrls=1 X-KDE-Protocols=file Actions=purgex;" \
+    "$(grep -E '^(Type|MimeType|X-KDE-[A-Za-z]+|Actions)=' "$service" | paste -sd ' ')"
+check "$several: and for two or more local items" \
+    "Type=Service MimeType=all/all; X-KDE-MinNumberOfUrls=2 X-KDE-Protocols=file Actions=purgex;" \
+    "$(grep -E '^(Type|MimeType|X-KDE-[A-Za-z]+|Actions)=' "$several" | paste -sd ' ')"
 check "$nemo: for any selection" "Selection=notnone Extensions=any;" \
     "$(grep -E '^(Selection|Extensions)=' "$nemo" | paste -sd ' ')"
-check "$action: an action for every type of local file" "Type=Action Profiles=purgex; MimeTypes=all/all; Schemes=file;" \
-    "$(grep -E '^(Type|Profiles|MimeTypes|Schemes)=' "$action" | paste -sd ' ')"
+check "$action: an action for one local file, or two or more local items" \
+    "Type=Action Profiles=purgex;purgex-several; MimeTypes=all/allfiles; SelectionCount==1 Schemes=file; MimeTypes=all/all; SelectionCount=>1 Schemes=file;" \
+    "$(grep -E '^(Type|Profiles|MimeTypes|SelectionCount|Schemes)=' "$action" | paste -sd ' ')"
 # desktop-file-validate knows application launchers only: the errors it has for these name
 # lines that service menus and file-manager actions are made of, and nothing else.
-problems=$(desktop-file-validate "$service" "$action" 2>&1 |
+problems=$(desktop-file-validate "$service" "$several" "$action" 2>&1 |
     grep -v 'required key "Name" in group "Desktop Entry"' | grep -v 'key "Actions" is present in group "Desktop Entry"' |
-    grep -v 'key "MimeType" is present in group "Desktop Entry"' | grep -v 'contains value "all/all"' |
+    grep -v 'key "MimeType" is present in group "Desktop Entry"' | grep -Ev 'contains value "all/all(files)?"' |
     grep -v 'value "Action" for key "Type"' | grep -v 'file contains key "Profiles"' |
     grep -v 'key "TryExec" is present in group "Desktop Entry", but the type is')
 check "desktop-file-validate" "" "$problems"

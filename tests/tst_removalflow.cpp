@@ -105,6 +105,8 @@ private slots:
     void saysWhatOfTheDesktopStays();
     void keysGoToTheDefaultButton_data();
     void keysGoToTheDefaultButton();
+    void takesTheFolderShownAsNoChoice_data();
+    void takesTheFolderShownAsNoChoice();
 };
 
 // The system lets no thread start for the removal (its limits reached): a failure at once,
@@ -1005,4 +1007,41 @@ void TestRemovalFlow::keysGoToTheDefaultButton()
     QVERIFY(seen.at(2).text.startsWith(QStringLiteral("Can't remove file")));
     QVERIFY(!seen.at(2).details.isEmpty());
     QCOMPARE(seen.at(2).focused, QStringLiteral("OK"));
+}
+
+void TestRemovalFlow::takesTheFolderShownAsNoChoice_data()
+{
+    QTest::addColumn<QString>("chosen"); // in the temporary folder, which is the current one
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("first"); // the first box's text; %1: the temporary folder
+
+    QTest::newRow("the folder shown") << "." << 1
+                                      << "Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it "
+                                         "securely, select it in the folder that holds it.";
+    QTest::newRow("a folder in it") << "inner" << 0 << "Are you shure to delete folder %1/inner\n1 file(s) in 1 folder(s), 4 bytes";
+}
+
+// A file manager's selection, from one that starts its background's entries in the folder it
+// shows (Thunar): that folder alone is nobody's choice, and stays; what is chosen in it goes.
+void TestRemovalFlow::takesTheFolderShownAsNoChoice()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, status);
+    QFETCH(QString, first);
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("inner")));
+    writeFile(dir.filePath(QStringLiteral("inner/file")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    const int result = runSelectionRemoval({QFile::encodeName(QDir(dir.path()).absoluteFilePath(chosen))}, QStringLiteral("hint"));
+    QDir::setCurrent(before);
+
+    QCOMPARE(result, status);
+    QVERIFY(!answerer.seen.isEmpty());
+    QCOMPARE(answerer.seen.first().text, first.arg(dir.path()));
+    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("inner/file"))), status != 0);
+    QVERIFY(QFileInfo::exists(dir.path()));
 }

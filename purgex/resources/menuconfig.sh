@@ -223,13 +223,22 @@ dropEntries() {
 }
 
 # A KIO service menu (Dolphin, Konqueror; KDE Frameworks 5.85 and later). Only for local files:
-# for any other item KIO would hand over a temporary copy, and the original would stay.
+# for any other item KIO would hand over a temporary copy, and the original would stay. Dolphin
+# offers service menus on its view's background too, for the folder shown, just as for that
+# folder selected: so one folder alone gets no entry, and the background never one that removes
+# the folder. One file is offered, and any two or more items.
 serviceMenu() {
     echo "[Desktop Entry]"
     echo "Type=Service"
     echo "$entryMark"
     echo "TryExec=$programPath"
-    echo "MimeType=all/all;"
+    if [ "$1" = several ]; then
+        echo "MimeType=all/all;"
+        echo "X-KDE-MinNumberOfUrls=2"
+    else
+        echo "MimeType=all/allfiles;"
+        echo "X-KDE-MaxNumberOfUrls=1"
+    fi
     echo "X-KDE-Protocols=file"
     echo "Actions=$Command;"
     echo ""
@@ -360,6 +369,26 @@ fileManagerAction() {
     echo "$entryMark"
     echo "TryExec=$programPath"
     ${4:-fileActionHeader}
+    if [ -z "$1$2$3$4$5$6" ]; then
+        # PCManFM-Qt offers the entries for items on its view's background too, for the folder
+        # shown, just as for that folder selected: so one folder alone gets no entry, and the
+        # background never one that removes the folder. One file is offered, and any two or
+        # more items.
+        echo "Profiles=$Command;$Command-several;"
+        echo ""
+        echo "[X-Action-Profile $Command]"
+        echo "Exec=$programPath %F"
+        echo "MimeTypes=all/allfiles;"
+        echo "SelectionCount==1"
+        echo "Schemes=file;"
+        echo ""
+        echo "[X-Action-Profile $Command-several]"
+        echo "Exec=$programPath %F"
+        echo "MimeTypes=all/all;"
+        echo "SelectionCount=>1"
+        echo "Schemes=file;"
+        return
+    fi
     echo "Profiles=$Command${1:-};"
     echo ""
     echo "[X-Action-Profile $Command${1:-}]"
@@ -624,6 +653,7 @@ EXTENSION
 # The system-wide menu files, for the package: from the same templates as the user's.
 if [ "$Action" = generate ]; then
     putEntry "$Target/kio/servicemenus/$Command.desktop" 644 "$(serviceMenu)" &&
+        putEntry "$Target/kio/servicemenus/$Command-several.desktop" 644 "$(serviceMenu several)" &&
         putEntry "$Target/kio/servicemenus/$Command-wipe-free-space.desktop" 644 "$(wipeServiceMenu)" &&
         putEntry "$Target/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)" &&
         putEntry "$Target/nemo/actions/$Command-trash.nemo_action" 644 "$(nemoTrashAction)" &&
@@ -643,6 +673,7 @@ fi
 # purgex holds its lock while the script runs: two runs at once can't add an entry twice.
 if [ "$Action" = unconfigure ]; then
     dropEntries "$dataHome/kio/servicemenus/$Command.desktop" "$(serviceMenu)" \
+        "$dataHome/kio/servicemenus/$Command-several.desktop" "$(serviceMenu several)" \
         "$dataHome/kio/servicemenus/$Command-wipe-free-space.desktop" "$(wipeServiceMenu)"
     report Dolphin
     if kde4Entry=$(kde4ServiceMenuFile); then
@@ -688,6 +719,7 @@ fi
 # Dolphin and Konqueror: a KIO service menu, which must be executable.
 if have dolphin || have konqueror; then
     putEntries "$dataHome/kio/servicemenus/$Command.desktop" 755 "$(serviceMenu)" \
+        "$dataHome/kio/servicemenus/$Command-several.desktop" 755 "$(serviceMenu several)" \
         "$dataHome/kio/servicemenus/$Command-wipe-free-space.desktop" 755 "$(wipeServiceMenu)"
     report Dolphin
 fi

@@ -555,6 +555,10 @@
             <numerusform>%Ln Byte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Nichts wurde gelöscht: %1 ist der angezeigte Ordner, keiner, der darin gewählt wurde. Um ihn sicher zu löschen, wählen Sie ihn in dem Ordner aus, der ihn enthält.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -555,6 +555,10 @@
             <numerusform>%Ln bytes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

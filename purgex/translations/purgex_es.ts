@@ -555,6 +555,10 @@
             <numerusform>%Ln bytes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>No se ha eliminado nada: %1 es la carpeta mostrada, no una elegida en ella. Para eliminarla de forma segura, selecciónela en la carpeta que la contiene.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

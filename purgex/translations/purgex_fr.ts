@@ -555,6 +555,10 @@
             <numerusform>%Ln octets</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Rien n&apos;a été supprimé : %1 est le dossier affiché, et non un élément choisi dedans. Pour le supprimer de façon sécurisée, sélectionnez-le dans le dossier qui le contient.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

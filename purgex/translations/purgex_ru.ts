@@ -572,6 +572,10 @@
             <numerusform>%Ln байт</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Ничего не удалено: %1 — это показанная папка, а не выбранный в ней элемент. Чтобы безопасно удалить её, выберите её в папке, которая её содержит.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

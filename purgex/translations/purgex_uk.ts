@@ -572,6 +572,10 @@
             <numerusform>%Ln байтів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Нічого не видалено: %1 — це показана тека, а не вибраний у ній елемент. Щоб безпечно видалити її, виберіть її в теці, що її містить.</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -12,12 +12,18 @@
 # their records. *-empty-trash (Nemo, Caja, PCManFM-Qt): the same, with "Securely empty Trash"
 # from the menu of the Trash's background (nothing selected). *-wipe (Nemo, Caja): "Securely wipe
 # free space" from the menu of the folder's background: purgex asks about the folder's file
-# system, answered No, nothing written.
-#   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, nemo, nemo-trash,
-#                                       nemo-empty-trash, nemo-wipe, caja, caja-trash,
+# system, answered No, nothing written. *-background (Dolphin, Thunar): the menu of the folder's
+# background, with nothing selected, never removes the folder shown: Dolphin's has no "Secure
+# remove" (nor PCManFM-Qt's or Caja's); Thunar's has (it offers folders' entries there for the
+# folder shown), and purgex, started in that folder with it alone, removes nothing and says so.
+# *-one (Dolphin, PCManFM-Qt): one file alone gets the entry too.
+#   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, thunar-background, nemo,
+#                                       nemo-trash, nemo-empty-trash, nemo-wipe, caja, caja-trash,
 #                                       caja-empty-trash, caja-wipe, nautilus, nautilus-trash,
 #                                       nautilus-empty-trash, nautilus-remote, dolphin,
-#                                       dolphin-archive, pcmanfm-qt, pcmanfm-qt-trash or
+#                                       dolphin-archive, dolphin-background, dolphin-one,
+#                                       pcmanfm-qt, pcmanfm-qt-one, pcmanfm-qt-background,
+#                                       caja-background, pcmanfm-qt-trash or
 #                                       pcmanfm-qt-empty-trash)
 PURGEX=$1
 BUILD=$2
@@ -36,6 +42,8 @@ label="Secure remove"
 question=Confirmation
 arguments=()
 archive=false
+background=false
+one=false
 trash=false
 wipe=false
 answer_key=Escape   # No, in every language
@@ -87,6 +95,28 @@ case $NAME in
         drive=(--absent nautilus "table:GtkGridView|Content View" "$label" Properties)
         ;;
     dolphin) program=dolphin drive=(--ocr dolphin "$label") ;;
+    # Dolphin's background offers no entry that removes: not one for the folder shown.
+    dolphin-background)
+        program=dolphin background=true
+        drive=(--background --ocr-absent dolphin "$label" Properties "$SCRATCH/menu.png")
+        ;;
+    # One file alone: Dolphin and PCManFM-Qt offer the entry for one file, as for several items.
+    dolphin-one) program=dolphin one=true drive=(--ocr dolphin "$label") ;;
+    pcmanfm-qt-one) program=pcmanfm-qt one=true drive=(--ocr pcmanfm-qt "$label") ;;
+    pcmanfm-qt-background)
+        program=pcmanfm-qt background=true
+        drive=(--background --ocr-absent pcmanfm-qt "$label" Properties "$SCRATCH/menu.png")
+        ;;
+    caja-background)
+        program=caja arguments=(--no-desktop) background=true
+        drive=(--background --absent caja "layered pane" "$label" "Properties")
+        ;;
+    # Thunar's does, as for any folder, and starts it in the folder shown: purgex removes
+    # nothing, and says how to remove the folder.
+    thunar-background)
+        program=thunar background=true question="Secure remove" answer_key=Return
+        drive=(--background thunar "directory pane" "$label")
+        ;;
     dolphin-archive)
         program=dolphin archive=true
         drive=(--ocr-absent dolphin "$label" Properties "$SCRATCH/menu.png")
@@ -126,6 +156,7 @@ folder="$HOME/scratch"
 mkdir -p "$folder"
 echo one > "$folder/one.txt"
 echo two > "$folder/two words.txt"
+$one && rm "$folder/two words.txt"
 shown=$folder
 if $trash; then
     shown=trash:///
@@ -150,6 +181,15 @@ check "--configure: status" 0 "$?"
 start_xvfb
 unset QT_QPA_PLATFORM
 
+# The purgex processes of this test's user, in its home: others may run beside it (another
+# test's, or one in a Debian root).
+our_purgex() {
+    local pid
+    for pid in $(pgrep -f "^/opt/harbinox/bin/purgex${1:-}"); do
+        grep -qxz "HOME=$HOME" "/proc/$pid/environ" 2> /dev/null && echo "$pid"
+    done
+}
+
 # In a session bus of its own, with the accessibility bus and its registry up before the
 # file manager starts.
 inside() {
@@ -163,24 +203,25 @@ inside() {
     "$program" "${arguments[@]}" "$shown" > "$SCRATCH/filemanager.log" 2>&1 &
     /usr/bin/python3 "$DRIVER" "${drive[@]}" > "$SCRATCH/driver.log" 2>&1
     echo "$?" > "$SCRATCH/driver.status"
-    if $archive; then
+    if $archive || { $background && [ "$program" != thunar ]; }; then
         # Nothing was chosen: any purgex would have started by now.
         sleep 2
-        pgrep -f '^/opt/harbinox/bin/purgex' > "$SCRATCH/purgex.pids"
+        our_purgex > "$SCRATCH/purgex.pids"
         kill %3 %2 %1 2> /dev/null
         wait
         return
     fi
     for _ in $(seq 100); do
-        pgrep -f '^/opt/harbinox/bin/purgex ' > /dev/null && break
+        [ -n "$(our_purgex ' ')" ] && break
         sleep 0.2
     done
     # Any second one would have started by now.
     sleep 2
-    pgrep -f '^/opt/harbinox/bin/purgex ' > "$SCRATCH/purgex.pids"
+    our_purgex ' ' > "$SCRATCH/purgex.pids"
     pid=$(head -n 1 "$SCRATCH/purgex.pids")
     [ -n "$pid" ] && tr '\0' '\n' < "/proc/$pid/cmdline" > "$SCRATCH/purgex.cmdline"
     [ -n "$pid" ] && stat -c %U "/proc/$pid" > "$SCRATCH/purgex.user"
+    [ -n "$pid" ] && readlink "/proc/$pid/cwd" > "$SCRATCH/purgex.cwd"
     if answer "$question" "$answer_key"; then echo asked > "$SCRATCH/question"; fi
     # After Yes, the outcome box.
     [ "$answer_key" = y ] && sleep 2 && answer "Secure remove" Return
@@ -192,8 +233,8 @@ inside() {
     kill %3 %2 %1 2> /dev/null
     wait
 }
-export -f inside answer wait_window
-export program folder shown archive trash answer_key DRIVER SCRATCH question
+export -f inside our_purgex answer wait_window
+export program folder shown archive background trash answer_key DRIVER SCRATCH question HOME
 
 "${AS_USER[@]}" dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
     > "$SCRATCH/session.log" 2>&1 &
@@ -201,6 +242,25 @@ SESSION_PID=$!
 wait_exit "$SESSION_PID" 180
 SESSION_PID=
 
+if $background && [ "$program" != thunar ]; then
+    check "the menu came up, without the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
+    check "no purgex started" "" "$(cat "$SCRATCH/purgex.pids" 2> /dev/null)"
+    check "both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | paste -sd ' ')"
+    mkdir -p "$BUILD/tests/screenshots" && cp "$SCRATCH/menu.png" "$BUILD/tests/screenshots/$NAME-menu.png" 2> /dev/null
+    [ "$FAILED" -ne 0 ] && { echo "--- driver"; cat "$SCRATCH/driver.log"; }
+    finish
+    exit
+fi
+if $background; then
+    check "driver found and chose the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
+    check "purgex started in the folder shown, with it alone" "$folder --selection $folder" \
+        "$(cat "$SCRATCH/purgex.cwd" 2> /dev/null) $(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | xargs)"
+    check "it said so, and ended" "asked " "$(cat "$SCRATCH/question" 2> /dev/null) $(cat "$SCRATCH/purgex.after" 2> /dev/null)"
+    check "the folder and both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | paste -sd ' ')"
+    [ "$FAILED" -ne 0 ] && { echo "--- driver"; cat "$SCRATCH/driver.log"; echo "--- session"; tail -n 20 "$SCRATCH/session.log"; }
+    finish
+    exit
+fi
 if $archive; then
     check "the menu came up, without the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
     check "no purgex started" "" "$(cat "$SCRATCH/purgex.pids" 2> /dev/null)"
@@ -240,14 +300,22 @@ fi
 if $wipe; then
     check "with the folder shown" "--wipe-free-space
 $folder" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null)"
+elif $one; then
+    check "with the file, as an absolute path" "$folder/one.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null)"
 else
+    # Thunar's, as its selection: it starts its background's entries in the folder shown.
+    [ "$program" = thunar ] && check "as Thunar's selection" "--selection" "$(sed -n 2p "$SCRATCH/purgex.cmdline" 2> /dev/null)"
     check "with both files, as absolute paths" "$folder/one.txt
-$folder/two words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | sort)"
+$folder/two words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | grep -vx -e --selection | sort)"
 fi
 check "it asked" asked "$(cat "$SCRATCH/question" 2> /dev/null)"
 check "as the ordinary user" "$([ "$(id -u)" -eq 0 ] && echo nobody || id -un)" "$(cat "$SCRATCH/purgex.user" 2> /dev/null)"
 check "answered No, it ended" "" "$(cat "$SCRATCH/purgex.after" 2> /dev/null)"
-check "both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | paste -sd ' ')"
+if $one; then
+    check "the file kept" "one" "$(cat "$folder/one.txt")"
+else
+    check "both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | paste -sd ' ')"
+fi
 if [ "$FAILED" -ne 0 ]; then
     echo "--- configure"; cat "$SCRATCH/configure.out"
     echo "--- driver"; cat "$SCRATCH/driver.log"

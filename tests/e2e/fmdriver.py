@@ -7,7 +7,7 @@ ones, whose popup menus are not on it, from a screenshot read by tesseract (--oc
     fmdriver.py [--background] APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL [SUBMENU]
     fmdriver.py [--background] --ocr WINDOW_CLASS LABEL [ABSENT]   (the menu must not have ABSENT)
         (--background: nothing selected, the menu of the view's background)
-    fmdriver.py --ocr-absent WINDOW_CLASS LABEL ANCHOR SCREENSHOT   (the menu must not have LABEL)
+    fmdriver.py [--background] --ocr-absent WINDOW_CLASS LABEL ANCHOR SCREENSHOT   (the menu must not have LABEL)
     fmdriver.py --absent APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL ANCHOR
         (over the accessibility bus: once the menu shows ANCHOR, it must not have LABEL)
 """
@@ -228,10 +228,10 @@ def drive_by_screenshot(window_class, label, select=True, absent=None):
     sys.exit("no menu entry reads %r" % label)
 
 
-def check_absent_by_screenshot(window_class, label, anchor, shot):
+def check_absent_by_screenshot(window_class, label, anchor, shot, select=True):
     """Opens the menu and reads it once `anchor`, an entry it always has, shows: exits 0 when
     no entry reads `label`. The last screenshot is kept as `shot`."""
-    open_menu_by_screenshot(window_class)
+    open_menu_by_screenshot(window_class, select)
     with tempfile.TemporaryDirectory() as folder:
         for _ in range(10):
             time.sleep(1)
@@ -253,7 +253,7 @@ if __name__ == "__main__":
     if arguments[0] == "--ocr":
         drive_by_screenshot(arguments[1], arguments[2], select, *arguments[3:4])
     elif arguments[0] == "--ocr-absent":
-        check_absent_by_screenshot(*arguments[1:5])
+        check_absent_by_screenshot(*arguments[1:5], select=select)
     elif arguments[0] == "--absent":
         drive_over_accessibility(arguments[1], arguments[2], arguments[3], [], select, arguments[4])
     else:

@@ -21,7 +21,7 @@ SYSTEM_UCA='<?xml version="1.0" encoding="UTF-8"?>
 </actions>'
 printf '%s' "$SYSTEM_UCA" > "$SCRATCH/xdg/Thunar/uca.xml"
 UCA_START=$(head -n 3 <<< "$SYSTEM_UCA")
-MAIN_ELEMENT="<action><icon></icon><name>%s</name><unique-id>harbinox-purgex</unique-id><command>$PROGRAM %%F</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action>"
+MAIN_ELEMENT="<action><icon></icon><name>%s</name><unique-id>harbinox-purgex</unique-id><command>$PROGRAM --selection %%F</command><description></description><patterns>*</patterns><directories/><audio-files/><image-files/><other-files/><text-files/><video-files/></action>"
 WIPE_ELEMENT="<action><icon>drive-harddisk</icon><name>Securely wipe free space</name><unique-id>harbinox-purgex-wipe-free-space</unique-id><command>$PROGRAM --wipe-free-space %%f</command><description></description><patterns>*</patterns><directories/></action>"
 # Ours as they are put in before the end of the file.
 ELEMENT="$MAIN_ELEMENT$WIPE_ELEMENT</actions>"
@@ -80,8 +80,14 @@ kde4_expected() {
     names "$1"
     printf '%s\n' "Icon=purgex" "Exec=$PROGRAM %u"
 }
+# One file, or (several) two or more items of any kind: never one folder alone, which is what
+# the view's background offers.
 service_menu_expected() {
-    printf '%s\n' "[Desktop Entry]" "Type=Service" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" "MimeType=all/all;" \
+    local count="MimeType=all/allfiles;
+X-KDE-MaxNumberOfUrls=1"
+    [ "${2:-}" = several ] && count="MimeType=all/all;
+X-KDE-MinNumberOfUrls=2"
+    printf '%s\n' "[Desktop Entry]" "Type=Service" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM" "$count" \
         "X-KDE-Protocols=file" "Actions=purgex;" "" "[Desktop Action purgex]"
     names "$1"
     printf '%s\n' "Icon=edit-delete" "Exec=$PROGRAM %F"
@@ -136,8 +142,10 @@ Securely wipe free space added to the application menu"
 action_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
     names "$1"
-    printf '%s\n' "Icon=edit-delete" "Profiles=purgex;" "" "[X-Action-Profile purgex]" "Exec=$PROGRAM %F" "MimeTypes=all/all;" \
-        "Schemes=file;"
+    # One file, or two or more items: never one folder alone, which the background offers.
+    printf '%s\n' "Icon=edit-delete" "Profiles=purgex;purgex-several;" "" \
+        "[X-Action-Profile purgex]" "Exec=$PROGRAM %F" "MimeTypes=all/allfiles;" "SelectionCount==1" "Schemes=file;" "" \
+        "[X-Action-Profile purgex-several]" "Exec=$PROGRAM %F" "MimeTypes=all/all;" "SelectionCount=>1" "Schemes=file;"
 }
 trash_action_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
@@ -179,6 +187,9 @@ fresh_home
 configure "dolphin"
 check "dolphin: service menu" "$(service_menu_expected)" "$(cat "$(data kio/servicemenus/purgex.desktop)")"
 check "dolphin: service menu executable" 755 "$(mode "$(data kio/servicemenus/purgex.desktop)")"
+check "dolphin: service menu for several items" "$(service_menu_expected "" several)" \
+    "$(cat "$(data kio/servicemenus/purgex-several.desktop)")"
+check "dolphin: that one executable too" 755 "$(mode "$(data kio/servicemenus/purgex-several.desktop)")"
 check "dolphin: the service menu that wipes free space" "$(wipe_service_menu_expected)" \
     "$(cat "$(data kio/servicemenus/purgex-wipe-free-space.desktop)")"
 check "dolphin: that one executable too" 755 "$(mode "$(data kio/servicemenus/purgex-wipe-free-space.desktop)")"
@@ -446,10 +457,11 @@ if command -v desktop-file-validate > /dev/null; then
     # The errors name lines that the formats are made of, and nothing else: KDE service menus
     # and file-manager actions are not application launchers.
     problems=$(for file in "$HOME_DIR/.kde/share/kde4/services/ServiceMenus/purgex.desktop" \
-                   "$(data kio/servicemenus/purgex.desktop)" "$(data file-manager/actions/purgex.desktop)"; do
+                   "$(data kio/servicemenus/purgex.desktop)" "$(data kio/servicemenus/purgex-several.desktop)" \
+                   "$(data file-manager/actions/purgex.desktop)"; do
                    desktop-file-validate "$file" 2>&1; done |
         grep -v 'required key "Name" in group "Desktop Entry"' | grep -v 'key "Actions" is present in group "Desktop Entry"' |
-        grep -v 'key "MimeType" is present in group "Desktop Entry"' | grep -v 'contains value "all/all"' |
+        grep -v 'key "MimeType" is present in group "Desktop Entry"' | grep -Ev 'contains value "all/all(files)?"' |
         grep -v 'value "Action" for key "Type"' | grep -v 'file contains key "Profiles"' |
         grep -v 'key "TryExec" is present in group "Desktop Entry", but the type is')
     check "metacharacters: desktop-file-validate" "" "$problems"
@@ -461,7 +473,7 @@ configure "$ALL" configure "$russian"
 mkdir "$SCRATCH/system"
 (cd "$HOME_DIR.cwd" && env -i PATH="$TOOLS" "$DASH" -c "Command=purgex LabelEn=\"Secure remove\" LabelRu='$russian' Action=generate Target='$SCRATCH/system' $(cat "$SCRIPT")")
 check "generate: status" 0 "$?"
-for file in kio/servicemenus/purgex.desktop kio/servicemenus/purgex-wipe-free-space.desktop \
+for file in kio/servicemenus/purgex.desktop kio/servicemenus/purgex-several.desktop kio/servicemenus/purgex-wipe-free-space.desktop \
     nemo/actions/purgex.nemo_action nemo/actions/purgex-wipe-free-space.nemo_action \
     nemo/actions/purgex-wipe-free-space-here.nemo_action file-manager/actions/purgex.desktop \
     file-manager/actions/purgex-wipe-free-space.desktop applications/purgex-wipe-free-space.desktop; do
@@ -624,11 +636,16 @@ thunar_case "older element updated in place" "$(with "$LEGACY_ELEMENT" "<action>
 $(printf "$MAIN_ELEMENT" "Secure remove")
 <action><name>x</name></action>
 $(printf "$WIPE_ELEMENT")</actions>"
+# The last release's, which ran purgex with the bare selection.
+previous=$(printf "$MAIN_ELEMENT" "Secure remove" | sed 's| --selection %F| %F|')
+thunar_case "the last release's element updated in place" "$(with "$previous")" 0 "$UCA_START
+$(printf "$MAIN_ELEMENT" "Secure remove")
+$(printf "$WIPE_ELEMENT")</actions>"
 thunar_case "the user's own action running purgex: kept" "$(with "$mine")" 0 "$(withOurs "$mine")"
 thunar_run unconfigure
 check "thunar, the user's own action running purgex: kept by --unconfigure" "$(with "$mine")" "$(uca)"
-# (A comment holds no "--": the main element alone.)
-commented="<!-- $(printf "$MAIN_ELEMENT" "Secure remove") -->"
+# (A comment holds no "--": the last release's main element alone.)
+commented="<!-- $previous -->"
 thunar_case "our element in a comment: not ours" "$(with "$commented")" 0 "$(withOurs "$commented")"
 thunar_case "<actions/>" "<actions/>" 0 "<actions>$element</actions>"
 thunar_case "no </actions>: left alone" "$UCA_START" 1 "$UCA_START" "is not well-formed"
