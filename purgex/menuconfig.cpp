@@ -239,11 +239,35 @@ int updateThunar(MenuAction action, const QString &label)
 const char emptyTrashLabel[] = QT_TRANSLATE_NOOP("QObject", "Securely empty Trash");
 const char wipeLabel[] = QT_TRANSLATE_NOOP("QObject", "Securely wipe free space");
 
+// The launchers' texts, in English as the script has them.
+const char emptyTrashCommentText[] =
+    QT_TRANSLATE_NOOP("QObject", "Overwrite everything in the Trash and remove it, so that it can't be read back");
+const char emptyTrashKeywordsText[] = QT_TRANSLATE_NOOP("QObject", "shred;erase;wipe;secure;delete;remove;trash;");
+const char wipeCommentText[] =
+    QT_TRANSLATE_NOOP("QObject", "Overwrite the free space of a file system, so that removed files can't be read back");
+const char wipeKeywordsText[] = QT_TRANSLATE_NOOP("QObject", "shred;erase;wipe;secure;overwrite;free space;disk;");
+
 MenuLabels MenuLabels::fromCatalogues(const QString &cataloguePattern)
 {
-    return {menuLabels(cataloguePattern), menuLabels(cataloguePattern, emptyTrashLabel),
-            menuLabels(cataloguePattern, wipeLabel)};
+    return {menuLabels(cataloguePattern),
+            menuLabels(cataloguePattern, emptyTrashLabel),
+            menuLabels(cataloguePattern, wipeLabel),
+            menuLabels(cataloguePattern, emptyTrashCommentText),
+            menuLabels(cataloguePattern, emptyTrashKeywordsText),
+            menuLabels(cataloguePattern, wipeCommentText),
+            menuLabels(cataloguePattern, wipeKeywordsText)};
 }
+
+namespace {
+
+// The launchers' texts of every catalogue, as the script reads them.
+QString launcherAssignments(const MenuLabels &labels)
+{
+    return assignment("EmptyComments", labels.emptyTrashComment) + assignment("EmptyKeywords", labels.emptyTrashKeywords)
+           + assignment("WipeComments", labels.wipeComment) + assignment("WipeKeywords", labels.wipeKeywords);
+}
+
+} // namespace
 
 QString menuLabels(const QString &cataloguePattern, const char *source)
 {
@@ -284,6 +308,7 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("ApplicationMenu", QObject::tr(applicationMenuText));
     command += assignment("WipeLabelLocal", QObject::tr(wipeLabel));
     command += assignment("WipeLabels", labels.wipe);
+    command += launcherAssignments(labels);
     if (nautilusPython)
         command += QStringLiteral("NautilusPython=yes ");
     return command + script;
@@ -292,7 +317,8 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
 QString generateCommand(const MenuLabels &labels, const QString &folder, const QString &script)
 {
     return QLatin1String(commandAndLabel) + assignment("Labels", labels.main) + assignment("EmptyLabels", labels.emptyTrash)
-           + assignment("WipeLabels", labels.wipe) + QStringLiteral("Action=generate ") + assignment("Target", folder)
+           + assignment("WipeLabels", labels.wipe) + launcherAssignments(labels) + QStringLiteral("Action=generate ")
+           + assignment("Target", folder)
            + script;
 }
 

@@ -22,6 +22,11 @@ struct MenuLabels
     QString main;
     QString emptyTrash;
     QString wipe;
+    // What the launchers say of themselves, and the words they are found by.
+    QString emptyTrashComment;
+    QString emptyTrashKeywords;
+    QString wipeComment;
+    QString wipeKeywords;
 
     static MenuLabels fromCatalogues(const QString &cataloguePattern);
 };

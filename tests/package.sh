@@ -107,6 +107,11 @@ Name[fr]=Effacer l’espace libre de façon sûre
 Name[ru]=Безопасно стереть свободное место
 Name[uk]=Безпечно стерти вільне місце" "$(grep '^Name' "$entry")"
 done
+# Found by what people search for, and saying what they do, in every language shipped.
+for entry in "$launcher" "$wipe_launcher"; do
+    check "$entry: a comment and search words in every language" "6 6 1" \
+        "$(grep -c '^Comment' "$entry") $(grep -c '^Keywords' "$entry") $(grep -c '^Keywords=shred;' "$entry")"
+done
 desktop-file-validate "$launcher" "$wipe_launcher" > "$SCRATCH/validate" 2>&1
 check "launchers valid" "0 " "$? $(cat "$SCRATCH/validate")"
 check "the two launchers in the applications menu" "$launcher $wipe_launcher" \

@@ -42,7 +42,9 @@ void TestMenuConfig::commandText_data()
                                             "Failed='%1 could not be changed in %2' EmptyLabelLocal='Securely empty Trash' "
                                             "EmptyLabels='de=Papierkorb sicher leeren' ApplicationMenu='the application menu' "
                                             "WipeLabelLocal='Securely wipe free space' "
-                                            "WipeLabels='de=Freien Speicherplatz sicher l\u00f6schen' ");
+                                            "WipeLabels='de=Freien Speicherplatz sicher l\u00f6schen' "
+                                            "EmptyComments='de=Alles weg' EmptyKeywords='de=weg;' WipeComments='de=Frei' "
+                                            "WipeKeywords='de=frei;' ");
     const QString labels = QStringLiteral("LabelLocal='Secure remove' Labels='de=Sicher l\u00f6schen' ");
     QTest::newRow("ru") << "ru" << false
                         << "Command=purgex LabelEn=\"Secure remove\" LabelRu='Secure remove' " + labels + "Action=configure "
@@ -66,7 +68,9 @@ void TestMenuConfig::commandText()
     const QString script = QStringLiteral("#! /bin/sh\necho\n");
     const MenuAction action = unconfigure ? MenuAction::Unconfigure : MenuAction::Configure;
     const MenuLabels labels{QString::fromUtf8("de=Sicher l\xc3\xb6schen"), QStringLiteral("de=Papierkorb sicher leeren"),
-                            QString::fromUtf8("de=Freien Speicherplatz sicher l\xc3\xb6schen")};
+                            QString::fromUtf8("de=Freien Speicherplatz sicher l\xc3\xb6schen"),
+                            QStringLiteral("de=Alles weg"), QStringLiteral("de=weg;"), QStringLiteral("de=Frei"),
+                            QStringLiteral("de=frei;")};
     const bool python = prefix.endsWith(QLatin1String("NautilusPython=yes "));
     QCOMPARE(configureCommand(code, script, action, labels, python), prefix + script);
     QCOMPARE(configureCommand(code, QString(), action, labels, python), prefix);
@@ -139,10 +143,13 @@ void TestMenuConfig::generateCommandText()
     // The labels and the folder are quoted as single words, whatever they hold.
     const QString script =
         QStringLiteral("#! /bin/sh\nprintf '%s|%s|%s|%s' \"$Labels\" \"$EmptyLabels\" \"$WipeLabels\" \"$Target\"\n");
-    const QString command = generateCommand({QStringLiteral("it's $(id)"), QStringLiteral("de=`x`"), QStringLiteral("$HOME")},
+    const QString command = generateCommand({QStringLiteral("it's $(id)"), QStringLiteral("de=`x`"), QStringLiteral("$HOME"),
+                                             QStringLiteral("c"), QStringLiteral("k"), QStringLiteral("w"),
+                                             QStringLiteral("x;")},
                                             QStringLiteral("/tmp/a b'c"), script);
     QVERIFY(command.startsWith(QStringLiteral("Command=purgex LabelEn=\"Secure remove\" Labels='it'\\''s $(id)' "
-                                              "EmptyLabels='de=`x`' WipeLabels='$HOME' Action=generate "
+                                              "EmptyLabels='de=`x`' WipeLabels='$HOME' EmptyComments='c' EmptyKeywords='k' "
+                                              "WipeComments='w' WipeKeywords='x;' Action=generate "
                                               "Target='/tmp/a b'\\''c' #! /bin/sh\n")));
     QProcess shell;
     shell.start(QStringLiteral("dash"), {QStringLiteral("-c"), command});

@@ -6,7 +6,9 @@
 # LabelLocal (the label in the user's language), the same for the Trash's entry ("Securely
 # empty Trash": EmptyLabelEn, EmptyLabels, EmptyLabelLocal), the same for the entry that wipes
 # a file system's free space ("Securely wipe free space": WipeLabelEn, WipeLabels,
-# WipeLabelLocal), ApplicationMenu (the name of the desktop's application menu in the user's
+# WipeLabelLocal), the launchers' comments and search words in every language (EmptyComments,
+# EmptyKeywords, WipeComments, WipeKeywords: "code=text" lines; English by default),
+# ApplicationMenu (the name of the desktop's application menu in the user's
 # language), NautilusPython (yes where GNOME Files loads Python extensions), Action, Target and
 # the message templates Added, AddedRestart, AddedQuit, Present, Removed and Failed. Thunar's
 # action file is the program's own business. POSIX sh only: the script runs under dash too.
@@ -25,6 +27,11 @@ EmptyLabel=${EmptyLabelLocal:-$EmptyLabelEn}
 WipeLabelEn=${WipeLabelEn:-Securely wipe free space}
 WipeLabel=${WipeLabelLocal:-$WipeLabelEn}
 ApplicationMenu=${ApplicationMenu:-the application menu}
+# What the launchers say of themselves, and the words they are found by.
+EmptyCommentEn=${EmptyCommentEn:-"Overwrite everything in the Trash and remove it, so that it can't be read back"}
+WipeCommentEn=${WipeCommentEn:-"Overwrite the free space of a file system, so that removed files can't be read back"}
+EmptyKeywordsEn=${EmptyKeywordsEn:-"shred;erase;wipe;secure;delete;remove;trash;"}
+WipeKeywordsEn=${WipeKeywordsEn:-"shred;erase;wipe;secure;overwrite;free space;disk;"}
 programPath="/opt/harbinox/bin/$Command"
 Action=${Action:-configure}
 
@@ -59,14 +66,20 @@ have() {
     command -v "$1" >/dev/null 2>&1
 }
 
+# The lines of the key $1 of a menu file: $2 in English, and each language's own from the
+# "code=text" lines $3.
+desktopLines() {
+    printf '%s\n' "$1=$(desktopEscape "$2")"
+    if [ -n "$3" ]; then
+        printf '%s\n' "$3" | while IFS= read -r line; do
+            printf '%s\n' "$1[${line%%=*}]=$(desktopEscape "${line#*=}")"
+        done
+    fi
+}
 # The Name lines of the menu files: English, and each language's own.
 desktopNames() {
-    printf '%s\n' "Name=$(desktopEscape "$LabelEn")"
-    if [ ! -z "$Labels" ]; then
-        printf '%s\n' "$Labels" | while IFS= read -r line; do
-            printf '%s\n' "Name[${line%%=*}]=$(desktopEscape "${line#*=}")"
-        done
-    elif [ ! -z "$LabelRu" ]; then
+    desktopLines Name "$LabelEn" "$Labels"
+    if [ -z "$Labels" ] && [ -n "$LabelRu" ]; then
         printf '%s\n' "Name[ru]=$(desktopEscape "$LabelRu")"
     fi
 }
@@ -339,6 +352,8 @@ applicationEntry() {
     echo "Type=Application"
     echo "$entryMark"
     emptyTrashNames
+    desktopLines Comment "$EmptyCommentEn" "$EmptyComments"
+    desktopLines Keywords "$EmptyKeywordsEn" "$EmptyKeywords"
     echo "Exec=$programPath --empty-trash"
     echo "TryExec=$programPath"
     echo "Icon=user-trash-full"
@@ -351,6 +366,8 @@ wipeApplicationEntry() {
     echo "Type=Application"
     echo "$entryMark"
     wipeNames
+    desktopLines Comment "$WipeCommentEn" "$WipeComments"
+    desktopLines Keywords "$WipeKeywordsEn" "$WipeKeywords"
     echo "Exec=$programPath --wipe-free-space"
     echo "TryExec=$programPath"
     echo "Icon=drive-harddisk"

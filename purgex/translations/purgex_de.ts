@@ -559,6 +559,22 @@
         <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
         <translation>Nichts wurde gelöscht: %1 ist der angezeigte Ordner, keiner, der darin gewählt wurde. Um ihn sicher zu löschen, wählen Sie ihn in dem Ordner aus, der ihn enthält.</translation>
     </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Alles im Papierkorb überschreiben und löschen, sodass es nicht wiederhergestellt werden kann</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>schreddern;löschen;sicher;entfernen;Papierkorb;überschreiben;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Den freien Speicherplatz eines Dateisystems überschreiben, sodass gelöschte Dateien nicht wiederhergestellt werden können</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>schreddern;löschen;sicher;überschreiben;freier Speicherplatz;Festplatte;</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

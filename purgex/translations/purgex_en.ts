@@ -559,6 +559,22 @@
         <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
         <translation>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</translation>
     </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>shred;erase;wipe;secure;delete;remove;trash;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Overwrite the free space of a file system, so that removed files can&apos;t be read back</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>shred;erase;wipe;secure;overwrite;free space;disk;</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -559,6 +559,22 @@
         <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
         <translation>No se ha eliminado nada: %1 es la carpeta mostrada, no una elegida en ella. Para eliminarla de forma segura, selecciónela en la carpeta que la contiene.</translation>
     </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Sobrescribir todo lo que hay en la papelera y eliminarlo, para que no se pueda recuperar</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>triturar;borrar;seguro;eliminar;papelera;sobrescribir;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Sobrescribir el espacio libre de un sistema de archivos, para que los archivos eliminados no se puedan recuperar</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>triturar;borrar;seguro;sobrescribir;espacio libre;disco;</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -559,6 +559,22 @@
         <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
         <translation>Rien n&apos;a été supprimé : %1 est le dossier affiché, et non un élément choisi dedans. Pour le supprimer de façon sécurisée, sélectionnez-le dans le dossier qui le contient.</translation>
     </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Écraser tout le contenu de la corbeille et le supprimer, pour qu&apos;il ne puisse plus être relu</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>broyer;effacer;sécurisé;supprimer;corbeille;écraser;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Écraser l&apos;espace libre d&apos;un système de fichiers, pour que les fichiers supprimés ne puissent plus être relus</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>broyer;effacer;sécurisé;écraser;espace libre;disque;</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

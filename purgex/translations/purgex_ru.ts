@@ -576,6 +576,22 @@
         <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
         <translation>Ничего не удалено: %1 — это показанная папка, а не выбранный в ней элемент. Чтобы безопасно удалить её, выберите её в папке, которая её содержит.</translation>
     </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Перезаписать и удалить всё содержимое корзины, чтобы его нельзя было прочитать</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>шредер;стереть;безопасно;удалить;корзина;перезаписать;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Перезаписать свободное место файловой системы, чтобы удалённые файлы нельзя было прочитать</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>шредер;стереть;безопасно;перезаписать;свободное место;диск;</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -576,6 +576,22 @@
         <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
         <translation>Нічого не видалено: %1 — це показана тека, а не вибраний у ній елемент. Щоб безпечно видалити її, виберіть її в теці, що її містить.</translation>
     </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Перезаписати й видалити весь вміст смітника, щоб його не можна було прочитати</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>шредер;стерти;безпечно;видалити;смітник;перезаписати;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Перезаписати вільне місце файлової системи, щоб видалені файли не можна було прочитати</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>шредер;стерти;безпечно;перезаписати;вільне місце;диск;</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -109,12 +109,17 @@ nemo_empty_trash_expected() {
     printf '%s\n' "[Nemo Action]" "X-Harbinox-Entry=purgex" "Name=Securely empty Trash" "Exec=$PROGRAM --empty-trash" \
         "Icon-Name=user-trash-full" "Selection=none" "Extensions=any;" "UriScheme=trash" "Dependencies=$PROGRAM;"
 }
+# The launchers say what they do, and are found by the words people search for.
 application_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Securely empty Trash" \
+        "Comment=Overwrite everything in the Trash and remove it, so that it can't be read back" \
+        "Keywords=shred;erase;wipe;secure;delete;remove;trash;" \
         "Exec=$PROGRAM --empty-trash" "TryExec=$PROGRAM" "Icon=user-trash-full" "Terminal=false" "Categories=Utility;"
 }
 wipe_application_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Securely wipe free space" \
+        "Comment=Overwrite the free space of a file system, so that removed files can't be read back" \
+        "Keywords=shred;erase;wipe;secure;overwrite;free space;disk;" \
         "Exec=$PROGRAM --wipe-free-space" "TryExec=$PROGRAM" "Icon=drive-harddisk" "Terminal=false" "Categories=Utility;"
 }
 # On a folder, and on the background of the one shown: its file system's free space.
@@ -517,12 +522,15 @@ check "purgex --configure: two arguments" 2 "$(cat "$SCRATCH/sh-args")"
 # they are read, not compared.
 TRASH_TEXTS="EmptyLabelLocal='Securely empty Trash' EmptyLabels='...' ApplicationMenu='the application menu' "
 TRASH_TEXTS="${TRASH_TEXTS}WipeLabelLocal='Securely wipe free space' WipeLabels='...' "
+TRASH_TEXTS="${TRASH_TEXTS}EmptyComments='...' EmptyKeywords='...' WipeComments='...' WipeKeywords='...' "
 recorded() {
     local command
     command=$(cat "$SCRATCH/sh-command")
     command="${command%%Labels=\'*}Labels='...' Action=${command#*\' Action=}"
     command="${command%%EmptyLabels=\'*}EmptyLabels='...' ApplicationMenu=${command#*\' ApplicationMenu=}"
-    command="${command%%WipeLabels=\'*}WipeLabels='...' ${command#*\' WipeLabels=*\' }"
+    for name in WipeLabels EmptyComments EmptyKeywords WipeComments WipeKeywords; do
+        command="${command%%$name=\'*}$name='...' ${command#*\' $name=*\' }"
+    done
     # Said only where GNOME Files loads Python extensions: checked on its own.
     printf '%s' "${command/NautilusPython=yes /}"
 }
