@@ -1,5 +1,6 @@
 #include "removalflow.h"
 
+#include "boxplacement.h"
 #include "boxtext.h"
 #include "desktoptraces.h"
 #include "finalstatus.h"
@@ -141,6 +142,7 @@ void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format,
              const QString &details = QString())
 {
     QMessageBox box(icon, ShredDialog::tr("Secure remove"), text, QMessageBox::Ok);
+    BoxPlacement::apply(box);
     box.setTextFormat(format);
     setInformativeText(box, more);
     box.setDetailedText(details);

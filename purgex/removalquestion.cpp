@@ -1,5 +1,6 @@
 #include "removalquestion.h"
 
+#include "boxplacement.h"
 #include "boxtext.h"
 #include "immediatekey.h"
 #include "paths.h"
@@ -238,6 +239,7 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
                 const DesktopTraces *traces)
 {
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"), QString(), QMessageBox::Yes | QMessageBox::No);
+    BoxPlacement::apply(box);
     // A file name must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     QString head = givenHead;

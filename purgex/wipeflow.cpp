@@ -1,6 +1,7 @@
 #include "wipeflow.h"
 
 #include "adminfill.h"
+#include "boxplacement.h"
 #include "boxtext.h"
 #include "finalstatus.h"
 #include "freespacewiper.h"
@@ -16,7 +17,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QListView>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -38,6 +42,7 @@ QString shownMount(const FileSystemFacts &facts)
 bool showOutcome(QMessageBox::Icon icon, const QString &text, const QStringList &lines, const QString &offer = QString())
 {
     QMessageBox box(icon, title(), text, QMessageBox::Ok);
+    BoxPlacement::apply(box);
     box.setTextFormat(Qt::PlainText);
     setInformativeText(box, lines.join(QLatin1Char('\n')));
     QAbstractButton *offered = offer.isEmpty() ? nullptr : box.addButton(offer, QMessageBox::AcceptRole);
@@ -59,11 +64,22 @@ QByteArray chooseFileSystem()
         rows.append(QObject::tr("%1: %2 free (%3, %4)")
                         .arg(shownMount(facts), displaySize(facts.free), QString::fromLatin1(facts.shownType),
                              displayPath(facts.source)));
-    bool chosen = false;
-    const QString row = QInputDialog::getItem(nullptr, title(),
-                                              QObject::tr("Which file system's free space should be overwritten?"),
-                                              rows, 0, false, &chosen);
-    return chosen ? candidates.at(rows.indexOf(row)).folder : QByteArray();
+    // A list, whose height keeps the chooser on the screen however many there are.
+    QInputDialog chooser;
+    chooser.setWindowTitle(title());
+    chooser.setLabelText(QObject::tr("Which file system's free space should be overwritten?"));
+    chooser.setOption(QInputDialog::UseListViewForComboBoxItems);
+    chooser.setComboBoxItems(rows);
+    chooser.setTextValue(rows.first());
+    if (auto *list = chooser.findChild<QListView *>()) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        list->setMaximumHeight(screen ? screen->availableGeometry().height() / 2 : 400);
+    }
+    BoxPlacement::apply(chooser);
+    if (chooser.exec() != QDialog::Accepted)
+        return QByteArray();
+    const int chosen = rows.indexOf(chooser.textValue());
+    return chosen < 0 ? QByteArray() : candidates.at(chosen).folder;
 }
 
 bool askToWipe(const FileSystemFacts &facts)
@@ -74,6 +90,7 @@ bool askToWipe(const FileSystemFacts &facts)
                               .arg(QString::fromLatin1(facts.shownType), displayPath(facts.source), shownMount(facts),
                                    displaySize(facts.free)),
                     QMessageBox::Yes | QMessageBox::No);
+    BoxPlacement::apply(box);
     box.setTextFormat(Qt::PlainText);
     QStringList lines = wipeLimits(facts, ::geteuid() == 0);
     if (facts.ownReserve > 0 && facts.ownReserveAtLeast)

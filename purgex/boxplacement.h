@@ -1,0 +1,31 @@
+// Where a box or dialog of ours stands: a message box wide enough for its title and its lines;
+// any of them centred on the screen the user is at when it first shows, and kept on that screen
+// as it grows (a box's details opened).
+#ifndef BOXPLACEMENT_H
+#define BOXPLACEMENT_H
+
+#include <QObject>
+
+class QSpacerItem;
+class QWidget;
+
+class BoxPlacement : public QObject
+{
+public:
+    // Looks after the window `box` for as long as it lives (a child of it).
+    static void apply(QWidget &box);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit BoxPlacement(QWidget &box);
+    void widen();
+    void place();
+
+    QWidget &m_box;
+    QSpacerItem *m_spacer = nullptr;
+    bool m_placed = false;
+};
+
+#endif // BOXPLACEMENT_H

@@ -1,0 +1,91 @@
+// Where the boxes stand: wide enough for their title and their short lines, centred on the
+// screen, and kept on it when their details open.
+#include "boxplacement.h"
+#include "boxtext.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QtTest>
+
+class TestBoxPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wideEnoughForItsTitleAndLines_data();
+    void wideEnoughForItsTitleAndLines();
+    void centredAndKeptOnTheScreen();
+};
+
+void TestBoxPlacement::wideEnoughForItsTitleAndLines_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+
+    QTest::newRow("the outcome") << "Secure remove" << "Moving off successful"
+                                 << "1 file removed, 7 bytes overwritten.";
+    QTest::newRow("in German") << QString::fromUtf8("Sicher löschen") << "Erfolgreich"
+                               << QString::fromUtf8("1 Datei gelöscht, 7 Byte überschrieben.");
+    QTest::newRow("a short question") << "Confirmation" << "Remove x?" << "";
+}
+
+// A title bar shows the whole title, and a short line of the text is not broken.
+void TestBoxPlacement::wideEnoughForItsTitleAndLines()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    BoxPlacement::apply(box);
+    setInformativeText(box, informative);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY2(box.width() >= QFontMetrics(bold).horizontalAdvance(title) + 160, qPrintable(QString::number(box.width())));
+    if (!informative.isEmpty()) {
+        const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(label);
+        QVERIFY2(label->height() < 2 * label->fontMetrics().lineSpacing(), qPrintable(QString::number(label->height())));
+    }
+}
+
+// It comes up in the middle of the screen, and opening its details moves it up where they
+// would reach past the bottom.
+void TestBoxPlacement::centredAndKeptOnTheScreen()
+{
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines.append(QStringLiteral("/home/ann/Documents/letters/%1.txt").arg(i));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), QStringLiteral("Remove these 200 items?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    BoxPlacement::apply(box);
+    box.setDetailedText(lines.join(QLatin1Char('\n')));
+    // Where a window manager might have put it: on the screen's bottom edge.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    box.move(area.left(), area.bottom() - 60);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY2((box.frameGeometry().center() - area.center()).manhattanLength() < 20,
+                 qPrintable(QStringLiteral("%1,%2").arg(box.frameGeometry().center().x()).arg(box.frameGeometry().center().y())));
+    QAbstractButton *details = nullptr;
+    for (QAbstractButton *button : box.buttons()) {
+        if (box.buttonRole(button) == QMessageBox::ActionRole)
+            details = button;
+    }
+    QVERIFY(details);
+    const int before = box.height();
+    details->click();
+    QTRY_VERIFY(box.height() > before);
+    QTRY_VERIFY2(area.contains(box.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.frameGeometry().x()).arg(box.frameGeometry().y())
+                                .arg(box.frameGeometry().width()).arg(box.frameGeometry().height())));
+}
+
+QTEST_MAIN(TestBoxPlacement)
+#include "tst_boxplacement.moc"
