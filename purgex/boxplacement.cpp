@@ -75,8 +75,10 @@ void BoxPlacement::widen()
     int lines = 0;
     if (const auto *label = m_box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
         const auto *icon = m_box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        const QMargins margins = grid->contentsMargins();
         lines = widestLineOf(label->text(), label->fontMetrics()) + (icon ? icon->sizeHint().width() : 0)
-                + 2 * std::max(grid->horizontalSpacing(), 0) + label->fontMetrics().averageCharWidth();
+                + margins.left() + margins.right() + 3 * std::max(grid->horizontalSpacing(), 0)
+                + 2 * label->fontMetrics().averageCharWidth();
     }
     const int width = std::min({std::max(title, lines), int(available * widestLine), available});
     if (!m_spacer) {

@@ -147,8 +147,11 @@ start_xvfb() {
 }
 
 # wait_window TITLE: waits up to 20 s for a visible window with exactly that title; prints its id.
+# xdotool's patterns match bytes: each run of letters beyond ASCII matches as any run.
 wait_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+    local pattern
+    pattern=$(printf '%s' "$1" | LC_ALL=C sed 's/[\x80-\xff][\x80-\xff]*/.*/g')
+    timeout 20 xdotool search --sync --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n1
 }
 
 # answer TITLE KEY: focuses the window titled TITLE and presses KEY.
