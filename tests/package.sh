@@ -141,6 +141,20 @@ for page in purgex elfprobe; do
 done
 check "man purgex: the limits of overwriting" "LIMITS" "$(grep '^LIMITS$' "$SCRATCH/purgex.man")"
 
+# A user's --configure, as the README asks, with the package's entries in place: GNOME Files and
+# Nemo, which would show the package's and the user's side by side, get none of the user's.
+as_ordinary_user
+home=$SCRATCH/user
+mkdir -p "$home" && chown nobody "$home" "$SCRATCH"
+(cd "$home" && env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    "${AS_USER[@]}" purgex --configure > "$SCRATCH/configure.out" 2>&1)
+check "--configure as a user: status" 0 "$?"
+check "--configure as a user: no copy of the package's entries for GNOME Files or Nemo" "" \
+    "$(ls -A "$home/.local/share/nautilus-python" "$home/.local/share/nemo" 2> /dev/null)"
+if command -v nemo > /dev/null; then
+    check "--configure as a user: says Nemo has the entry" 1 "$(grep -c '^Secure remove is already in Nemo$' "$SCRATCH/configure.out")"
+fi
+
 if command -v lintian > /dev/null; then
     echo "--- lintian, for information (files under /opt are expected for a vendor package):"
     lintian "$DEB" 2>&1 | grep -v 'dir-or-file-in-opt' | grep -v 'running with root privileges'

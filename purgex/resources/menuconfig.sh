@@ -613,13 +613,20 @@ def activation_token():
 
 
 def launch(arguments):
-    """purgex started with an argument list, never through a shell, and left to run."""
+    """purgex started with an argument list, never through a shell, and left to run. An entry
+    chosen after purgex went (the package removed while the menu was built) starts nothing and
+    says nothing."""
+    if not os.access(PROGRAM, os.X_OK):
+        return
     launcher = Gio.SubprocessLauncher.new(Gio.SubprocessFlags.NONE)
     token = activation_token()
     if token:
         launcher.setenv('XDG_ACTIVATION_TOKEN', token, True)
         launcher.setenv('DESKTOP_STARTUP_ID', token, True)
-    launcher.spawnv([PROGRAM] + arguments)
+    try:
+        launcher.spawnv([PROGRAM] + arguments)
+    except GLib.Error:  # gone in between
+        pass
 
 
 def entry(name, group, arguments):

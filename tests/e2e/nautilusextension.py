@@ -164,6 +164,25 @@ class Extension(unittest.TestCase):
         finally:
             self.module.PROGRAM = program
 
+    def test_an_entry_chosen_once_purgex_is_gone_starts_nothing(self):
+        # The menu was built while purgex was there; then the package went.
+        labels, found = self.entries([Item('file:///a')])
+        program = self.module.PROGRAM
+        self.module.PROGRAM = program + '-gone'
+        # What a signal handler raises reaches sys.excepthook, and GNOME Files' log.
+        raised = []
+        hook, sys.excepthook = sys.excepthook, lambda *error: raised.append(error)
+        try:
+            if os.path.exists(self.log):
+                os.remove(self.log)
+            found[0].activate()
+            time.sleep(0.5)
+            self.assertFalse(os.path.exists(self.log))
+            self.assertEqual(raised, [])
+        finally:
+            sys.excepthook = hook
+            self.module.PROGRAM = program
+
     def test_second_copy_offers_nothing(self):
         # The user's copy and the package's: only the first loaded has a menu provider.
         self.assertFalse(hasattr(load('purgex_menu_again'), 'PurgexMenu'))
