@@ -37,6 +37,8 @@ int widestLineOf(const QString &text, const QFontMetrics &metrics)
 
 void BoxPlacement::apply(QWidget &box)
 {
+    // A box is neither minimised nor maximised: its title bar has a close button only.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.installEventFilter(new BoxPlacement(box));
 }
 

@@ -12,7 +12,8 @@ class QWidget;
 class BoxPlacement : public QObject
 {
 public:
-    // Looks after the window `box` for as long as it lives (a child of it).
+    // Looks after the window `box` for as long as it lives (a child of it); its title bar gets
+    // a close button only.
     static void apply(QWidget &box);
 
 protected:

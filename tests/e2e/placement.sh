@@ -61,6 +61,9 @@ for i in $(seq 60); do echo "$i" > "$tree/letter $i.txt"; done
 pid=$!
 read -r x y w h < <(frame "Confirmation")
 on_screen "the question" "$x" "$y" "$w" "$h"
+# Neither minimised nor maximised: the window manager is asked for neither (Motif's function bits).
+functions=$(xprop -id "$(wait_window Confirmation)" _MOTIF_WM_HINTS | sed -n 's/.* = [^,]*, \([^,]*\),.*/\1/p')
+check "the question: no minimise or maximise" 0 "$(( ${functions:-0x18} & 0x18 ))"
 title_reads "the question" "Confirmation" "$x" "$y" "$w"
 click_word "Show" "$(wait_window Confirmation)" || fail "the question: no Show Details button read"
 sleep 1
