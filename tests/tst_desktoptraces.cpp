@@ -12,22 +12,8 @@ namespace {
 // them through their Python bindings; empty when they are not installed.
 QByteArrayList namesByGnome(const QByteArray &path)
 {
-    static const char script[] = R"(
-import os, sys, gi
-for version in ('3.0', '4.0'):
-    try:
-        gi.require_version('GnomeDesktop', version)
-        break
-    except ValueError:
-        pass
-from gi.repository import GLib, GnomeDesktop
-uri = GLib.filename_to_uri(bytes.fromhex(sys.argv[1]), None)
-thumbnail = GnomeDesktop.desktop_thumbnail_path_for_uri(uri, GnomeDesktop.DesktopThumbnailSize.NORMAL)
-print(uri)
-print(os.path.basename(thumbnail))
-)";
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script),
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(DESKTOP_TRACES), QStringLiteral("names"),
                                                       QString::fromLatin1(path.toHex())});
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
         return {};

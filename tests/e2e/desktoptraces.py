@@ -4,6 +4,8 @@
                      GNOME Files has it done); prints each thumbnail's path
   record FILE...     GTK's recent-files manager records each as recently used, and saves
   listed FILE...     prints "yes" or "no" for each: whether GTK's manager still lists it
+  names HEX          for the path whose bytes are HEX: GLib's URI of it, and the name GNOME's
+                     thumbnail factory gives its thumbnail
 """
 import os
 import sys
@@ -55,10 +57,17 @@ def record(paths):
     loop.run()
 
 
+def names(arguments):
+    from gi.repository import GnomeDesktop
+    address = GLib.filename_to_uri(bytes.fromhex(arguments[0]), None)
+    print(address)
+    print(os.path.basename(GnomeDesktop.desktop_thumbnail_path_for_uri(address, GnomeDesktop.DesktopThumbnailSize.NORMAL)))
+
+
 def listed(paths):
     manager = Gtk.RecentManager.get_default()
     for path in paths:
         print('yes' if manager.has_item(uri(path)) else 'no')
 
 
-{'thumbnail': thumbnail, 'record': record, 'listed': listed}[sys.argv[1]](sys.argv[2:])
+{'thumbnail': thumbnail, 'record': record, 'listed': listed, 'names': names}[sys.argv[1]](sys.argv[2:])
