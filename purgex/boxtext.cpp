@@ -21,3 +21,9 @@ QString shortenedPath(const QByteArray &path, const QFont &font)
     const int room = screen ? screen->availableGeometry().width() / 2 : 600;
     return QFontMetrics(font).elidedText(displayPath(path), Qt::ElideMiddle, room);
 }
+
+QString unbrokenPath(const QString &shown)
+{
+    QString joined = shown;
+    return joined.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+}

@@ -15,4 +15,8 @@ void setInformativeText(QMessageBox &box, const QString &text);
 // must never reach off the screen.
 QString shortenedPath(const QByteArray &path, const QFont &font);
 
+// A shown path that a box's line never breaks after one of its slashes ("/home/" and
+// "Documents" on two lines): a word joiner, which has no width, follows each.
+QString unbrokenPath(const QString &shown);
+
 #endif // BOXTEXT_H

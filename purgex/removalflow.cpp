@@ -231,7 +231,7 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
                     Qt::PlainText, displayPaths(missing).join(QLatin1Char('\n')));
         else if (canAsk && !::isatty(STDOUT_FILENO))
             showBox(QMessageBox::Warning, QObject::tr("Nothing was removed: %1 does not exist.")
-                                              .arg(shortenedPath(missing.first(), QApplication::font("QMessageBox"))),
+                                              .arg(unbrokenPath(shortenedPath(missing.first(), QApplication::font("QMessageBox")))),
                     Qt::PlainText, displayPath(missing.first()));
         return 1;
     }
@@ -386,7 +386,7 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
                                       ? shortenedPath(failedPath, QApplication::font("QMessageBox"))
                                       : knownFailedPath;
         // The worker's message is rich text with its path escaped.
-        const QString message = worker->errorString(shownPath);
+        const QString message = worker->errorString(unbrokenPath(shownPath));
         const QString wholeMessage = worker->errorString(knownFailedPath);
         const QList<QByteArray> skipped = worker->skippedPaths();
         const QList<QByteArray> left = worker->leftPaths();

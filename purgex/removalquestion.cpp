@@ -271,11 +271,11 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
             const QString kind = target.entry.status.isFolder() ? QObject::tr("folder") : QObject::tr("file");
             if (target.inTrash) {
                 // Named as the user knows it; where it is now is in the details.
-                head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(target.shownPath());
+                head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(unbrokenPath(target.shownPath()));
                 box.setDetailedText(displayPath(target.path()));
             } else {
                 const QString shown = shortenedPath(target.path(), box.font());
-                head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(shown);
+                head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(unbrokenPath(shown));
                 if (shown != displayPath(target.path()))
                     box.setDetailedText(displayPath(target.path()));
             }

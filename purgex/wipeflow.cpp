@@ -85,7 +85,7 @@ QByteArray chooseFileSystem()
 bool askToWipe(const FileSystemFacts &facts)
 {
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"),
-                    QObject::tr("Overwrite the free space of %1?").arg(shownMount(facts)) + QLatin1Char('\n')
+                    QObject::tr("Overwrite the free space of %1?").arg(unbrokenPath(shownMount(facts))) + QLatin1Char('\n')
                         + QObject::tr("%1 on %2 (%3): %4 free will be overwritten.")
                               .arg(QString::fromLatin1(facts.shownType), displayPath(facts.source), shownMount(facts),
                                    displaySize(facts.free)),

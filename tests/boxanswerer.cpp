@@ -47,7 +47,9 @@ void BoxAnswerer::answer()
     if (!box->isActiveWindow() || !focus || !box->isAncestorOf(focus))
         return;
     m_last = box;
-    seen.append({box->windowTitle(), box->text(), box->informativeText(), box->detailedText(), box->textFormat(),
+    // As a person reads it: word joiners, which keep paths on one line, have no width.
+    const auto read = [](QString text) { return text.remove(QChar(0x2060)); };
+    seen.append({box->windowTitle(), read(box->text()), read(box->informativeText()), box->detailedText(), box->textFormat(),
                  box->button(QMessageBox::No)
                      && static_cast<QAbstractButton *>(box->defaultButton()) == box->button(QMessageBox::No),
                  m_heldBack, yes ? yes->text() : QString(), informativeFormat(box),

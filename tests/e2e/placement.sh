@@ -73,6 +73,20 @@ answer Confirmation Escape
 wait_exit "$pid" 20
 check "declined: status" 0 "$STATUS"
 
+# A long path in the question is never broken after one of its slashes: where the line must
+# break, it does so before the path.
+deep=$SCRATCH/aaaaaaaaaaaaaaaaaaaa/bbbbbbbbbbbbbbbbbbbbbbbbb/cccccccccccccccccccccccc
+mkdir -p "$deep" && echo one > "$deep/letter.txt"
+"$PURGEX" "$deep/letter.txt" > /dev/null 2>&1 &
+pid=$!
+read -r x y w h < <(frame "Confirmation")
+import -window root -crop "${w}x${h}+$x+$y" +repage "$SCRATCH/long.png"
+read=$(read_image "$SCRATCH/long.png")
+check "the question: its path not broken after a slash" "" "$(grep -E '/ *$' <<< "$read")"
+grep -q 'letter.txt' <<< "$read" || fail "the question: its path read: [$read]"
+answer Confirmation Escape
+wait_exit "$pid" 20
+
 # The outcome, in English and in German: its title whole, its line on one line.
 for language in en de; do
     file=$SCRATCH/note-$language.txt
