@@ -16,8 +16,9 @@ namespace {
 
 // What a window manager's title bar takes besides the title: its buttons and margins.
 constexpr int titleBarRoom = 160;
-// Lines this much of the screen wide at most are kept whole; longer ones wrap.
-constexpr double widestLine = 0.5;
+// A message box breaks its main text once it is wider than half the screen or than this (Qt's
+// own limit): the box is never made that wide, so its text keeps its lines.
+constexpr int boxTextLimit = 500;
 
 QScreen *screenOfUser()
 {
@@ -73,16 +74,17 @@ void BoxPlacement::widen()
     auto *grid = qobject_cast<QGridLayout *>(m_box.layout());
     if (!grid)
         return;
+    const QMargins margins = grid->contentsMargins();
     // The text stands beside the icon.
     int lines = 0;
     if (const auto *label = m_box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
         const auto *icon = m_box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
-        const QMargins margins = grid->contentsMargins();
         lines = widestLineOf(label->text(), label->fontMetrics()) + (icon ? icon->sizeHint().width() : 0)
                 + margins.left() + margins.right() + 3 * std::max(grid->horizontalSpacing(), 0)
                 + 2 * label->fontMetrics().averageCharWidth();
     }
-    const int width = std::min({std::max(title, lines), int(available * widestLine), available});
+    const int limit = std::min(available / 2, boxTextLimit) - margins.left() - margins.right() - 1;
+    const int width = std::min(std::max(title, lines), limit);
     if (!m_spacer) {
         m_spacer = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
         grid->addItem(m_spacer, grid->rowCount(), 0, 1, grid->columnCount());
