@@ -147,10 +147,12 @@ start_xvfb() {
 }
 
 # wait_window TITLE: waits up to 20 s for a visible window with exactly that title; prints its id.
-# xdotool's patterns match bytes: each run of letters beyond ASCII matches as any run.
+# xdotool matches the window's old-style name (WM_NAME), which Qt writes as Latin-1 where the
+# locale is not UTF-8, and so mangles a Latin-1 letter ("Bestätigung") into several bytes: each
+# such letter matches as any run.
 wait_window() {
     local pattern
-    pattern=$(printf '%s' "$1" | LC_ALL=C sed 's/[\x80-\xff][\x80-\xff]*/.*/g')
+    pattern=$(printf '%s' "$1" | LC_ALL=C sed 's/[\xc2\xc3][\x80-\xbf]/.*/g')
     timeout 20 xdotool search --sync --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n1
 }
 
