@@ -55,7 +55,8 @@ void TestBoxPlacement::wideEnoughForItsTitleAndLines()
     if (oneLine) {
         const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
         QVERIFY(label);
-        QVERIFY2(label->height() < 2 * label->fontMetrics().lineSpacing(), qPrintable(QString::number(label->height())));
+        // As high as the line is on a label of any width: one line.
+        QVERIFY2(label->height() <= label->heightForWidth(10 * label->width()), qPrintable(QString::number(label->height())));
     }
 }
 
