@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -52,11 +53,17 @@ BoxPlacement::BoxPlacement(QWidget &box)
 bool BoxPlacement::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_box) {
-        // Before the box sizes itself for showing; once it has a size, and each time it grows.
-        if (event->type() == QEvent::Show)
+        // Before the box sizes itself for showing; once it has a size, and each time it grows. A
+        // box already of its size when shown gets no resize: it is placed once it is up.
+        if (event->type() == QEvent::Show) {
             widen();
-        else if (event->type() == QEvent::Resize && m_box.isVisible())
+            QTimer::singleShot(0, this, [this] {
+                if (!m_placed)
+                    place();
+            });
+        } else if (event->type() == QEvent::Resize && m_box.isVisible()) {
             place();
+        }
     }
     return QObject::eventFilter(watched, event);
 }
