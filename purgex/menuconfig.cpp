@@ -49,6 +49,13 @@ const char *const failedText = QT_TRANSLATE_NOOP("QObject", "%1 could not be cha
 // How long a run waits for another one to finish.
 constexpr int lockWaitMs = 5000;
 
+// The source of GNOME Files' extension, for the script to fill in.
+QString nautilusTemplate()
+{
+    QFile source(QStringLiteral(":purgex-menu.py"));
+    return source.open(QIODevice::ReadOnly) ? QString::fromUtf8(source.readAll()) : QString();
+}
+
 // Whether GNOME Files loads extensions written in Python here (python3-nautilus).
 bool loadsPythonExtensions()
 {
@@ -311,15 +318,14 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += launcherAssignments(labels);
     if (nautilusPython)
         command += QStringLiteral("NautilusPython=yes ");
-    return command + script;
+    return command + assignment("NautilusTemplate", nautilusTemplate()) + script;
 }
 
 QString generateCommand(const MenuLabels &labels, const QString &folder, const QString &script)
 {
     return QLatin1String(commandAndLabel) + assignment("Labels", labels.main) + assignment("EmptyLabels", labels.emptyTrash)
            + assignment("WipeLabels", labels.wipe) + launcherAssignments(labels) + QStringLiteral("Action=generate ")
-           + assignment("Target", folder)
-           + script;
+           + assignment("Target", folder) + assignment("NautilusTemplate", nautilusTemplate()) + script;
 }
 
 int runConfigure(const QString &languageCode, MenuAction action, const QString &scriptPath)

@@ -21,6 +21,7 @@ private slots:
     void commandText_data();
     void commandText();
     void russianLabelReachesShellLiterally();
+    void scriptIsEmbeddedUnchanged_data();
     void scriptIsEmbeddedUnchanged();
     void startsTheShellOnlyWhenItCan_data();
     void startsTheShellOnlyWhenItCan();
@@ -60,6 +61,14 @@ void TestMenuConfig::commandText_data()
                                                                + "Action=configure " + messages + "NautilusPython=yes ";
 }
 
+// The extension's source as the shell reads it back: one quoted word, the last before the script.
+QString templateAssignment()
+{
+    return QStringLiteral("NautilusTemplate='")
+           + QString::fromUtf8(readFile(QStringLiteral(TEMPLATE_SOURCE))).replace(QLatin1Char('\''), QLatin1String("'\\''"))
+           + QStringLiteral("' ");
+}
+
 void TestMenuConfig::commandText()
 {
     QFETCH(QString, code);
@@ -72,8 +81,8 @@ void TestMenuConfig::commandText()
                             QStringLiteral("de=Alles weg"), QStringLiteral("de=weg;"), QStringLiteral("de=Frei"),
                             QStringLiteral("de=frei;")};
     const bool python = prefix.endsWith(QLatin1String("NautilusPython=yes "));
-    QCOMPARE(configureCommand(code, script, action, labels, python), prefix + script);
-    QCOMPARE(configureCommand(code, QString(), action, labels, python), prefix);
+    QCOMPARE(configureCommand(code, script, action, labels, python), prefix + templateAssignment() + script);
+    QCOMPARE(configureCommand(code, QString(), action, labels, python), prefix + templateAssignment());
 }
 
 void TestMenuConfig::russianLabelReachesShellLiterally()
@@ -93,13 +102,25 @@ void TestMenuConfig::russianLabelReachesShellLiterally()
     QCOMPARE(shell.readAllStandardError(), QByteArray());
 }
 
+void TestMenuConfig::scriptIsEmbeddedUnchanged_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("menu script") << ":menuconfig.sh" << SCRIPT_SOURCE << QByteArray("#! /bin/sh\n");
+    QTest::newRow("GNOME Files' extension") << ":purgex-menu.py" << TEMPLATE_SOURCE << QByteArray("# purgex's entries");
+}
+
 void TestMenuConfig::scriptIsEmbeddedUnchanged()
 {
-    QFile embedded(QStringLiteral(":menuconfig.sh"));
+    QFETCH(QString, resource);
+    QFETCH(QString, source);
+    QFETCH(QByteArray, start);
+    QFile embedded(resource);
     QVERIFY(embedded.open(QIODevice::ReadOnly));
-    QCOMPARE(QResource(QStringLiteral(":menuconfig.sh")).compressionAlgorithm(), QResource::NoCompression);
-    QCOMPARE(embedded.readAll(), readFile(QStringLiteral(SCRIPT_SOURCE)));
-    QVERIFY(readFile(QStringLiteral(SCRIPT_SOURCE)).startsWith("#! /bin/sh\n"));
+    QCOMPARE(QResource(resource).compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(embedded.readAll(), readFile(source));
+    QVERIFY(readFile(source).startsWith(start));
 }
 
 void TestMenuConfig::startsTheShellOnlyWhenItCan_data()
@@ -150,7 +171,8 @@ void TestMenuConfig::generateCommandText()
     QVERIFY(command.startsWith(QStringLiteral("Command=purgex LabelEn=\"Secure remove\" Labels='it'\\''s $(id)' "
                                               "EmptyLabels='de=`x`' WipeLabels='$HOME' EmptyComments='c' EmptyKeywords='k' "
                                               "WipeComments='w' WipeKeywords='x;' Action=generate "
-                                              "Target='/tmp/a b'\\''c' #! /bin/sh\n")));
+                                              "Target='/tmp/a b'\\''c' ")
+                                + templateAssignment() + QStringLiteral("#! /bin/sh\n")));
     QProcess shell;
     shell.start(QStringLiteral("dash"), {QStringLiteral("-c"), command});
     QVERIFY(shell.waitForFinished());
