@@ -154,6 +154,17 @@ check "--configure as a user: no copy of the package's entries for GNOME Files o
 if command -v nemo > /dev/null; then
     check "--configure as a user: says Nemo has the entry" 1 "$(grep -c '^Secure remove is already in Nemo$' "$SCRATCH/configure.out")"
 fi
+# And so live: Nemo and GNOME Files, started by a user who ran --configure, have the entry once.
+for filemanager in nemo nautilus; do
+    bash "$(dirname "$0")/e2e/filemanager.sh" "$PURGEX" "$SCRATCH" "$filemanager-package" > "$SCRATCH/live.log" 2>&1
+    status=$?
+    if [ "$status" -eq 77 ]; then
+        grep '^SKIP' "$SCRATCH/live.log"
+    else
+        check "live: $filemanager, the entry once beside a user's --configure" 0 "$status"
+        [ "$status" -eq 0 ] || cat "$SCRATCH/live.log"
+    fi
+done
 
 if command -v lintian > /dev/null; then
     echo "--- lintian, for information (files under /opt are expected for a vendor package):"

@@ -16,15 +16,18 @@
 # background, with nothing selected, never removes the folder shown: Dolphin's has no "Secure
 # remove" (nor PCManFM-Qt's or Caja's); Thunar's has (it offers folders' entries there for the
 # folder shown), and purgex, started in that folder with it alone, removes nothing and says so.
-# *-one (Dolphin, PCManFM-Qt): one file alone gets the entry too.
+# *-one (Dolphin, PCManFM-Qt): one file alone gets the entry too. *-package (Nemo, GNOME Files):
+# as nemo and nautilus, with the installed package's purgex and its system-wide entries, beside
+# which the user's --configure adds none: the menu has the entry once (tests/package.sh runs
+# these; skipped where the package is not installed).
 #   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, thunar-background, nemo,
 #                                       nemo-trash, nemo-empty-trash, nemo-wipe, caja, caja-trash,
 #                                       caja-empty-trash, caja-wipe, nautilus, nautilus-trash,
 #                                       nautilus-empty-trash, nautilus-remote, dolphin,
 #                                       dolphin-archive, dolphin-background, dolphin-one,
 #                                       pcmanfm-qt, pcmanfm-qt-one, pcmanfm-qt-background,
-#                                       caja-background, pcmanfm-qt-trash or
-#                                       pcmanfm-qt-empty-trash)
+#                                       caja-background, pcmanfm-qt-trash,
+#                                       pcmanfm-qt-empty-trash, nemo-package or nautilus-package)
 PURGEX=$1
 BUILD=$2
 NAME=$3
@@ -44,6 +47,7 @@ arguments=()
 archive=false
 background=false
 one=false
+package=false
 trash=false
 wipe=false
 answer_key=Escape   # No, in every language
@@ -55,6 +59,7 @@ case $NAME in
         locale -a 2> /dev/null | grep -qix 'ru_RU\.utf-\?8' || skip "the ru_RU.UTF-8 locale is not generated"
         ;;
     nemo) program=nemo arguments=(--no-desktop) drive=(nemo "layered pane" "$label") ;;
+    nemo-package) program=nemo package=true arguments=(--no-desktop) drive=(--once nemo "layered pane" "$label") ;;
     nemo-trash)
         program=nemo arguments=(--no-desktop) trash=true answer_key=y
         drive=(nemo "layered pane" "$label")
@@ -82,6 +87,7 @@ case $NAME in
         ;;
     # GNOME Files 43 names its view after the widget, 48 as what it is.
     nautilus) program=nautilus drive=(nautilus "table:GtkGridView|Content View" "$label") ;;
+    nautilus-package) program=nautilus package=true drive=(--once nautilus "table:GtkGridView|Content View" "$label") ;;
     nautilus-trash)
         program=nautilus trash=true answer_key=y
         drive=(nautilus "table:GtkGridView|Content View" "$label")
@@ -148,7 +154,13 @@ else
     need_accessibility_bus
 fi
 # The entries run /opt/harbinox/bin/purgex: this build goes there, and what was there comes back.
-borrow_opt "$BUILD"
+# Or the package's own, left as it is.
+if $package; then
+    dpkg-query -W -f='${Status}\n' harbinox qt6-harbinox 2> /dev/null | grep -q "ok installed" ||
+        skip "the package is not installed"
+else
+    borrow_opt "$BUILD"
+fi
 
 export HOME="$SCRATCH/home"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS

@@ -4,7 +4,8 @@ opens the context menu with the Menu key and activates the entry with the given 
 opening the given submenu first. GTK file managers are read over the accessibility bus; Qt
 ones, whose popup menus are not on it, from a screenshot read by tesseract (--ocr).
 
-    fmdriver.py [--background] APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL [SUBMENU]
+    fmdriver.py [--background] [--once] APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL [SUBMENU]
+        (--once: the menu must have LABEL once, not twice)
     fmdriver.py [--background] --ocr WINDOW_CLASS LABEL [ABSENT]   (the menu must not have ABSENT)
         (--background: nothing selected, the menu of the view's background)
     fmdriver.py [--background] --ocr-absent WINDOW_CLASS LABEL ANCHOR SCREENSHOT   (the menu must not have LABEL)
@@ -50,13 +51,16 @@ def applications():
     return [a for a in pyatspi.Registry.getDesktop(0) if a is not None]
 
 
-def find(node, wanted, depth=0):
-    """The first node under `node` (itself included) for which `wanted` holds, or None."""
+def find(node, wanted, depth=0, every=None):
+    """The first node under `node` (itself included) for which `wanted` holds, or None; with a
+    list `every`, each such node goes into it and the search goes on."""
     if depth > 40:
         return None
     try:
         if wanted(node):
-            return node
+            if every is None:
+                return node
+            every.append(node)
         count = node.childCount
     except Exception:
         return None
@@ -66,7 +70,7 @@ def find(node, wanted, depth=0):
         except Exception:
             continue
         if child is not None:
-            found = find(child, wanted, depth + 1)
+            found = find(child, wanted, depth + 1, every)
             if found is not None:
                 return found
     return None
@@ -106,9 +110,9 @@ def menu_entry(text, roles, opened):
     return None
 
 
-def choose_from_menu(label, submenus, opened):
+def choose_from_menu(label, submenus, opened, once=False):
     """Activates the entry `label` of the context menu opened at time `opened`, opening
-    `submenus` first."""
+    `submenus` first; with `once`, exits first where the menu has it more than once."""
 
     for submenu in submenus:
         def the_submenu():
@@ -120,7 +124,20 @@ def choose_from_menu(label, submenus, opened):
     def the_entry():
         """the menu entry"""
         return menu_entry(label, ("menu item",), opened)
-    wait(the_entry, 10).queryAction().doAction(0)
+    entry = wait(the_entry, 10)
+    if once:
+        # The menu is whole by now. GTK 3 keeps the entries of other menus (the menu bar's, an
+        # older popup's) on the bus too, unshown; GTK 4 marks none as showing.
+        import pyatspi
+        time.sleep(1)
+        entries = []
+        for a in applications():
+            find(a, lambda n: n.getRoleName() == "menu item" and reads(n, label), every=entries)
+        shown = [e for e in entries if e.getState().contains(pyatspi.STATE_SHOWING)]
+        if len(shown or entries) != 1:
+            sys.exit("the menu has %r %d times" % (label, len(shown or entries)))
+        print("the menu has %r once" % label)
+    entry.queryAction().doAction(0)
 
 
 def check_absent(label, anchor, opened):
@@ -136,7 +153,7 @@ def check_absent(label, anchor, opened):
     print("the menu has %r and no %r" % (anchor, label))
 
 
-def drive_over_accessibility(application, view, label, submenus, select=True, absent_from=None):
+def drive_over_accessibility(application, view, label, submenus, select=True, absent_from=None, once=False):
     import pyatspi
 
     def the_application():
@@ -165,7 +182,7 @@ def drive_over_accessibility(application, view, label, submenus, select=True, ab
     if absent_from:
         check_absent(label, absent_from, time.time())
     else:
-        choose_from_menu(label, submenus, time.time())
+        choose_from_menu(label, submenus, time.time(), once)
 
 
 def open_menu_by_screenshot(window_class, select=True):
@@ -250,6 +267,9 @@ if __name__ == "__main__":
     select = arguments[0] != "--background"
     if not select:
         arguments.pop(0)
+    once = arguments[0] == "--once"
+    if once:
+        arguments.pop(0)
     if arguments[0] == "--ocr":
         drive_by_screenshot(arguments[1], arguments[2], select, *arguments[3:4])
     elif arguments[0] == "--ocr-absent":
@@ -257,4 +277,4 @@ if __name__ == "__main__":
     elif arguments[0] == "--absent":
         drive_over_accessibility(arguments[1], arguments[2], arguments[3], [], select, arguments[4])
     else:
-        drive_over_accessibility(arguments[0], arguments[1], arguments[2], arguments[3:], select)
+        drive_over_accessibility(arguments[0], arguments[1], arguments[2], arguments[3:], select, once=once)
