@@ -253,6 +253,9 @@ const char emptyTrashKeywordsText[] = QT_TRANSLATE_NOOP("QObject", "shred;erase;
 const char wipeCommentText[] =
     QT_TRANSLATE_NOOP("QObject", "Overwrite the free space of a file system, so that removed files can't be read back");
 const char wipeKeywordsText[] = QT_TRANSLATE_NOOP("QObject", "shred;erase;wipe;secure;overwrite;free space;disk;");
+// Their names, shown under their icons in an application grid: a dozen letters or so, no more.
+const char emptyTrashNameText[] = QT_TRANSLATE_NOOP("QObject", "Shred Trash");
+const char wipeNameText[] = QT_TRANSLATE_NOOP("QObject", "Wipe Free Space");
 
 MenuLabels MenuLabels::fromCatalogues(const QString &cataloguePattern)
 {
@@ -262,7 +265,9 @@ MenuLabels MenuLabels::fromCatalogues(const QString &cataloguePattern)
             menuLabels(cataloguePattern, emptyTrashCommentText),
             menuLabels(cataloguePattern, emptyTrashKeywordsText),
             menuLabels(cataloguePattern, wipeCommentText),
-            menuLabels(cataloguePattern, wipeKeywordsText)};
+            menuLabels(cataloguePattern, wipeKeywordsText),
+            menuLabels(cataloguePattern, emptyTrashNameText),
+            menuLabels(cataloguePattern, wipeNameText)};
 }
 
 namespace {
@@ -271,7 +276,8 @@ namespace {
 QString launcherAssignments(const MenuLabels &labels)
 {
     return assignment("EmptyComments", labels.emptyTrashComment) + assignment("EmptyKeywords", labels.emptyTrashKeywords)
-           + assignment("WipeComments", labels.wipeComment) + assignment("WipeKeywords", labels.wipeKeywords);
+           + assignment("WipeComments", labels.wipeComment) + assignment("WipeKeywords", labels.wipeKeywords)
+           + assignment("EmptyNames", labels.emptyTrashName) + assignment("WipeNames", labels.wipeName);
 }
 
 } // namespace
@@ -316,6 +322,8 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("WipeLabelLocal", QObject::tr(wipeLabel));
     command += assignment("WipeLabels", labels.wipe);
     command += launcherAssignments(labels);
+    command += assignment("EmptyNameLocal", QObject::tr(emptyTrashNameText));
+    command += assignment("WipeNameLocal", QObject::tr(wipeNameText));
     if (nautilusPython)
         command += QStringLiteral("NautilusPython=yes ");
     return command + assignment("NautilusTemplate", nautilusTemplate()) + script;

@@ -27,6 +27,9 @@ struct MenuLabels
     QString emptyTrashKeywords;
     QString wipeComment;
     QString wipeKeywords;
+    // The launchers' own names, short enough to stand under an icon.
+    QString emptyTrashName;
+    QString wipeName;
 
     static MenuLabels fromCatalogues(const QString &cataloguePattern);
 };

@@ -87,12 +87,14 @@ launcher=/usr/share/applications/purgex-empty-trash.desktop
 for entry in /usr/share/nemo/actions/purgex-empty-trash.nemo_action /usr/share/file-manager/actions/purgex-empty-trash.desktop \
         "$launcher"; do
     check "$entry: empties the Trash" "Exec=$PURGEX --empty-trash" "$(grep '^Exec=' "$entry")"
-    check "$entry: labels" "Name=Securely empty Trash
-Name[de]=Papierkorb sicher leeren
-Name[es]=Vaciar la papelera de forma segura
-Name[fr]=Vider la corbeille de façon sûre
-Name[ru]=Безопасно очистить корзину
-Name[uk]=Безпечно спорожнити смітник" "$(grep '^Name' "$entry")"
+    key=Name
+    [ "$entry" = "$launcher" ] && key=X-GNOME-FullName
+    check "$entry: labels" "$key=Securely empty Trash
+$key[de]=Papierkorb sicher leeren
+$key[es]=Vaciar la papelera de forma segura
+$key[fr]=Vider la corbeille de façon sûre
+$key[ru]=Безопасно очистить корзину
+$key[uk]=Безпечно спорожнити смітник" "$(grep "^$key\\b" "$entry")"
 done
 wipe_launcher=/usr/share/applications/purgex-wipe-free-space.desktop
 for entry in /usr/share/kio/servicemenus/purgex-wipe-free-space.desktop \
@@ -100,13 +102,28 @@ for entry in /usr/share/kio/servicemenus/purgex-wipe-free-space.desktop \
         /usr/share/nemo/actions/purgex-wipe-free-space-here.nemo_action \
         /usr/share/file-manager/actions/purgex-wipe-free-space.desktop "$wipe_launcher"; do
     check "$entry: wipes free space" 1 "$(grep -c "^Exec=$PURGEX --wipe-free-space" "$entry")"
-    check "$entry: labels" "Name=Securely wipe free space
-Name[de]=Freien Speicherplatz sicher löschen
-Name[es]=Borrar el espacio libre de forma segura
-Name[fr]=Effacer l’espace libre de façon sûre
-Name[ru]=Безопасно стереть свободное место
-Name[uk]=Безпечно стерти вільне місце" "$(grep '^Name' "$entry")"
+    key=Name
+    [ "$entry" = "$wipe_launcher" ] && key=X-GNOME-FullName
+    check "$entry: labels" "$key=Securely wipe free space
+$key[de]=Freien Speicherplatz sicher löschen
+$key[es]=Borrar el espacio libre de forma segura
+$key[fr]=Effacer l’espace libre de façon sûre
+$key[ru]=Безопасно стереть свободное место
+$key[uk]=Безпечно стерти вільне місце" "$(grep "^$key\\b" "$entry")"
 done
+# The launchers' own names, short enough to stand under an icon, in every language shipped.
+check "the launchers' names" "Name=Shred Trash
+Name[de]=Papierkorb tilgen
+Name[es]=Triturar papelera
+Name[fr]=Broyer la corbeille
+Name[ru]=Стереть корзину
+Name[uk]=Стерти смітник
+Name=Wipe Free Space
+Name[de]=Freien Platz tilgen
+Name[es]=Espacio libre
+Name[fr]=Espace libre
+Name[ru]=Свободное место
+Name[uk]=Вільне місце" "$(grep -h '^Name\b' "$launcher" "$wipe_launcher")"
 # Found by what people search for, and saying what they do, in every language shipped.
 for entry in "$launcher" "$wipe_launcher"; do
     check "$entry: a comment and search words in every language" "6 6 1" \

@@ -45,7 +45,8 @@ void TestMenuConfig::commandText_data()
                                             "WipeLabelLocal='Securely wipe free space' "
                                             "WipeLabels='de=Freien Speicherplatz sicher l\u00f6schen' "
                                             "EmptyComments='de=Alles weg' EmptyKeywords='de=weg;' WipeComments='de=Frei' "
-                                            "WipeKeywords='de=frei;' ");
+                                            "WipeKeywords='de=frei;' EmptyNames='de=Tilgen' WipeNames='de=Platz' "
+                                            "EmptyNameLocal='Shred Trash' WipeNameLocal='Wipe Free Space' ");
     const QString labels = QStringLiteral("LabelLocal='Secure remove' Labels='de=Sicher l\u00f6schen' ");
     QTest::newRow("ru") << "ru" << false
                         << "Command=purgex LabelEn=\"Secure remove\" LabelRu='Secure remove' " + labels + "Action=configure "
@@ -79,7 +80,7 @@ void TestMenuConfig::commandText()
     const MenuLabels labels{QString::fromUtf8("de=Sicher l\xc3\xb6schen"), QStringLiteral("de=Papierkorb sicher leeren"),
                             QString::fromUtf8("de=Freien Speicherplatz sicher l\xc3\xb6schen"),
                             QStringLiteral("de=Alles weg"), QStringLiteral("de=weg;"), QStringLiteral("de=Frei"),
-                            QStringLiteral("de=frei;")};
+                            QStringLiteral("de=frei;"), QStringLiteral("de=Tilgen"), QStringLiteral("de=Platz")};
     const bool python = prefix.endsWith(QLatin1String("NautilusPython=yes "));
     QCOMPARE(configureCommand(code, script, action, labels, python), prefix + templateAssignment() + script);
     QCOMPARE(configureCommand(code, QString(), action, labels, python), prefix + templateAssignment());
@@ -166,11 +167,11 @@ void TestMenuConfig::generateCommandText()
         QStringLiteral("#! /bin/sh\nprintf '%s|%s|%s|%s' \"$Labels\" \"$EmptyLabels\" \"$WipeLabels\" \"$Target\"\n");
     const QString command = generateCommand({QStringLiteral("it's $(id)"), QStringLiteral("de=`x`"), QStringLiteral("$HOME"),
                                              QStringLiteral("c"), QStringLiteral("k"), QStringLiteral("w"),
-                                             QStringLiteral("x;")},
+                                             QStringLiteral("x;"), QStringLiteral("n"), QStringLiteral("m")},
                                             QStringLiteral("/tmp/a b'c"), script);
     QVERIFY(command.startsWith(QStringLiteral("Command=purgex LabelEn=\"Secure remove\" Labels='it'\\''s $(id)' "
                                               "EmptyLabels='de=`x`' WipeLabels='$HOME' EmptyComments='c' EmptyKeywords='k' "
-                                              "WipeComments='w' WipeKeywords='x;' Action=generate "
+                                              "WipeComments='w' WipeKeywords='x;' EmptyNames='n' WipeNames='m' Action=generate "
                                               "Target='/tmp/a b'\\''c' ")
                                 + templateAssignment() + QStringLiteral("#! /bin/sh\n")));
     QProcess shell;

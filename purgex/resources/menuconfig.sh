@@ -6,8 +6,10 @@
 # LabelLocal (the label in the user's language), the same for the Trash's entry ("Securely
 # empty Trash": EmptyLabelEn, EmptyLabels, EmptyLabelLocal), the same for the entry that wipes
 # a file system's free space ("Securely wipe free space": WipeLabelEn, WipeLabels,
-# WipeLabelLocal), the launchers' comments and search words in every language (EmptyComments,
-# EmptyKeywords, WipeComments, WipeKeywords: "code=text" lines; English by default),
+# WipeLabelLocal), the launchers' short names, comments and search words in every language
+# (EmptyNames, WipeNames, EmptyComments, EmptyKeywords, WipeComments, WipeKeywords: "code=text"
+# lines; English by default) and their names in the user's language (EmptyNameLocal,
+# WipeNameLocal),
 # ApplicationMenu (the name of the desktop's application menu in the user's
 # language), NautilusPython (yes where GNOME Files loads Python extensions), NautilusTemplate
 # (the source of GNOME Files' extension, resources/purgex-menu.py), Action, Target and
@@ -33,7 +35,12 @@ EmptyLabel=${EmptyLabelLocal:-$EmptyLabelEn}
 WipeLabelEn=${WipeLabelEn:-Securely wipe free space}
 WipeLabel=${WipeLabelLocal:-$WipeLabelEn}
 ApplicationMenu=${ApplicationMenu:-the application menu}
-# What the launchers say of themselves, and the words they are found by.
+# The launchers' names: short, for they are shown under an icon (the entries' labels are their
+# full names), what they say of themselves, and the words they are found by.
+EmptyNameEn=${EmptyNameEn:-Shred Trash}
+EmptyName=${EmptyNameLocal:-$EmptyNameEn}
+WipeNameEn=${WipeNameEn:-Wipe Free Space}
+WipeName=${WipeNameLocal:-$WipeNameEn}
 EmptyCommentEn=${EmptyCommentEn:-"Overwrite everything in the Trash and remove it, so that it can't be read back"}
 WipeCommentEn=${WipeCommentEn:-"Overwrite the free space of a file system, so that removed files can't be read back"}
 EmptyKeywordsEn=${EmptyKeywordsEn:-"shred;erase;wipe;secure;delete;remove;trash;"}
@@ -357,7 +364,8 @@ applicationEntry() {
     echo "[Desktop Entry]"
     echo "Type=Application"
     echo "$entryMark"
-    emptyTrashNames
+    desktopLines Name "$EmptyNameEn" "$EmptyNames"
+    desktopLines X-GNOME-FullName "$EmptyLabelEn" "$EmptyLabels"
     desktopLines Comment "$EmptyCommentEn" "$EmptyComments"
     desktopLines Keywords "$EmptyKeywordsEn" "$EmptyKeywords"
     echo "Exec=$programPath --empty-trash"
@@ -371,7 +379,8 @@ wipeApplicationEntry() {
     echo "[Desktop Entry]"
     echo "Type=Application"
     echo "$entryMark"
-    wipeNames
+    desktopLines Name "$WipeNameEn" "$WipeNames"
+    desktopLines X-GNOME-FullName "$WipeLabelEn" "$WipeLabels"
     desktopLines Comment "$WipeCommentEn" "$WipeComments"
     desktopLines Keywords "$WipeKeywordsEn" "$WipeKeywords"
     echo "Exec=$programPath --wipe-free-space"
@@ -603,10 +612,10 @@ if [ "$Action" = unconfigure ]; then
         "$dataHome/file-manager/actions/$Command-wipe-free-space.desktop" "$(fileManagerWipeAction)"
     report "Caja, PCManFM-Qt, PCManFM"
     dropEntry "$dataHome/applications/$Command-empty-trash.desktop" "$(applicationEntry)"
-    reportLabel=$EmptyLabel
+    reportLabel=$EmptyName
     report "$ApplicationMenu"
     dropEntry "$dataHome/applications/$Command-wipe-free-space.desktop" "$(wipeApplicationEntry)"
-    reportLabel=$WipeLabel
+    reportLabel=$WipeName
     report "$ApplicationMenu"
     exit "$status"
 fi
@@ -706,10 +715,10 @@ fi
 
 # Every desktop: "Securely empty Trash" and "Securely wipe free space" in the application menu.
 putEntry "$dataHome/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)"
-reportLabel=$EmptyLabel
+reportLabel=$EmptyName
 report "$ApplicationMenu"
 putEntry "$dataHome/applications/$Command-wipe-free-space.desktop" 644 "$(wipeApplicationEntry)"
-reportLabel=$WipeLabel
+reportLabel=$WipeName
 report "$ApplicationMenu"
 
 exit "$status"

@@ -575,6 +575,14 @@
         <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
         <translation>schreddern;löschen;sicher;überschreiben;freier Speicherplatz;Festplatte;</translation>
     </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Papierkorb tilgen</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Freien Platz tilgen</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

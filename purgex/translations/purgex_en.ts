@@ -575,6 +575,14 @@
         <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
         <translation>shred;erase;wipe;secure;overwrite;free space;disk;</translation>
     </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Shred Trash</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Wipe Free Space</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -575,6 +575,14 @@
         <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
         <translation>triturar;borrar;seguro;sobrescribir;espacio libre;disco;</translation>
     </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Triturar papelera</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Espacio libre</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

@@ -575,6 +575,14 @@
         <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
         <translation>broyer;effacer;sécurisé;écraser;espace libre;disque;</translation>
     </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Broyer la corbeille</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Espace libre</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

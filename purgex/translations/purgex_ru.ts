@@ -592,6 +592,14 @@
         <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
         <translation>шредер;стереть;безопасно;перезаписать;свободное место;диск;</translation>
     </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Стереть корзину</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Свободное место</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

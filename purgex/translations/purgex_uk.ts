@@ -592,6 +592,14 @@
         <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
         <translation>шредер;стерти;безпечно;перезаписати;вільне місце;диск;</translation>
     </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Стерти смітник</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Вільне місце</translation>
+    </message>
 </context>
 <context>
     <name>ShredDialog</name>

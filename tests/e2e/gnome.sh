@@ -16,24 +16,11 @@ if [ "${2:-}" = --session ]; then
     SCRATCH=$3
     STUBS=$(cd "$HERE/../stubs" && pwd)
     cd "$SCRATCH" || exit 1
-    # The shell wants logind on the system bus: a bus of the test's own, logind played by
-    # python-dbusmock.
-    dbus-daemon --session --fork --nopidfile --print-address=3 3> system-bus --print-pid=4 4> system-bus.pid ||
-        exit 1
-    export DBUS_SYSTEM_BUS_ADDRESS=$(cat system-bus)
-    # GNOME Files' menus are read over the accessibility bus.
-    /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
-    sleep 1
-    /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
-    /usr/bin/python3 -m dbusmock --system --template logind > logind.log 2>&1 &
-    gsettings set org.gnome.shell enabled-extensions "['focuslog@purgex.test']"
-    gsettings set org.gnome.shell welcome-dialog-last-shown-version 999
-    sleep 1
-    gnome-shell --headless --wayland --no-x11 --virtual-monitor 1024x768 > shell.log 2>&1 &
-    shell=$!
-    for _ in $(seq 150); do [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && break; sleep 0.2; done
-    export WAYLAND_DISPLAY=wayland-0
-    for _ in $(seq 150); do grep -q 'FOCUSLOG READY' shell.log && break; sleep 0.2; done
+    # The shell wants logind on the system bus; GNOME Files' menus are read over the
+    # accessibility bus.
+    . "$HERE/gnomeshell.sh"
+    start_gnome_shell || exit 1
+    shell=$SHELL_PID
     # in_files LOCATION NAME LABEL FLOW: GNOME Files opened on LOCATION, and LABEL chosen from the
     # context menu of NAME in it (or of its background); then what is left in the Trash.
     in_files() {
@@ -83,6 +70,7 @@ if [ "${2:-}" = --session ]; then
 fi
 
 . "$HERE/lib.sh"
+. "$HERE/gnomeshell.sh"
 for tool in gnome-shell nautilus dbus-run-session gsettings; do
     command -v "$tool" > /dev/null || skip "$tool is missing (gnome-shell, nautilus, dbus)"
 done
@@ -92,54 +80,10 @@ as_ordinary_user
 # The script runs /opt/harbinox/bin/purgex: this build goes there, and what was there comes back.
 borrow_opt "$2"
 
-# The extension: one log line each time the keyboard goes to another window; the Overview,
-# where the shell starts, closed so that windows are in front as in a session after login.
-version=$(gnome-shell --version | sed -nE 's/.* ([0-9]+)\..*/\1/p')
-extension=$SCRATCH/home/.local/share/gnome-shell/extensions/focuslog@purgex.test
-mkdir -p "$extension" "$SCRATCH/home/pictures" "$SCRATCH/run"
+# The shell's focus log (lib.sh).
+mkdir -p "$SCRATCH/home/pictures" "$SCRATCH/run"
 chmod 700 "$SCRATCH/run"
-printf '{"uuid": "focuslog@purgex.test", "name": "focuslog", "description": "test", "shell-version": ["%s"]}\n' \
-    "$version" > "$extension/metadata.json"
-body='
-        const report = () => {
-            const window = global.display.focus_window;
-            console.log(`FOCUS: ${window ? `${window.get_title()} [${window.get_wm_class()}]` : "(none)"}`);
-            if (window) {
-                const frame = window.get_frame_rect();
-                console.log(`PLACE: ${frame.x} ${frame.y} ${frame.width} ${frame.height}`);
-            }
-        };
-        this._focus = global.display.connect("notify::focus-window", report);
-        const ready = () => {
-            Main.overview.hide();
-            global.context.unsafe_mode = true;
-            console.log("FOCUSLOG READY");
-        };
-        if (Main.layoutManager._startingUp)
-            Main.layoutManager.connect("startup-complete", ready);
-        else
-            ready();'
-if [ "$version" -ge 45 ]; then
-    cat > "$extension/extension.js" << EOF
-import * as Main from 'resource:///org/gnome/shell/ui/main.js';
-import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';
-export default class FocusLog extends Extension {
-    enable() {$body
-    }
-    disable() { global.display.disconnect(this._focus); }
-}
-EOF
-else
-    cat > "$extension/extension.js" << EOF
-const Main = imports.ui.main;
-class FocusLog {
-    enable() {$body
-    }
-    disable() { global.display.disconnect(this._focus); }
-}
-function init() { return new FocusLog(); }
-EOF
-fi
+focuslog_extension "$SCRATCH/home"
 for name in alpha beta; do echo x > "$SCRATCH/home/pictures/$name.jpg"; done
 [ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
 "${AS_USER[@]}" env HOME="$SCRATCH/home" /opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1

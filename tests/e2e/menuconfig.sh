@@ -112,16 +112,17 @@ nemo_empty_trash_expected() {
     printf '%s\n' "[Nemo Action]" "X-Harbinox-Entry=purgex" "Name=Securely empty Trash" "Exec=$PROGRAM --empty-trash" \
         "Icon-Name=user-trash-full" "Selection=none" "Extensions=any;" "UriScheme=trash" "Dependencies=$PROGRAM;"
 }
-# The launchers say what they do, and are found by the words people search for.
+# The launchers: a short name to stand under an icon, the entry's label as the full one; they say
+# what they do, and are found by the words people search for.
 application_expected() {
-    printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Securely empty Trash" \
-        "Comment=Overwrite everything in the Trash and remove it, so that it can't be read back" \
+    printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Shred Trash" \
+        "X-GNOME-FullName=Securely empty Trash" "Comment=Overwrite everything in the Trash and remove it, so that it can't be read back" \
         "Keywords=shred;erase;wipe;secure;delete;remove;trash;" \
         "Exec=$PROGRAM --empty-trash" "TryExec=$PROGRAM" "Icon=user-trash-full" "Terminal=false" "Categories=Utility;"
 }
 wipe_application_expected() {
-    printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Securely wipe free space" \
-        "Comment=Overwrite the free space of a file system, so that removed files can't be read back" \
+    printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Wipe Free Space" \
+        "X-GNOME-FullName=Securely wipe free space" "Comment=Overwrite the free space of a file system, so that removed files can't be read back" \
         "Keywords=shred;erase;wipe;secure;overwrite;free space;disk;" \
         "Exec=$PROGRAM --wipe-free-space" "TryExec=$PROGRAM" "Icon=drive-harddisk" "Terminal=false" "Categories=Utility;"
 }
@@ -143,10 +144,10 @@ wipe_action_expected() {
         "Profiles=purgex-wipe-free-space;" "" "[X-Action-Profile purgex-wipe-free-space]" \
         "Exec=$PROGRAM --wipe-free-space %f" "MimeTypes=inode/directory;" "Schemes=file;"
 }
-# Every run also puts "Securely empty Trash" and "Securely wipe free space" into the application
-# menu, whatever file managers there are.
-APP_ADDED="Securely empty Trash added to the application menu
-Securely wipe free space added to the application menu"
+# Every run also puts "Shred Trash" and "Wipe Free Space" into the application menu, whatever
+# file managers there are.
+APP_ADDED="Shred Trash added to the application menu
+Wipe Free Space added to the application menu"
 action_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
     names "$1"
@@ -385,8 +386,8 @@ Secure remove is already in Nautilus (Nautilus-Actions)
 Secure remove is already in Nemo
 Secure remove is already in Caja
 Secure remove is already in PCManFM-Qt
-Securely empty Trash is already in the application menu
-Securely wipe free space is already in the application menu" "$(out)"
+Shred Trash is already in the application menu
+Wipe Free Space is already in the application menu" "$(out)"
 
 
 # --unconfigure takes out exactly what --configure put in.
@@ -402,8 +403,8 @@ Secure remove removed from Nautilus
 Secure remove removed from Nautilus (Nautilus-Actions)
 Secure remove removed from Nemo
 Secure remove removed from Caja, PCManFM-Qt, PCManFM
-Securely empty Trash removed from the application menu
-Securely wipe free space removed from the application menu" "$(out)"
+Shred Trash removed from the application menu
+Wipe Free Space removed from the application menu" "$(out)"
 check "unconfigure: someone else's service menu kept" present \
     "$([ -e "$(data kio/servicemenus/mine.desktop)" ] && echo present || echo gone)"
 rm "$(data kio/servicemenus/mine.desktop)"
@@ -503,8 +504,8 @@ echo "[Nemo Action]" > "$(data nemo/actions/mine.nemo_action)"
 XDG_DATA_DIRS="/nowhere:relative:$SCRATCH/system" NAUTILUS_PYTHON=yes configure "nautilus nemo"
 check "with the package's: output" "Secure remove is already in Nautilus
 Secure remove is already in Nemo
-Securely empty Trash is already in the application menu
-Securely wipe free space is already in the application menu" "$(out)"
+Shred Trash is already in the application menu
+Wipe Free Space is already in the application menu" "$(out)"
 check "with the package's: none of the user's left" "mine.nemo_action" \
     "$(ls -A "$(data nemo/actions)" "$(data nautilus-python/extensions)" 2> /dev/null | grep -v ':$' | xargs)"
 fresh_home
@@ -529,12 +530,13 @@ check "purgex --configure: two arguments" 2 "$(cat "$SCRATCH/sh-args")"
 TRASH_TEXTS="EmptyLabelLocal='Securely empty Trash' EmptyLabels='...' ApplicationMenu='the application menu' "
 TRASH_TEXTS="${TRASH_TEXTS}WipeLabelLocal='Securely wipe free space' WipeLabels='...' "
 TRASH_TEXTS="${TRASH_TEXTS}EmptyComments='...' EmptyKeywords='...' WipeComments='...' WipeKeywords='...' "
+TRASH_TEXTS="${TRASH_TEXTS}EmptyNames='...' WipeNames='...' EmptyNameLocal='Shred Trash' WipeNameLocal='Wipe Free Space' "
 recorded() {
     local command
     command=$(cat "$SCRATCH/sh-command")
     command="${command%%Labels=\'*}Labels='...' Action=${command#*\' Action=}"
     command="${command%%EmptyLabels=\'*}EmptyLabels='...' ApplicationMenu=${command#*\' ApplicationMenu=}"
-    for name in WipeLabels EmptyComments EmptyKeywords WipeComments WipeKeywords; do
+    for name in WipeLabels EmptyComments EmptyKeywords WipeComments WipeKeywords EmptyNames WipeNames; do
         command="${command%%$name=\'*}$name='...' ${command#*\' $name=*\' }"
     done
     # Said only where GNOME Files loads Python extensions: checked on its own.

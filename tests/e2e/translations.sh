@@ -56,8 +56,8 @@ check "ru, --configure: output" "«$label» добавлено в Dolphin
 $nautilus_added
 «$label» добавлено в Nautilus (Nautilus-Actions)
 «$label» добавлено в Nemo
-«Безопасно очистить корзину» добавлено в меню приложений
-«$wipe_label» добавлено в меню приложений
+«Стереть корзину» добавлено в меню приложений
+«Свободное место» добавлено в меню приложений
 «$label» добавлено в Thunar (перезапустите Thunar, чтобы увидеть)" "$(cat "$SCRATCH/out")"
 check "ru, --configure: Nautilus-Actions label" "$label" \
     "$(xmllint --xpath 'string(//entry[key="label"]/value/string)' "$home/gconf.xml")"
@@ -67,8 +67,8 @@ check "ru, --configure: Dolphin label" "Name[ru]=$label" \
     "$(grep '^Name\[ru\]=' "$home/.local/share/kio/servicemenus/purgex.desktop")"
 check "ru, --configure: Nemo label" "Name[ru]=$label" \
     "$(grep '^Name\[ru\]=' "$home/.local/share/nemo/actions/purgex.nemo_action")"
-check "ru, --configure: the application entry's label" "Name[ru]=Безопасно очистить корзину" \
-    "$(grep '^Name\[ru\]=' "$home/.local/share/applications/purgex-empty-trash.desktop")"
+check "ru, --configure: the application entry's names" "Name[ru]=Стереть корзину X-GNOME-FullName[ru]=Безопасно очистить корзину" \
+    "$(grep -E '^(Name|X-GNOME-FullName)\[ru\]=' "$home/.local/share/applications/purgex-empty-trash.desktop" | paste -sd ' ')"
 check "ru, --configure: Nemo's Trash labels" "Name[ru]=$label Name[ru]=Безопасно очистить корзину" \
     "$(cat "$home/.local/share/nemo/actions/purgex-trash.nemo_action" "$home/.local/share/nemo/actions/purgex-empty-trash.nemo_action" |
         grep '^Name\[ru\]=' | paste -sd ' ')"
