@@ -188,10 +188,8 @@ void DesktopTraces::holdRecentDocuments(const HeldFolderPointer &folder)
     const QByteArray home = qgetenv("HOME");
     for (int i = 0; i < names.size(); ++i) {
         const QByteArray name(names.at(i));
-        struct statx status;
         QByteArray record;
-        if (!name.endsWith(".desktop") || !lookUp(folder->fd(), name.constData(), &status) || !S_ISREG(status.stx_mode)
-            || !readHeld(folder->fd(), name, maxRecordSize, &record))
+        if (!name.endsWith(".desktop") || !readHeld(folder->fd(), name, maxRecordSize, &record))
             continue;
         const QByteArray path = recordedPath(record, home);
         if (path.isEmpty())
@@ -211,6 +209,12 @@ QList<QByteArray> DesktopTraces::namesOf(const RemovalTarget &target, const QByt
             names.append(name);
     }
     return names;
+}
+
+void DesktopTraces::findByNames(const QList<QByteArray> &names, const QByteArray &path, bool under, Found *found) const
+{
+    for (const QByteArray &name : names)
+        find(name + path.mid(names.first().size()), under, found);
 }
 
 void DesktopTraces::find(const QByteArray &path, bool under, Found *found) const
@@ -356,13 +360,17 @@ int DesktopTraces::takeOutOfList(const QSet<QByteArray> &paths, const std::funct
             if (out < 0 && errno != EEXIST)
                 break;
         }
-        const auto fail = [&] {
-            const int why = errno;
+        // The new file goes, the old one stays as it is.
+        const auto discard = [&] {
             if (out >= 0) {
                 ::close(out);
                 ::unlinkat(folder, temporary.constData(), 0);
             }
             ::close(fd);
+        };
+        const auto fail = [&] {
+            const int why = errno;
+            discard();
             *error = QObject::tr("The list of recent files %1 could not be written: %2. It was left as it is.")
                          .arg(shown, QString::fromLocal8Bit(::strerror(why)));
             return -1;
@@ -385,9 +393,7 @@ int DesktopTraces::takeOutOfList(const QSet<QByteArray> &paths, const std::funct
         struct statx now;
         if (!lookUp(folder, listName.constData(), &now) || !sameObject(now, read) || now.stx_size != read.stx_size
             || now.stx_mtime.tv_sec != read.stx_mtime.tv_sec || now.stx_mtime.tv_nsec != read.stx_mtime.tv_nsec) {
-            ::close(out);
-            ::unlinkat(folder, temporary.constData(), 0);
-            ::close(fd);
+            discard();
             continue;
         }
         if (::renameat(folder, temporary.constData(), folder, listName.constData()) != 0)

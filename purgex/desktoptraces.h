@@ -51,6 +51,11 @@ public:
 
     // Whether nothing here names any file: then nothing needs to be looked for.
     bool isEmpty() const { return m_thumbnails.isEmpty() && m_recent.isEmpty() && m_listed.isEmpty(); }
+    // `traces`, or null where there are none or nothing in them needs looking for.
+    static const DesktopTraces *worthLooking(const DesktopTraces *traces)
+    {
+        return traces && !traces->isEmpty() ? traces : nullptr;
+    }
     const std::vector<Trace> &traces() const { return m_traces; }
 
     // The paths that name `target`: its path, where the kernel finds it when that differs,
@@ -60,6 +65,9 @@ public:
     // Adds to `found` what names the file or folder at `path` (absolute, as the system takes
     // it), and with `under`, whatever is named inside the folder `path`.
     void find(const QByteArray &path, bool under, Found *found) const;
+    // The same for `path`, at or inside a target walked by the first of `names` (namesOf()),
+    // under each of the target's names.
+    void findByNames(const QList<QByteArray> &names, const QByteArray &path, bool under, Found *found) const;
 
     // The records of `paths` in GTK's list.
     int recordsOf(const QSet<QByteArray> &paths) const;

@@ -87,7 +87,7 @@ ShredThread::ShredThread(const RemovalTargets &targets, const std::vector<SizeCa
     : QThread(parent)
     , m_targets(targets)
     , m_sizeCaches(sizeCaches)
-    , m_traces(traces && !traces->isEmpty() ? traces : nullptr)
+    , m_traces(DesktopTraces::worthLooking(traces))
 {
 }
 
@@ -244,8 +244,8 @@ void ShredThread::removeTarget(const RemovalTarget &target)
 
 void ShredThread::noteGone(const QByteArray &path, bool chosenFolder)
 {
-    for (const QByteArray &name : qAsConst(m_traceNames))
-        m_traces->find(name + path.mid(m_traceNames.first().size()), chosenFolder, &m_found);
+    if (!m_traceNames.isEmpty())
+        m_traces->findByNames(m_traceNames, path, chosenFolder, &m_found);
 }
 
 void ShredThread::removeTraces()

@@ -27,7 +27,7 @@ struct TreeSurvey::Frame
 TreeSurvey::TreeSurvey(const RemovalTargets &targets, const DesktopTraces *traces, QObject *parent)
     : QThread(parent)
     , m_targets(targets)
-    , m_traces(traces && !traces->isEmpty() ? traces : nullptr)
+    , m_traces(DesktopTraces::worthLooking(traces))
 {
 }
 
@@ -70,8 +70,7 @@ void TreeSurvey::findTraces(const char *name, bool folder)
     // What is inside a chosen folder is named in it: a record of what was there once goes too.
     const QByteArray path = walkPath(m_stack, name);
     const bool chosenFolder = folder && m_stack.size() == 1;
-    for (const QByteArray &top : m_traceNames)
-        m_traces->find(top + path.mid(m_traceNames.first().size()), chosenFolder, &m_found);
+    m_traces->findByNames(m_traceNames, path, chosenFolder, &m_found);
 }
 
 void TreeSurvey::countTraces()
