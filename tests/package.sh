@@ -18,10 +18,11 @@ fi
 files=$(dpkg-deb -c "$DEB" | awk '{ print $6 }' | sed 's|^\./|/|' | grep -v '/$')
 # Native windows in a Wayland session come with Qt's Wayland plugin, of the Qt it was built with;
 # the entries in GNOME Files' own menu with its Python extensions; overwriting as administrator
-# with pkexec; GNOME's look with its platform theme for Qt 5 (for Qt 6 where the release has one).
+# with pkexec; GNOME's look with its platform theme and style for Qt 5 (for Qt 6 where the release
+# has them).
 check "recommends the Wayland platform plugin, GNOME Files' Python extensions, pkexec and GNOME's look" yes \
     "$(dpkg-deb -f "$DEB" Recommends Depends |
-        grep -qE '^Recommends: (qtwayland5, python3-nautilus, pkexec, qgnomeplatform-qt5|qt6-wayland, python3-nautilus, pkexec(, qgnomeplatform-qt6)?)$' &&
+        grep -qE '^Recommends: (qtwayland5, python3-nautilus, pkexec, qgnomeplatform-qt5, adwaita-qt|qt6-wayland, python3-nautilus, pkexec(, qgnomeplatform-qt6, adwaita-qt6)?)$' &&
         echo yes || dpkg-deb -f "$DEB" Recommends)"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$DEB" > "$SCRATCH/apt.log" 2>&1

@@ -19,6 +19,10 @@ if [ "${2:-}" = --session ]; then
     # The shell wants logind on the system bus; GNOME Files' menus are read over the
     # accessibility bus.
     . "$HERE/gnomeshell.sh"
+    # A user who chose the dark style (GNOME 43's GTK 3 programs and Qt's GNOME theme there
+    # follow the theme's name, later ones the colour scheme).
+    gsettings set org.gnome.desktop.interface color-scheme prefer-dark
+    gsettings set org.gnome.desktop.interface gtk-theme Adwaita-dark
     start_gnome_shell || exit 1
     shell=$SHELL_PID
     # in_files LOCATION NAME LABEL FLOW: GNOME Files opened on LOCATION, and LABEL chosen from the
@@ -90,7 +94,7 @@ for name in alpha beta; do echo x > "$SCRATCH/home/pictures/$name.jpg"; done
 check "--configure: status" 0 "$?"
 
 "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
-    LANG=C.UTF-8 XDG_SESSION_TYPE=wayland \
+    LANG=C.UTF-8 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME \
     timeout 150 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
 check_answered "Yes" "$SCRATCH/result-folder"
 # The extension asks GTK for an activation token, and hands it over.
@@ -101,6 +105,18 @@ check "the Trash: the item and its record gone" "" "$(cat "$SCRATCH/trash-trash"
 check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures" | grep -v epsilon.jpg)"
 check_answered "Securely empty Trash, on the Trash's background" "$SCRATCH/result-empty"
 check "Securely empty Trash: the Trash is empty" "" "$(cat "$SCRATCH/trash-empty" 2> /dev/null || echo missing)"
+# GNOME's look where Qt's GNOME theme is installed for purgex's Qt, which Qt loads by itself on
+# a desktop that GNOME's session names GNOME (its title bar, buttons and the dark style chosen,
+# read off the question's screenshot); else Qt's own.
+major=$(ldd "$PURGEX" | sed -n 's/.*libQt\([56]\)Core.*/\1/p' | head -n 1)
+if ls /usr/lib/*/qt"$major"/plugins/platformthemes/libqgnomeplatformtheme.so > /dev/null 2>&1; then
+    read -r _ shot x y width height < <(grep '^shot: .*confirmation' "$SCRATCH/result-folder")
+    check "GNOME's look: the theme, and dark as the desktop" "look: gnome dark" \
+        "$(grep '^look:' "$SCRATCH/result-folder") $(convert "$shot" -crop "${width}x$height+$x+$y" -colorspace Gray \
+            -format '%[fx:mean]' info: 2> /dev/null | awk '{ print $1 < 0.5 ? "dark" : "light" }')"
+else
+    check "Qt's own look, without GNOME's theme for Qt $major" "look: qt" "$(grep '^look:' "$SCRATCH/result-folder")"
+fi
 # The shell gone in the middle of a file: that file finished with its record, the rest kept.
 check "shell gone: purgex waited for the file at hand, then ended with 1, no shred left, the rest kept" \
     "0 yes|status 1|gamma.jpg gamma.jpg.trashinfo" "$(paste -sd '|' "$SCRATCH/dying" 2> /dev/null)"

@@ -120,7 +120,9 @@ elif name != '-':
 
 def keep_screenshot(window, count):
     os.makedirs(shots, exist_ok=True)
-    screenshot(os.path.abspath('%s/%d-%s.png' % (shots, count, window.split()[0].lower())))
+    path = os.path.abspath('%s/%d-%s.png' % (shots, count, window.split()[0].lower()))
+    screenshot(path)
+    print('shot:', path, *(window_place() or ()))
 
 
 answers = {'Confirmation [purgex]': YES}

@@ -18,21 +18,32 @@ def has_activation_token(pid):
         return False
 
 
+def gnome_look(pid):
+    """Whether purgex took GNOME's look: Qt's GNOME platform theme loaded."""
+    try:
+        with open('/proc/%s/maps' % pid) as maps:
+            return 'libqgnomeplatformtheme.so' in maps.read()
+    except OSError:
+        return False
+
+
 def answer(active, press, answers, shown=lambda window, count: None, timeout=60):
     """Waits for purgex to start, then answers each window of `answers` (title [class] -> key)
     once the desktop reports it active (`active()`), with `press(key)`, until purgex ends;
     `shown(window, count)` is called before each answer.
-    Prints the windows answered, in order, whether purgex had an activation token and whether
-    it ended."""
+    Prints the windows answered, in order, whether purgex had an activation token, whether it
+    had GNOME's look and whether it ended."""
     deadline = time.monotonic() + timeout
     while not running() and time.monotonic() < deadline:
         time.sleep(0.1)
     started = running()
     token = bool(started) and has_activation_token(started[0])
     seen = []
+    look = False
     while running() and time.monotonic() < deadline:
         window = active()
         if window in answers and (not seen or seen[-1] != window):
+            look = look or gnome_look(started[0])
             seen.append(window)
             time.sleep(0.5)
             shown(window, len(seen))
@@ -40,4 +51,5 @@ def answer(active, press, answers, shown=lambda window, count: None, timeout=60)
         time.sleep(0.1)
     print('focused:', ', '.join(seen) or '(none)')
     print('activation token:', 'yes' if token else 'no')
+    print('look:', 'gnome' if look else 'qt')
     print('purgex:', 'ended' if started and not running() else 'running' if started else 'not started')
