@@ -74,6 +74,11 @@ fail() { FAILED=$((FAILED + 1)); echo "FAIL: $1"; }
 check() {
     if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: expected [$2], got [$3]"; fi
 }
+# check_reads NAME PATTERN TEXT: TEXT, read off the screen, has a match of the extended regular
+# expression PATTERN.
+check_reads() {
+    if grep -qE -- "$2" <<< "$3"; then pass "$1"; else fail "$1: read [$3]"; fi
+}
 
 # The untranslated hint and usage texts; purgex prints each followed by one line feed.
 HINT_EN="Try \`purgex --help' for more information"

@@ -46,11 +46,7 @@ title_reads() {
     local read
     read=$(read_image "$SCRATCH/title.png" --psm 7)
     # Letters beyond ASCII are read as any letter ("löschen" as "loschen").
-    if grep -q "$(printf '%s' "$2" | LC_ALL=C sed 's/[\x80-\xff][\x80-\xff]*/./g')" <<< "$read"; then
-        pass "$1: the title whole"
-    else
-        fail "$1: the title whole: read [$read]"
-    fi
+    check_reads "$1: the title whole" "$(printf '%s' "$2" | LC_ALL=C sed 's/[\x80-\xff][\x80-\xff]*/./g')" "$read"
 }
 
 # The question about many items, and its details opened.
@@ -103,7 +99,7 @@ for language in en de; do
     title_reads "the outcome ($language)" "$title" "$x" "$y" "$w"
     import -window root -crop "${w}x${h}+$x+$y" +repage "$SCRATCH/outcome-$language.png"
     read=$(read_image "$SCRATCH/outcome-$language.png")
-    if grep -qE "$line" <<< "$read"; then pass "the outcome ($language): its line whole"; else fail "the outcome ($language): its line whole: read [$read]"; fi
+    check_reads "the outcome ($language): its line whole" "$line" "$read"
     mkdir -p "$BUILD/tests/screenshots" && cp "$SCRATCH/outcome-$language.png" "$BUILD/tests/screenshots/outcome-framed-$language.png"
     answer "$title" Return
     wait_exit "$pid" 20

@@ -33,11 +33,7 @@ export PATH="$STUBS:$PATH" SHRED_STUB_LOG="$SCRATCH/log" SHRED_STUB_REAL=1
 "$PURGEX" "$HOME/Pictures/holiday.png" > "$SCRATCH/out" 2>&1 &
 pid=$!
 shown=$(screen_shows "thumbnail")
-if grep -qE "and its 1 thumbnail.* and 1 record.* of recent files" <<< "$shown"; then
-    pass "the question names the thumbnail and the record"
-else
-    fail "the question names the thumbnail and the record: read [$shown]"
-fi
+check_reads "the question names the thumbnail and the record" "and its 1 thumbnail.* and 1 record.* of recent files" "$shown"
 answer Confirmation y
 answer "Secure remove" Return
 wait_exit "$pid" 30
@@ -62,11 +58,7 @@ printf '[Trash Info]\nPath=/dl/secret%%20plan.txt\nDeletionDate=2026-12-30T10:01
 pid=$!
 # Short folders: the line is not broken.
 shown=$(screen_shows "from /")
-if grep -qE "secret plan\.txt from /dl\b" <<< "$shown"; then
-    pass "the Trash item is named by where it came from"
-else
-    fail "the Trash item is named by where it came from: read [$shown]"
-fi
+check_reads "the Trash item is named by where it came from" "secret plan\.txt from /dl\b" "$shown"
 answer Confirmation Escape
 wait_exit "$pid" 20
 check "declined: status" 0 "$STATUS"
