@@ -58,6 +58,17 @@ QByteArray fallBackToOffscreen(int argc, char *argv[])
     return given;
 }
 
+// On a GNOME desktop, GNOME's look for our windows (platformTheme()); true when it was chosen
+// here, to be taken out of the environment again once the application object is built.
+bool chooseTheme()
+{
+    const QByteArray theme = platformTheme(PlatformSession::current());
+    if (theme.isNull())
+        return false;
+    qputenv("QT_QPA_PLATFORMTHEME", theme);
+    return true;
+}
+
 // Whether anybody can see a box and answer it.
 bool hasScreen()
 {
@@ -124,6 +135,7 @@ int main(int argc, char *argv[])
     if (argc >= 2 && std::strcmp(argv[1], AdminFill::option) == 0)
         return runPrivilegedFill(argc, argv);
     const QByteArray platform = fallBackToOffscreen(argc, argv);
+    const bool themeChosen = chooseTheme();
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     // On a screen of more than one pixel per point (a Wayland output's scale), the boxes'
     // icons come at its size, not enlarged: Qt 6 always does so.
@@ -135,6 +147,8 @@ int main(int argc, char *argv[])
         qunsetenv("QT_QPA_PLATFORM");
     else
         qputenv("QT_QPA_PLATFORM", platform);
+    if (themeChosen)
+        qunsetenv("QT_QPA_PLATFORMTHEME");
 
     const int status = run(argc, argv);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)

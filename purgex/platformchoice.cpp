@@ -16,6 +16,9 @@ PlatformSession PlatformSession::current()
     const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
 #endif
     session.waylandPlugin = QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so"));
+    session.requestedTheme = qgetenv("QT_QPA_PLATFORMTHEME");
+    session.desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    session.gnomeThemePlugin = QFileInfo::exists(plugins + QStringLiteral("/platformthemes/libqgnomeplatformtheme.so"));
     return session;
 }
 
@@ -39,4 +42,15 @@ QByteArray platformList(const PlatformSession &session, int qtMajor)
     if (!chosen.contains("offscreen"))
         chosen.append("offscreen");
     return chosen.join(';');
+}
+
+QByteArray platformTheme(const PlatformSession &session)
+{
+    if (!session.requestedTheme.isEmpty() || !session.gnomeThemePlugin)
+        return QByteArray();
+    for (const QByteArray &desktop : session.desktop.split(':')) {
+        if (desktop.compare("GNOME", Qt::CaseInsensitive) == 0)
+            return "gnome";
+    }
+    return QByteArray();
 }

@@ -14,6 +14,9 @@ struct PlatformSession
     bool xDisplay = false;       // DISPLAY is set
     bool waylandPlugin = false;  // Qt's Wayland platform plugin is installed
     bool waylandSilent = false;  // the Wayland display took no answer in time (waylandprobe.h)
+    QByteArray requestedTheme;   // QT_QPA_PLATFORMTHEME as given: the user's own choice
+    QByteArray desktop;          // XDG_CURRENT_DESKTOP: "GNOME", "ubuntu:GNOME", "KDE"...
+    bool gnomeThemePlugin = false; // Qt's GNOME platform theme is installed (qgnomeplatform)
 
     // This process's, with the plugin looked for in Qt's plugin folder.
     static PlatformSession current();
@@ -26,5 +29,11 @@ struct PlatformSession
 // there is no display at all. A Wayland display that does not answer is left out, even from
 // the user's own list: Qt would wait for it for good.
 QByteArray platformList(const PlatformSession &session, int qtMajor = QT_VERSION_MAJOR);
+
+// The platform theme for QT_QPA_PLATFORMTHEME, or null to leave Qt its own choice: on a GNOME
+// desktop, GNOME's theme for Qt where it is installed (its title bar, button order, style and
+// dark variant), unless the user chose one. Qt 5 of Debian 12 takes it there by itself; later
+// ones, and Qt 6, take their GTK theme instead.
+QByteArray platformTheme(const PlatformSession &session);
 
 #endif // PLATFORMCHOICE_H

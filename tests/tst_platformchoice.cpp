@@ -1,4 +1,4 @@
-// The Qt platforms purgex starts on, for each kind of session.
+// The Qt platforms purgex starts on, and the platform theme it asks for, for each kind of session.
 #include "platformchoice.h"
 #include "waylandprobe.h"
 
@@ -18,6 +18,8 @@ class TestPlatformChoice : public QObject
 private slots:
     void platforms_data();
     void platforms();
+    void theme_data();
+    void theme();
     void probesTheWaylandDisplay_data();
     void probesTheWaylandDisplay();
 };
@@ -90,6 +92,37 @@ void TestPlatformChoice::platforms()
     session.waylandSilent = waylandSilent;
     QCOMPARE(platformList(session, 5), qt5);
     QCOMPARE(platformList(session, 6), qt6);
+}
+
+void TestPlatformChoice::theme_data()
+{
+    QTest::addColumn<QByteArray>("requested");
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<bool>("plugin");
+    QTest::addColumn<QByteArray>("theme");
+    QTest::newRow("GNOME") << QByteArray() << QByteArray("GNOME") << true << QByteArray("gnome");
+    QTest::newRow("Ubuntu's GNOME") << QByteArray() << QByteArray("ubuntu:GNOME") << true << QByteArray("gnome");
+    QTest::newRow("GNOME Classic") << QByteArray() << QByteArray("GNOME-Classic:GNOME") << true << QByteArray("gnome");
+    QTest::newRow("GNOME, the theme not installed") << QByteArray() << QByteArray("GNOME") << false << QByteArray();
+    QTest::newRow("GNOME, the user's own theme") << QByteArray("gtk3") << QByteArray("GNOME") << true << QByteArray();
+    QTest::newRow("KDE") << QByteArray() << QByteArray("KDE") << true << QByteArray();
+    QTest::newRow("a name that only holds GNOME") << QByteArray() << QByteArray("NotGNOME:X-Cinnamon") << true
+                                                   << QByteArray();
+    QTest::newRow("no desktop named") << QByteArray() << QByteArray() << true << QByteArray();
+}
+
+void TestPlatformChoice::theme()
+{
+    QFETCH(QByteArray, requested);
+    QFETCH(QByteArray, desktop);
+    QFETCH(bool, plugin);
+    QFETCH(QByteArray, theme);
+
+    PlatformSession session;
+    session.requestedTheme = requested;
+    session.desktop = desktop;
+    session.gnomeThemePlugin = plugin;
+    QCOMPARE(platformTheme(session), theme);
 }
 
 void TestPlatformChoice::probesTheWaylandDisplay_data()

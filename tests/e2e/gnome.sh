@@ -105,8 +105,8 @@ check "the Trash: the item and its record gone" "" "$(cat "$SCRATCH/trash-trash"
 check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures" | grep -v epsilon.jpg)"
 check_answered "Securely empty Trash, on the Trash's background" "$SCRATCH/result-empty"
 check "Securely empty Trash: the Trash is empty" "" "$(cat "$SCRATCH/trash-empty" 2> /dev/null || echo missing)"
-# GNOME's look where Qt's GNOME theme is installed for purgex's Qt, which Qt loads by itself on
-# a desktop that GNOME's session names GNOME (its title bar, buttons and the dark style chosen,
+# GNOME's look where Qt's GNOME theme is installed for purgex's Qt, which purgex asks for on a
+# desktop that GNOME's session names GNOME (its title bar, buttons and the dark style chosen,
 # read off the question's screenshot); else Qt's own.
 major=$(ldd "$PURGEX" | sed -n 's/.*libQt\([56]\)Core.*/\1/p' | head -n 1)
 if ls /usr/lib/*/qt"$major"/plugins/platformthemes/libqgnomeplatformtheme.so > /dev/null 2>&1; then
