@@ -112,7 +112,7 @@ major=$(ldd "$PURGEX" | sed -n 's/.*libQt\([56]\)Core.*/\1/p' | head -n 1)
 if ls /usr/lib/*/qt"$major"/plugins/platformthemes/libqgnomeplatformtheme.so > /dev/null 2>&1; then
     read -r _ shot x y width height < <(grep '^shot: .*confirmation' "$SCRATCH/result-folder")
     check "GNOME's look: the theme, and dark as the desktop" "look: gnome dark" \
-        "$(grep '^look:' "$SCRATCH/result-folder") $(convert "$shot" -crop "${width}x$height+$x+$y" -colorspace Gray \
+        "$(grep '^look:' "$SCRATCH/result-folder") $(convert "$shot" -crop "${width}x$height+$x+$y" -alpha off -colorspace Gray \
             -format '%[fx:mean]' info: 2> /dev/null | awk '{ print $1 < 0.5 ? "dark" : "light" }')"
 else
     check "Qt's own look, without GNOME's theme for Qt $major" "look: qt" "$(grep '^look:' "$SCRATCH/result-folder")"
