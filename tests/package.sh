@@ -172,8 +172,9 @@ check "--configure as a user: no copy of the package's entries for GNOME Files o
 if command -v nemo > /dev/null; then
     check "--configure as a user: says Nemo has the entry" 1 "$(grep -c '^Secure remove is already in Nemo$' "$SCRATCH/configure.out")"
 fi
-# And so live: Nemo and GNOME Files, started by a user who ran --configure, have the entry once.
-for filemanager in nemo nautilus; do
+# And so live: Nemo, GNOME Files, Dolphin and Thunar, started by a user who ran --configure, have
+# the entry once.
+for filemanager in nemo nautilus dolphin thunar; do
     bash "$(dirname "$0")/e2e/filemanager.sh" "$PURGEX" "$SCRATCH" "$filemanager-package" > "$SCRATCH/live.log" 2>&1
     status=$?
     if [ "$status" -eq 77 ]; then

@@ -16,10 +16,10 @@
 # background, with nothing selected, never removes the folder shown: Dolphin's has no "Secure
 # remove" (nor PCManFM-Qt's or Caja's); Thunar's has (it offers folders' entries there for the
 # folder shown), and purgex, started in that folder with it alone, removes nothing and says so.
-# *-one (Dolphin, PCManFM-Qt): one file alone gets the entry too. *-package (Nemo, GNOME Files):
-# as nemo and nautilus, with the installed package's purgex and its system-wide entries, beside
-# which the user's --configure adds none: the menu has the entry once (tests/package.sh runs
-# these; skipped where the package is not installed).
+# *-one (Dolphin, PCManFM-Qt): one file alone gets the entry too. *-package (Nemo, GNOME Files,
+# Dolphin, Thunar): as nemo, nautilus, dolphin and thunar, with the installed package's purgex
+# and its system-wide entries beside the user's --configure: the menu has the entry once
+# (tests/package.sh runs these; skipped where the package is not installed).
 #   filemanager.sh PURGEX BUILD NAME   (NAME: thunar, thunar-ru, thunar-background, nemo,
 #                                       nemo-trash, nemo-empty-trash, nemo-wipe, caja, caja-trash,
 #                                       caja-empty-trash, caja-wipe, nautilus, nautilus-trash,
@@ -27,7 +27,8 @@
 #                                       dolphin-archive, dolphin-background, dolphin-one,
 #                                       pcmanfm-qt, pcmanfm-qt-one, pcmanfm-qt-background,
 #                                       caja-background, pcmanfm-qt-trash,
-#                                       pcmanfm-qt-empty-trash, nemo-package or nautilus-package)
+#                                       pcmanfm-qt-empty-trash, nemo-package, nautilus-package,
+#                                       dolphin-package or thunar-package)
 PURGEX=$1
 BUILD=$2
 NAME=$3
@@ -53,6 +54,7 @@ wipe=false
 answer_key=Escape   # No, in every language
 case $NAME in
     thunar) program=thunar drive=(thunar "directory pane" "$label") ;;
+    thunar-package) program=thunar package=true drive=(--once thunar "directory pane" "$label") ;;
     thunar-ru)
         program=thunar LANG=ru_RU.UTF-8 label="Безопасное удаление" question="Подтверждение"
         drive=(thunar "directory pane" "$label")
@@ -101,6 +103,7 @@ case $NAME in
         drive=(--absent nautilus "table:GtkGridView|Content View" "$label" Properties)
         ;;
     dolphin) program=dolphin drive=(--ocr dolphin "$label") ;;
+    dolphin-package) program=dolphin package=true drive=(--once --ocr dolphin "$label") ;;
     # Dolphin's background offers no entry that removes: not one for the folder shown.
     dolphin-background)
         program=dolphin background=true

@@ -6,7 +6,7 @@ ones, whose popup menus are not on it, from a screenshot read by tesseract (--oc
 
     fmdriver.py [--background] [--once] APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL [SUBMENU]
         (--once: the menu must have LABEL once, not twice)
-    fmdriver.py [--background] --ocr WINDOW_CLASS LABEL [ABSENT]   (the menu must not have ABSENT)
+    fmdriver.py [--background] [--once] --ocr WINDOW_CLASS LABEL [ABSENT]   (the menu must not have ABSENT)
         (--background: nothing selected, the menu of the view's background)
     fmdriver.py [--background] --ocr-absent WINDOW_CLASS LABEL ANCHOR SCREENSHOT   (the menu must not have LABEL)
     fmdriver.py --absent APPLICATION VIEW_ROLE[:NAME[|NAME...]] LABEL ANCHOR
@@ -215,18 +215,22 @@ def screen_lines(folder, sparse=False, screenshot=x_screenshot):
     return [row for row in rows if len(row) == 12 and row[11].strip()]
 
 
-def find_words(rows, label):
-    """The rows that read `label` on one line, or None."""
+def find_words(rows, label, every=False):
+    """The rows that read `label` on one line, or None; with `every`, a list of each such line."""
     words = label.split()
+    lines = []
     for i in range(len(rows) - len(words) + 1):
         line = rows[i:i + len(words)]
         if [row[11] for row in line] == words and len({tuple(row[2:5]) for row in line}) == 1:
-            return line
-    return None
+            if not every:
+                return line
+            lines.append(line)
+    return lines if every else None
 
 
-def drive_by_screenshot(window_class, label, select=True, absent=None):
-    """Chooses `label` from the menu; with `absent`, fails where the menu has that entry too."""
+def drive_by_screenshot(window_class, label, select=True, absent=None, once=False):
+    """Chooses `label` from the menu; with `absent`, fails where the menu has that entry too;
+    with `once`, where it has `label` more than once."""
     open_menu_by_screenshot(window_class, select)
     with tempfile.TemporaryDirectory() as folder:
         for _ in range(10):
@@ -235,6 +239,8 @@ def drive_by_screenshot(window_class, label, select=True, absent=None):
             line = find_words(rows, label)
             if line and absent and find_words(rows, absent):
                 sys.exit("the menu has %r too" % absent)
+            if line and once and len(find_words(rows, label, every=True)) != 1:
+                sys.exit("the menu has %r %d times" % (label, len(find_words(rows, label, every=True))))
             if line:
                 left, top = int(line[0][6]), int(line[0][7])
                 right = int(line[-1][6]) + int(line[-1][8])
@@ -271,7 +277,7 @@ if __name__ == "__main__":
     if once:
         arguments.pop(0)
     if arguments[0] == "--ocr":
-        drive_by_screenshot(arguments[1], arguments[2], select, *arguments[3:4])
+        drive_by_screenshot(arguments[1], arguments[2], select, *arguments[3:4], once=once)
     elif arguments[0] == "--ocr-absent":
         check_absent_by_screenshot(*arguments[1:5], select=select)
     elif arguments[0] == "--absent":
