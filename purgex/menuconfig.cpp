@@ -316,7 +316,6 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("Present", QObject::tr(presentText));
     command += assignment("Removed", QObject::tr(removedText));
     command += assignment("Failed", QObject::tr(failedText));
-    command += assignment("EmptyLabelLocal", QObject::tr(emptyTrashLabel));
     command += assignment("EmptyLabels", labels.emptyTrash);
     command += assignment("ApplicationMenu", QObject::tr(applicationMenuText));
     command += assignment("WipeLabelLocal", QObject::tr(wipeLabel));

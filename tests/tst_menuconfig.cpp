@@ -40,7 +40,7 @@ void TestMenuConfig::commandText_data()
     const QString messages = QStringLiteral("Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see it)' "
                                             "AddedQuit='%1 added to %2 (run \"nautilus -q\" to load it)' "
                                             "Present='%1 is already in %2' Removed='%1 removed from %2' "
-                                            "Failed='%1 could not be changed in %2' EmptyLabelLocal='Securely empty Trash' "
+                                            "Failed='%1 could not be changed in %2' "
                                             "EmptyLabels='de=Papierkorb sicher leeren' ApplicationMenu='the application menu' "
                                             "WipeLabelLocal='Securely wipe free space' "
                                             "WipeLabels='de=Freien Speicherplatz sicher l\u00f6schen' "

@@ -4,24 +4,26 @@
 # files into the folder $Target (Action=generate). The program sets the variables Command,
 # LabelEn, LabelRu, Labels (a "code=label" line for each language whose label is not LabelEn),
 # LabelLocal (the label in the user's language), the same for the Trash's entry ("Securely
-# empty Trash": EmptyLabelEn, EmptyLabels, EmptyLabelLocal), the same for the entry that wipes
-# a file system's free space ("Securely wipe free space": WipeLabelEn, WipeLabels,
-# WipeLabelLocal), the launchers' short names, comments and search words in every language
-# (EmptyNames, WipeNames, EmptyComments, EmptyKeywords, WipeComments, WipeKeywords: "code=text"
-# lines; English by default) and their names in the user's language (EmptyNameLocal,
-# WipeNameLocal),
-# ApplicationMenu (the name of the desktop's application menu in the user's
-# language), NautilusPython (yes where GNOME Files loads Python extensions), NautilusTemplate
-# (the source of GNOME Files' extension, resources/purgex-menu.py), Action, Target and
-# the message templates Added, AddedRestart, AddedQuit, Present, Removed and Failed. Thunar's
-# action file is the program's own business. POSIX sh only: the script runs under dash too.
+# empty Trash": EmptyLabelEn, EmptyLabels) and for the entry that wipes a file system's free
+# space ("Securely wipe free space": WipeLabelEn, WipeLabels, WipeLabelLocal), the launchers'
+# short names, comments and search words in every language (EmptyNames, WipeNames,
+# EmptyComments, EmptyKeywords, WipeComments, WipeKeywords: "code=text" lines; English by
+# default) and their names in the user's language (EmptyNameLocal, WipeNameLocal),
+# ApplicationMenu (the name of the desktop's application menu in the user's language),
+# NautilusPython (yes where GNOME Files loads Python extensions), NautilusTemplate (the source of
+# GNOME Files' extension, resources/purgex-menu.py), Action, Target and the message templates
+# Added, AddedRestart, AddedQuit, Present, Removed and Failed. Thunar's action file is the
+# program's own business. POSIX sh only: the script runs under dash too.
 
 if [ -z "$LabelEn$Command" ]; then
     exit 1
 fi
-# Without the extension's source, GNOME Files' entry can't be written.
+# Without the extension's source, GNOME Files' entry can't be written: where its labels and the
+# program's path go (nautilusExtension).
+labelsStart="LABELS = '''"
+programStart="PROGRAM = '"
 case $NautilusTemplate in
-    *"LABELS = '''"*"'''"*"PROGRAM = '"*) ;;
+    *"$labelsStart"*"'''"*"$programStart"*) ;;
     *) exit 1 ;;
 esac
 
@@ -31,7 +33,6 @@ if [ ! -z "$LabelRu" ]; then
 fi
 mainLabel=$Label
 EmptyLabelEn=${EmptyLabelEn:-Securely empty Trash}
-EmptyLabel=${EmptyLabelLocal:-$EmptyLabelEn}
 WipeLabelEn=${WipeLabelEn:-Securely wipe free space}
 WipeLabel=${WipeLabelLocal:-$WipeLabelEn}
 ApplicationMenu=${ApplicationMenu:-the application menu}
@@ -532,8 +533,6 @@ nautilusScriptName() {
 # source comes as NautilusTemplate; the labels go in place of its LABELS, as a key file of
 # desktop-file lines, and the program's path in place of its PROGRAM, each escaped for a Python
 # string.
-labelsStart="LABELS = '''"
-programStart="PROGRAM = '"
 pythonEscape() {
     sed -e 's/\\/\\\\/g' -e "s/'/\\\\'/g"
 }
@@ -713,7 +712,7 @@ if have caja || have pcmanfm-qt || have pcmanfm; then
     have pcmanfm && report PCManFM restart
 fi
 
-# Every desktop: "Securely empty Trash" and "Securely wipe free space" in the application menu.
+# Every desktop: "Shred Trash" and "Wipe Free Space" in the application menu.
 putEntry "$dataHome/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)"
 reportLabel=$EmptyName
 report "$ApplicationMenu"

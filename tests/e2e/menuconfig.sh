@@ -527,7 +527,7 @@ check "purgex --configure: status" 0 "$?"
 check "purgex --configure: two arguments" 2 "$(cat "$SCRATCH/sh-args")"
 # The labels of every language come from the catalogues installed on this machine, if any:
 # they are read, not compared.
-TRASH_TEXTS="EmptyLabelLocal='Securely empty Trash' EmptyLabels='...' ApplicationMenu='the application menu' "
+TRASH_TEXTS="EmptyLabels='...' ApplicationMenu='the application menu' "
 TRASH_TEXTS="${TRASH_TEXTS}WipeLabelLocal='Securely wipe free space' WipeLabels='...' "
 TRASH_TEXTS="${TRASH_TEXTS}EmptyComments='...' EmptyKeywords='...' WipeComments='...' WipeKeywords='...' "
 TRASH_TEXTS="${TRASH_TEXTS}EmptyNames='...' WipeNames='...' EmptyNameLocal='Shred Trash' WipeNameLocal='Wipe Free Space' "
