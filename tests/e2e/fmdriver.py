@@ -215,17 +215,21 @@ def screen_lines(folder, sparse=False, screenshot=x_screenshot):
     return [row for row in rows if len(row) == 12 and row[11].strip()]
 
 
-def find_words(rows, label, every=False):
-    """The rows that read `label` on one line, or None; with `every`, a list of each such line."""
+def lines_reading(rows, label):
+    """Each run of rows that reads `label` on one line."""
     words = label.split()
     lines = []
     for i in range(len(rows) - len(words) + 1):
         line = rows[i:i + len(words)]
         if [row[11] for row in line] == words and len({tuple(row[2:5]) for row in line}) == 1:
-            if not every:
-                return line
             lines.append(line)
-    return lines if every else None
+    return lines
+
+
+def find_words(rows, label):
+    """The rows that read `label` on one line, or None."""
+    lines = lines_reading(rows, label)
+    return lines[0] if lines else None
 
 
 def drive_by_screenshot(window_class, label, select=True, absent=None, once=False):
@@ -236,11 +240,12 @@ def drive_by_screenshot(window_class, label, select=True, absent=None, once=Fals
         for _ in range(10):
             time.sleep(1)
             rows = screen_lines(folder)
-            line = find_words(rows, label)
+            lines = lines_reading(rows, label)
+            line = lines[0] if lines else None
             if line and absent and find_words(rows, absent):
                 sys.exit("the menu has %r too" % absent)
-            if line and once and len(find_words(rows, label, every=True)) != 1:
-                sys.exit("the menu has %r %d times" % (label, len(find_words(rows, label, every=True))))
+            if line and once and len(lines) != 1:
+                sys.exit("the menu has %r %d times" % (label, len(lines)))
             if line:
                 left, top = int(line[0][6]), int(line[0][7])
                 right = int(line[-1][6]) + int(line[-1][8])
