@@ -162,9 +162,10 @@ void TestMenuConfig::startsTheShellOnlyWhenItCan()
 
 void TestMenuConfig::generateCommandText()
 {
-    // The labels and the folder are quoted as single words, whatever they hold.
-    const QString script =
-        QStringLiteral("#! /bin/sh\nprintf '%s|%s|%s|%s' \"$Labels\" \"$EmptyLabels\" \"$WipeLabels\" \"$Target\"\n");
+    // The labels, the folder and the extension's source are quoted as single words, whatever
+    // they hold.
+    const QString script = QStringLiteral(
+        "#! /bin/sh\nprintf '%s|%s|%s|%s|%s' \"$Labels\" \"$EmptyLabels\" \"$WipeLabels\" \"$Target\" \"$NautilusTemplate\"\n");
     const QString command = generateCommand({QStringLiteral("it's $(id)"), QStringLiteral("de=`x`"), QStringLiteral("$HOME"),
                                              QStringLiteral("c"), QStringLiteral("k"), QStringLiteral("w"),
                                              QStringLiteral("x;"), QStringLiteral("n"), QStringLiteral("m")},
@@ -177,7 +178,7 @@ void TestMenuConfig::generateCommandText()
     QProcess shell;
     shell.start(QStringLiteral("dash"), {QStringLiteral("-c"), command});
     QVERIFY(shell.waitForFinished());
-    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), QStringLiteral("it's $(id)|de=`x`|$HOME|/tmp/a b'c"));
+    QCOMPARE(shell.readAllStandardOutput(), "it's $(id)|de=`x`|$HOME|/tmp/a b'c|" + readFile(QStringLiteral(TEMPLATE_SOURCE)));
 }
 
 void TestMenuConfig::labelsFromEveryCatalogue()
