@@ -84,18 +84,24 @@ for entry in /usr/share/nemo/actions/purgex-trash.nemo_action /usr/share/file-ma
     check "$entry: runs purgex with the Trash items' URIs" "Exec=$PURGEX %U" "$(grep '^Exec=' "$entry")"
     check "$entry: in the Trash only" 1 "$(grep -cxE 'UriScheme=trash|Schemes=trash;' "$entry")"
 done
+# labels_of ENTRY: the lines of an entry's label in every language; a launcher, whose own name
+# is short, has the label as its full name.
+labels_of() {
+    case $1 in
+        /usr/share/applications/*) grep '^X-GNOME-FullName\b' "$1" | sed 's/^X-GNOME-FullName/Name/' ;;
+        *) grep '^Name\b' "$1" ;;
+    esac
+}
 launcher=/usr/share/applications/purgex-empty-trash.desktop
 for entry in /usr/share/nemo/actions/purgex-empty-trash.nemo_action /usr/share/file-manager/actions/purgex-empty-trash.desktop \
         "$launcher"; do
     check "$entry: empties the Trash" "Exec=$PURGEX --empty-trash" "$(grep '^Exec=' "$entry")"
-    key=Name
-    [ "$entry" = "$launcher" ] && key=X-GNOME-FullName
-    check "$entry: labels" "$key=Securely empty Trash
-$key[de]=Papierkorb sicher leeren
-$key[es]=Vaciar la papelera de forma segura
-$key[fr]=Vider la corbeille de façon sûre
-$key[ru]=Безопасно очистить корзину
-$key[uk]=Безпечно спорожнити смітник" "$(grep "^$key\\b" "$entry")"
+    check "$entry: labels" "Name=Securely empty Trash
+Name[de]=Papierkorb sicher leeren
+Name[es]=Vaciar la papelera de forma segura
+Name[fr]=Vider la corbeille de façon sûre
+Name[ru]=Безопасно очистить корзину
+Name[uk]=Безпечно спорожнити смітник" "$(labels_of "$entry")"
 done
 wipe_launcher=/usr/share/applications/purgex-wipe-free-space.desktop
 for entry in /usr/share/kio/servicemenus/purgex-wipe-free-space.desktop \
@@ -103,14 +109,12 @@ for entry in /usr/share/kio/servicemenus/purgex-wipe-free-space.desktop \
         /usr/share/nemo/actions/purgex-wipe-free-space-here.nemo_action \
         /usr/share/file-manager/actions/purgex-wipe-free-space.desktop "$wipe_launcher"; do
     check "$entry: wipes free space" 1 "$(grep -c "^Exec=$PURGEX --wipe-free-space" "$entry")"
-    key=Name
-    [ "$entry" = "$wipe_launcher" ] && key=X-GNOME-FullName
-    check "$entry: labels" "$key=Securely wipe free space
-$key[de]=Freien Speicherplatz sicher löschen
-$key[es]=Borrar el espacio libre de forma segura
-$key[fr]=Effacer l’espace libre de façon sûre
-$key[ru]=Безопасно стереть свободное место
-$key[uk]=Безпечно стерти вільне місце" "$(grep "^$key\\b" "$entry")"
+    check "$entry: labels" "Name=Securely wipe free space
+Name[de]=Freien Speicherplatz sicher löschen
+Name[es]=Borrar el espacio libre de forma segura
+Name[fr]=Effacer l’espace libre de façon sûre
+Name[ru]=Безопасно стереть свободное место
+Name[uk]=Безпечно стерти вільне місце" "$(labels_of "$entry")"
 done
 # The launchers' own names, short enough to stand under an icon, in every language shipped.
 check "the launchers' names" "Name=Shred Trash

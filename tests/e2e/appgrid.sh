@@ -31,7 +31,7 @@ if [ "${2:-}" = --session ]; then
                 const label = item.icon.label;
                 const shown = label.allocation.get_width() > 0 ? !label.clutter_text.get_layout().is_ellipsized() : "unplaced";
                 return `${item.id}|${label.text}|${shown === true ? "whole" : shown === false ? "cut" : shown}`;
-            }).sort().join(";")' > grid.out
+            }).join(";")' > grid.out
     gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
         --method org.gnome.Shell.Screenshot.Screenshot false false "$SCRATCH/grid.png" > /dev/null
     kill "$SHELL_PID" $(jobs -p) "$(cat system-bus.pid)" 2> /dev/null
@@ -83,7 +83,7 @@ answer=$(/usr/bin/python3 -c 'import ast, json, sys
 line = sys.stdin.read().strip().replace("(true, ", "(True, ", 1).replace("(false, ", "(False, ", 1)
 ok, text = ast.literal_eval(line or "(False, \"no answer\")")
 print("\n".join(json.loads(text).split(";")) if ok else "shell: " + text)' < "$SCRATCH/grid.out" 2>&1)
-check "every name whole under its icon" "$(sort <<< "${expected%$'\n'}")" "$answer"
+check "every name whole under its icon" "$(sort <<< "${expected%$'\n'}")" "$(sort <<< "$answer")"
 mkdir -p "$2/tests/screenshots" && cp "$SCRATCH/grid.png" "$2/tests/screenshots/appgrid.png" 2> /dev/null
 if [ "$FAILED" -ne 0 ]; then
     echo "--- shell (last lines)"; tail -n 20 "$SCRATCH/shell.log" 2> /dev/null
