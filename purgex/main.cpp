@@ -41,14 +41,13 @@ void openStandardDescriptors()
 // ask.
 // Returns what to put back once the application object is built, so that the programs we
 // start see the environment we were given.
-QByteArray fallBackToOffscreen(int argc, char *argv[])
+QByteArray fallBackToOffscreen(int argc, char *argv[], PlatformSession session)
 {
     const QByteArray given = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return given;
     }
-    PlatformSession session = PlatformSession::current();
     QByteArray platforms = platformList(session);
     if (platforms.split(';').contains("wayland") && !waylandDisplayAnswers(waylandAnswerMs)) {
         session.waylandSilent = true;
@@ -60,9 +59,9 @@ QByteArray fallBackToOffscreen(int argc, char *argv[])
 
 // On a GNOME desktop, GNOME's look for our windows (platformTheme()); true when it was chosen
 // here, to be taken out of the environment again once the application object is built.
-bool chooseTheme()
+bool chooseTheme(const PlatformSession &session)
 {
-    const QByteArray theme = platformTheme(PlatformSession::current());
+    const QByteArray theme = platformTheme(session);
     if (theme.isNull())
         return false;
     qputenv("QT_QPA_PLATFORMTHEME", theme);
@@ -134,8 +133,9 @@ int main(int argc, char *argv[])
     // As root through pkexec, with no display: a fill of free space told in lines.
     if (argc >= 2 && std::strcmp(argv[1], AdminFill::option) == 0)
         return runPrivilegedFill(argc, argv);
-    const QByteArray platform = fallBackToOffscreen(argc, argv);
-    const bool themeChosen = chooseTheme();
+    const PlatformSession session = PlatformSession::current();
+    const QByteArray platform = fallBackToOffscreen(argc, argv, session);
+    const bool themeChosen = chooseTheme(session);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     // On a screen of more than one pixel per point (a Wayland output's scale), the boxes'
     // icons come at its size, not enlarged: Qt 6 always does so.
