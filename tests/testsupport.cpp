@@ -202,6 +202,25 @@ void QuirkMount::renumber()
     writeFile(m_generation, QByteArray::number(++m_generations));
 }
 
+HomeOverride::HomeOverride(const QString &home)
+    : m_home(qgetenv("HOME"))
+    , m_dataHome(qgetenv("XDG_DATA_HOME"))
+    , m_cacheHome(qgetenv("XDG_CACHE_HOME"))
+{
+    qputenv("HOME", QFile::encodeName(home));
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CACHE_HOME");
+}
+
+HomeOverride::~HomeOverride()
+{
+    qputenv("HOME", m_home);
+    if (!m_dataHome.isNull())
+        qputenv("XDG_DATA_HOME", m_dataHome);
+    if (!m_cacheHome.isNull())
+        qputenv("XDG_CACHE_HOME", m_cacheHome);
+}
+
 AddressSpaceLimit::AddressSpaceLimit()
 {
     struct rlimit limit;

@@ -104,6 +104,22 @@ private:
     bool m_mounted = false;
 };
 
+// HOME for as long as it lives, the data and cache homes the home's own (their variables unset),
+// as they were again when it goes.
+class HomeOverride
+{
+public:
+    explicit HomeOverride(const QString &home);
+    ~HomeOverride();
+    HomeOverride(const HomeOverride &) = delete;
+    HomeOverride &operator=(const HomeOverride &) = delete;
+
+private:
+    QByteArray m_home;
+    QByteArray m_dataHome;
+    QByteArray m_cacheHome;
+};
+
 // The process's address space kept, once tightened, to what is mapped then and 6 MiB more:
 // room for small allocations, none for a new thread's stack. The stacks of threads that ended,
 // which the C library keeps to give to the next ones, are held by threads of its own meanwhile.

@@ -47,34 +47,6 @@ QList<QByteArray> namesIn(const QByteArray &folder)
     return names;
 }
 
-// HOME for as long as it lives; the data and cache homes are the home's own.
-class HomeOverride
-{
-public:
-    explicit HomeOverride(const QString &home)
-        : m_home(qgetenv("HOME"))
-        , m_dataHome(qgetenv("XDG_DATA_HOME"))
-        , m_cacheHome(qgetenv("XDG_CACHE_HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(home));
-        qunsetenv("XDG_DATA_HOME");
-        qunsetenv("XDG_CACHE_HOME");
-    }
-    ~HomeOverride()
-    {
-        qputenv("HOME", m_home);
-        if (!m_dataHome.isNull())
-            qputenv("XDG_DATA_HOME", m_dataHome);
-        if (!m_cacheHome.isNull())
-            qputenv("XDG_CACHE_HOME", m_cacheHome);
-    }
-
-private:
-    QByteArray m_home;
-    QByteArray m_dataHome;
-    QByteArray m_cacheHome;
-};
-
 // A temporary folder with the stand-in shred on PATH, a home in it that is HOME for as long
 // as it lives, and a folder beside the home for the user's other files.
 struct TrashHome
