@@ -1,4 +1,5 @@
 // purgex: removes files and folders securely, or adds itself to file managers' menus.
+#include "basefolders.h"
 #include "languagesetup.h"
 #include "menuconfig.h"
 #include "adminfill.h"
@@ -23,6 +24,8 @@ namespace {
 
 // How long a Wayland display may take to answer before the next platform is tried.
 constexpr int waylandAnswerMs = 5000;
+// How long the cache and data homes may take to answer before they are left.
+constexpr int baseFoldersAnswerMs = 1000;
 
 // A descriptor 0-2 that we were started without would be taken by the next file we open,
 // the display connection say, and Qt's warnings written into it.
@@ -133,6 +136,8 @@ int main(int argc, char *argv[])
     // As root through pkexec, with no display: a fill of free space told in lines.
     if (argc >= 2 && std::strcmp(argv[1], AdminFill::option) == 0)
         return runPrivilegedFill(argc, argv);
+    // Before the toolkit's first look at fonts, which a cache that does not answer would hold.
+    BaseFolders::settle(baseFoldersAnswerMs);
     const PlatformSession session = PlatformSession::current();
     const QByteArray platform = fallBackToOffscreen(argc, argv, session);
     const bool themeChosen = chooseTheme(session);
