@@ -1,6 +1,8 @@
 #include "fileuri.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QUrl>
 
 namespace {
 
@@ -82,4 +84,12 @@ QByteArray pathOfFileUri(const QByteArray &uri)
 QByteArray thumbnailName(const QByteArray &path)
 {
     return QCryptographicHash::hash(fileUri(path), QCryptographicHash::Md5).toHex() + ".png";
+}
+
+QList<QByteArray> thumbnailNames(const QByteArray &path)
+{
+    const QByteArray byGlib = thumbnailName(path);
+    const QByteArray uri = QUrl::fromLocalFile(QFile::decodeName(path)).toEncoded(QUrl::RemovePassword | QUrl::FullyEncoded);
+    const QByteArray byKio = QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex() + ".png";
+    return byKio == byGlib ? QList<QByteArray>{byGlib} : QList<QByteArray>{byGlib, byKio};
 }

@@ -123,6 +123,12 @@ bool statPath(const QByteArray &path, struct stat *status, bool follow)
     return ok;
 }
 
+bool nothingAt(const QByteArray &path)
+{
+    struct stat status;
+    return !statPath(path, &status, false) && (errno == ENOENT || errno == ENOTDIR);
+}
+
 QString displayPath(const QByteArray &path)
 {
     QString shown = QFile::decodeName(path);

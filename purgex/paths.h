@@ -28,6 +28,10 @@ int openFolderPath(const QByteArray &path);
 // stat() (follow) or lstat() of a path of any length. False with errno set on failure.
 bool statPath(const QByteArray &path, struct stat *status, bool follow);
 
+// Whether nothing is at `path` now, no link at its end followed. Where that can't be told,
+// something is.
+bool nothingAt(const QByteArray &path);
+
 // The path as the user reads it: decoded, with control characters shown as their symbols
 // (a line feed as U+2424), so that a name never breaks a line or hides what follows.
 QString displayPath(const QByteArray &path);

@@ -300,11 +300,9 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
     // What the desktop keeps of the files besides them, as it is now: what goes with them is
     // counted in the question, and removed with them.
     const DesktopTraces traces = DesktopTraces::ofCurrentUser();
-    const QString damagedList = traces.listDamaged()
-                                    ? QObject::tr("The list of recent files %1 is damaged: it is left as it is, and "
-                                                  "may still name what is removed.")
-                                          .arg(displayPath(traces.listPath()))
-                                    : QString();
+    // What of them can't be looked into, or changed, is said in the question and the outcome.
+    const QStringList unreachedTraces = traces.unreachedText();
+    const QString listProblem = traces.listProblemText();
 
     const auto nothingToRemove = [&] {
         showBox(QMessageBox::Warning, ShredDialog::tr("Nothing was removed."), Qt::PlainText,
@@ -334,7 +332,8 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
                 cacheWork += damage.data;
             }
         }
-        return removal.notes + cacheNotes + removal.leftAlone + (damagedList.isEmpty() ? QStringList() : QStringList(damagedList));
+        return removal.notes + cacheNotes + removal.leftAlone + unreachedTraces
+               + (listProblem.isEmpty() ? QStringList() : QStringList(listProblem));
     };
     TreeSurvey::Findings counted;
     bool confirmed = false;
@@ -418,17 +417,28 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
         const QString alsoRemoved = tracesText(worker->thumbnailsRemoved(), worker->recentRecordsRemoved());
         if (!alsoRemoved.isEmpty())
             lines.append(ShredDialog::tr("Also removed: %1.").arg(alsoRemoved));
-        // What shows or names a removed file, and stays, leaves the removal unfinished.
-        QStringList tracesLeft;
+        // What shows or names a removed file, and stays, or may stay where it could not be looked
+        // for, leaves the removal unfinished.
+        QStringList tracesLeft = unreachedTraces;
         for (const QByteArray &path : worker->tracesLeft())
             tracesLeft.append(ShredDialog::tr("%1 shows or names a removed file, and could not be removed.")
                                   .arg(displayPath(path)));
-        if (!worker->listError().isEmpty())
+        for (const QByteArray &path : worker->tracesWithOtherNames())
+            tracesLeft.append(ShredDialog::tr("%1 shows or names a removed file, and has other names: its contents stay "
+                                              "under them.")
+                                  .arg(displayPath(path)));
+        if (!worker->listError().isEmpty()) {
             tracesLeft.append(worker->listError());
+        } else if (worker->recordsLeftInList() > 0) {
+            tracesLeft.append(listProblem);
+            tracesLeft.append(ShredDialog::tr("%Ln record(s) of removed files stay in the list of recent files.", nullptr,
+                                              worker->recordsLeftInList()));
+        }
         const QStringList unfinished = removal.leftAlone + tracesLeft;
         lines += unfinished;
-        if (!damagedList.isEmpty() && worker->listError().isEmpty())
-            lines.append(damagedList);
+        // A list left as it is that may name nothing removed is only said.
+        if (!listProblem.isEmpty() && worker->listError().isEmpty() && worker->recordsLeftInList() == 0)
+            lines.append(listProblem);
         const QString skippedText = ShredDialog::tr("Not everything was removed: %Ln item(s) changed or went away "
                                                     "after the question, and were left as they are.",
                                                     nullptr, pluralCount(skipped.size()));

@@ -126,6 +126,10 @@ QStringList surveyLines(const TreeSurvey::Findings &findings)
     if (findings.lockedFolders)
         lines.append(QObject::tr("%n folder(s) can't be emptied: you may not change them.", nullptr,
                                  findings.lockedFolders));
+    if (findings.tracesStaying)
+        lines.append(QObject::tr("%n thumbnail(s) or record(s) of recent files can't be removed: you may not change "
+                                 "the folders that hold them.",
+                                 nullptr, findings.tracesStaying));
     if (findings.otherFileSystems)
         lines.append(QObject::tr("%n item(s) inside are on another file system: the removal stops at the first.",
                                  nullptr, findings.otherFileSystems));

@@ -88,6 +88,7 @@ ShredThread::ShredThread(const RemovalTargets &targets, const std::vector<SizeCa
     , m_targets(targets)
     , m_sizeCaches(sizeCaches)
     , m_traces(DesktopTraces::worthLooking(traces))
+    , m_targetsGone(targets.size(), false)
 {
 }
 
@@ -161,6 +162,7 @@ void ShredThread::run()
         removeTarget(target);
     }
     keepCachesInStep();
+    removeNewRecords();
     takeOutOfRecentList();
     if (state() == Cancelled)
         findWhatIsLeft();
@@ -235,7 +237,9 @@ void ShredThread::removeTarget(const RemovalTarget &target)
     if (m_traces)
         m_traceNames = DesktopTraces::namesOf(target, original);
     const bool gone = removeHeld(target.entry, &target.entry.status, Counting::Chosen, false, target.mountRoot);
-    m_traceNames.clear();
+    if (gone)
+        m_targetsGone[m_targetsReached - 1] = true;
+    m_traceNames = {};
     m_topShownName.clear();
     if (gone && !target.record.isNull() && state() != Failed)
         removeHeld(target.record, &target.record.status, Counting::Record, true);
@@ -244,8 +248,8 @@ void ShredThread::removeTarget(const RemovalTarget &target)
 
 void ShredThread::noteGone(const QByteArray &path, bool chosenFolder)
 {
-    if (!m_traceNames.isEmpty())
-        m_traces->findByNames(m_traceNames, path, chosenFolder, &m_found);
+    if (!m_traceNames.own.isEmpty())
+        m_traces->find(m_traceNames, path, chosenFolder, DesktopTraces::Moment::After, &m_found);
 }
 
 void ShredThread::removeTraces()
@@ -253,30 +257,76 @@ void ShredThread::removeTraces()
     if (!m_traces)
         return;
     // Whatever is there under such a name now shows the removed file, or names it: the user's
-    // own regular files go, and links, as links. After a failure too, but the failure that is
-    // said stays the first.
-    for (const int index : qAsConst(m_found.traces)) {
-        if (m_tracesHandled.contains(index))
-            continue;
-        m_tracesHandled.insert(index);
-        const DesktopTraces::Trace &trace = m_traces->traces()[size_t(index)];
+    // own regular files go, and links, as links. After a failure too. One that can't go is said,
+    // and stops nothing.
+    for (; m_tracesHandled < m_found.traces.size(); ++m_tracesHandled) {
+        const DesktopTraces::Trace trace = m_found.traces[m_tracesHandled];
         const HeldEntry entry = trace.lookUp();
         if (entry.isNull())
             continue;
-        if (removeHeld(entry, &entry.status, Counting::Record, true))
-            ++(trace.kind == DesktopTraces::Trace::Thumbnail ? m_thumbnailsRemoved : m_recentRecordsRemoved);
-        else if (failedPath() != entry.path())
+        m_traceFailed = false;
+        const qsizetype withOtherNames = m_tracesWithOtherNames.size();
+        if (removeHeld(entry, &entry.status, Counting::Trace, true)) {
+            if (m_tracesWithOtherNames.size() == withOtherNames)
+                ++(trace.kind == DesktopTraces::Trace::Thumbnail ? m_thumbnailsRemoved : m_recentRecordsRemoved);
+        } else if (m_traceFailed) {
             m_tracesLeft.append(entry.path());
+        }
     }
+}
+
+bool ShredThread::wentHere(const QByteArray &path)
+{
+    // Built once, and only for what has come since the question: a few records at most.
+    if (!m_goneNamesKnown) {
+        m_goneNamesKnown = true;
+        for (size_t i = 0; i < m_targets.size(); ++i) {
+            if (m_targetsGone[i]) {
+                for (const QByteArray &name : DesktopTraces::namesOf(m_targets[i], QByteArray()).own)
+                    m_goneNames.insert(name);
+            }
+        }
+    }
+    for (int end = path.size(); end > 0; end = path.lastIndexOf('/', end - 1)) {
+        if (m_goneNames.contains(path.left(end)))
+            return true;
+    }
+    return false;
+}
+
+void ShredThread::removeNewRecords()
+{
+    if (!m_traces || !std::any_of(m_targetsGone.cbegin(), m_targetsGone.cend(), [](bool gone) { return gone; }))
+        return;
+    // KDE's records read again: one made while the question was up names what went too.
+    const std::vector<DesktopTraces::Trace> records =
+        m_traces->recordsNow([this](const QByteArray &path) { return wentHere(path) && nothingAt(path); });
+    for (const DesktopTraces::Trace &record : records)
+        m_found.add(record);
+    removeTraces();
 }
 
 void ShredThread::takeOutOfRecentList()
 {
-    if (!m_traces || m_found.listed.isEmpty())
+    if (!m_traces)
+        return;
+    // What the list named of removed files, and what came into it since, for files that went
+    // here and are not there now.
+    const auto goes = [this](const QByteArray &path) {
+        return (m_found.listed.contains(path) || (!m_traces->wasListed(path) && wentHere(path))) && nothingAt(path);
+    };
+    if (m_traces->listProblem() != DesktopTraces::ListProblem::None) {
+        // Left as it is, and said: what of it names removed files is known to stay.
+        for (const QByteArray &path : qAsConst(m_found.listed)) {
+            if (goes(path))
+                m_recordsLeftInList += m_traces->recordsOf({path});
+        }
+        return;
+    }
+    if (m_found.listed.isEmpty() && !std::any_of(m_targetsGone.cbegin(), m_targetsGone.cend(), [](bool gone) { return gone; }))
         return;
     const int removed = m_traces->takeOutOfList(
-        m_found.listed,
-        [this](int fd) { return runProgram(m_shred, shredArguments, fd, nullptr, StopSignals::Held) == 0; },
+        goes, [this](int fd) { return runProgram(m_shred, shredArguments, fd, nullptr, StopSignals::Held) == 0; },
         &m_listError);
     if (removed > 0)
         m_recentRecordsRemoved += removed;
@@ -318,7 +368,7 @@ bool ShredThread::removeHeld(const HeldEntry &entry, const EntryStatus *expected
         removeEntry(entry.name.constData());
     }
     walk();
-    if (m_topSkipped)
+    if (m_topSkipped && counting != Counting::Trace)
         m_skipped.append(entry.path());
     m_expected = nullptr;
     m_counting = Counting::Chosen;
@@ -578,8 +628,7 @@ bool ShredThread::leaveFolder()
         return false;
     } else {
         m_topGone = m_topGone || m_folders.size() == 2;
-        if (!m_traceNames.isEmpty())
-            noteGone(pathOf(nullptr), m_folders.size() == 2);
+        noteGone(pathOf(nullptr), m_folders.size() == 2);
     }
     ::close(left.fd);
     m_folders.pop_back();
@@ -663,10 +712,11 @@ void ShredThread::shredFile(const char *name, const struct statx &status, bool k
         m_mountPointsKept.append(pathOf(name));
     else if (m_folders.size() == 1)
         m_topGone = true;
-    if (!keepName && !m_traceNames.isEmpty())
+    if (!keepName)
         noteGone(pathOf(name), false);
     // Its last name: whatever other names it had are gone, and so is its data.
-    m_keptByOtherNames.erase({deviceOf(opened), opened.stx_ino});
+    if (m_counting == Counting::Chosen)
+        m_keptByOtherNames.erase({deviceOf(opened), opened.stx_ino});
     countRemoved(qint64(opened.stx_size));
 }
 
@@ -685,12 +735,14 @@ void ShredThread::unlinkOnly(const char *name, dev_t device, ino_t inode, bool r
         recordFailure(Kind::File, pathOf(name), errno);
         return;
     }
-    if (regularFile)
+    // Its data stays for its other names: said of what the user chose, or of the copy.
+    if (regularFile && m_counting == Counting::Chosen)
         m_keptByOtherNames.insert({device, inode});
+    else if (regularFile)
+        m_tracesWithOtherNames.append(pathOf(name));
     if (m_folders.size() == 1)
         m_topGone = true;
-    if (!m_traceNames.isEmpty())
-        noteGone(pathOf(name), false);
+    noteGone(pathOf(name), false);
     countRemoved(0);
 }
 
@@ -701,6 +753,11 @@ QByteArray ShredThread::pathOf(const char *name) const
 
 void ShredThread::recordFailure(Kind kind, const QByteArray &path, int error, const QString &reason)
 {
+    // A copy that can't go is said, and stops nothing.
+    if (m_counting == Counting::Trace) {
+        m_traceFailed = true;
+        return;
+    }
     const bool denied = error == EACCES || error == EPERM;
     const QString why = !reason.isEmpty() ? reason : denied ? tr("<br> Not enough permissions") : QString();
     QMutexLocker lock(&m_mutex);

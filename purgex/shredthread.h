@@ -80,6 +80,10 @@ public:
     int thumbnailsRemoved() const { return m_thumbnailsRemoved; }
     int recentRecordsRemoved() const { return m_recentRecordsRemoved; }
     QList<QByteArray> tracesLeft() const { return m_tracesLeft; }
+    // Copies that were only unlinked, as they have other names: what they show stays there.
+    QList<QByteArray> tracesWithOtherNames() const { return m_tracesWithOtherNames; }
+    // Records of removed files in GTK's list, when the list is left as it is.
+    int recordsLeftInList() const { return m_recordsLeftInList; }
     QString listError() const { return m_listError; }
     // Size caches that were no regular file or too large to read, and were removed. Read once
     // the thread has ended.
@@ -109,8 +113,9 @@ protected:
 private:
     struct Folder;
     enum class Kind { File, Folder };
-    // What the entries at hand count as: what the user chose, or what goes with it.
-    enum class Counting { Chosen, Record };
+    // What the entries at hand count as: what the user chose, what goes with it in the same
+    // step (a Trash item's record, a size cache), or a copy the desktop keeps of it.
+    enum class Counting { Chosen, Record, Trace };
 
     void removePath(const QByteArray &path);
     void removeTarget(const RemovalTarget &target);
@@ -120,6 +125,9 @@ private:
     void keepCachesInStep();
     void noteGone(const QByteArray &path, bool chosenFolder);
     void removeTraces();
+    // Whether `path` is at or under where a target that went was.
+    bool wentHere(const QByteArray &path);
+    void removeNewRecords();
     void takeOutOfRecentList();
     bool overwriteDamagedCache(const SizeCache &sizes);
     void showWork(qint64 work);
@@ -180,13 +188,20 @@ private:
     QList<QByteArray> m_left;
     // The names of the target at hand whose traces are looked for, what was found, and what of
     // it was dealt with; the top entry's name as the user knows it, when that is another.
-    QList<QByteArray> m_traceNames;
+    DesktopTraces::Names m_traceNames;
     DesktopTraces::Found m_found;
-    QSet<int> m_tracesHandled;
+    size_t m_tracesHandled = 0;
+    bool m_traceFailed = false;
     QByteArray m_topShownName;
+    // Which targets went whole, and the paths that led to them, once asked for.
+    std::vector<bool> m_targetsGone;
+    QSet<QByteArray> m_goneNames;
+    bool m_goneNamesKnown = false;
     int m_thumbnailsRemoved = 0;
     int m_recentRecordsRemoved = 0;
     QList<QByteArray> m_tracesLeft;
+    QList<QByteArray> m_tracesWithOtherNames;
+    int m_recordsLeftInList = 0;
     QString m_listError;
 };
 

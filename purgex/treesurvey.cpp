@@ -55,7 +55,7 @@ void TreeSurvey::run()
         if (m_traces && target.isChosen())
             m_traceNames = DesktopTraces::namesOf(target, target.originalPath());
         const bool whole = surveyTop(target.entry, target.isChosen());
-        m_traceNames.clear();
+        m_traceNames = {};
         if (!whole || (!target.record.isNull() && !surveyTop(target.record, false)))
             return;
     }
@@ -65,27 +65,37 @@ void TreeSurvey::run()
 
 void TreeSurvey::findTraces(const char *name, bool folder)
 {
-    if (m_traceNames.isEmpty())
+    if (m_traceNames.own.isEmpty())
         return;
     // What is inside a chosen folder is named in it: a record of what was there once goes too.
     const QByteArray path = walkPath(m_stack, name);
     const bool chosenFolder = folder && m_stack.size() == 1;
-    m_traces->findByNames(m_traceNames, path, chosenFolder, &m_found);
+    m_traces->find(m_traceNames, path, chosenFolder, DesktopTraces::Moment::Before, &m_found);
 }
 
 void TreeSurvey::countTraces()
 {
     if (!m_traces)
         return;
-    for (const int index : qAsConst(m_found.traces)) {
-        const DesktopTraces::Trace &trace = m_traces->traces()[size_t(index)];
+    QHash<const HeldFolder *, bool> locked;
+    for (const DesktopTraces::Trace &trace : m_found.traces) {
         const HeldEntry entry = trace.lookUp();
         if (entry.isNull())
             continue;
+        // One in a folder whose entries we may not remove stays, and is said.
+        auto lockedFolder = locked.find(trace.folder.get());
+        if (lockedFolder == locked.end())
+            lockedFolder = locked.insert(trace.folder.get(), modifyError(trace.folder->fd(), trace.folder->status()) != 0);
+        if (*lockedFolder) {
+            ++m_findings.tracesStaying;
+            continue;
+        }
         ++(trace.kind == DesktopTraces::Trace::Thumbnail ? m_findings.thumbnails : m_findings.recentRecords);
         m_findings.work += workOf(entry.status.isFile() ? qint64(entry.status.size) : 0);
     }
-    m_findings.recentRecords += m_traces->recordsOf(m_found.listed);
+    // A list left as it is keeps its records; the question says why.
+    if (m_traces->listProblem() == DesktopTraces::ListProblem::None)
+        m_findings.recentRecords += m_traces->recordsOf(m_found.listed);
 }
 
 bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)

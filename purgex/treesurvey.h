@@ -51,6 +51,7 @@ public:
         // What goes with the chosen files: their thumbnails, and records of them as recent files.
         int thumbnails = 0;
         int recentRecords = 0;
+        int tracesStaying = 0; // in folders whose entries we may not remove
         bool lowerBound = false; // some entries could not be looked at: there is more
         bool complete = false;
     };
@@ -108,7 +109,7 @@ private:
     QSet<const HeldFolder *> m_recordFolders;
     // The names of the target at hand whose traces are looked for (none: not looked for), and
     // what was found.
-    QList<QByteArray> m_traceNames;
+    DesktopTraces::Names m_traceNames;
     DesktopTraces::Found m_found;
     // Whether entries may be removed from the folders that hold chosen entries, as looked at.
     QHash<const HeldFolder *, bool> m_lockedHolders;

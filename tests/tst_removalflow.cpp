@@ -898,8 +898,9 @@ void TestRemovalFlow::saysWhatOfTheDesktopStays_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("outcome");
 
-    // The thumbnail's overwrite fails: the removal fails there, and says so.
-    QTest::newRow("a thumbnail that can't be overwritten") << false << 1 << "Can't remove file ";
+    // The thumbnail's overwrite fails: it stays, and the outcome says so; the file goes all the same.
+    QTest::newRow("a thumbnail that can't be overwritten") << false << 1
+                                                           << "Not everything was removed: some of it was left as it is.";
     // A list GTK would not write is not ours to rewrite: it stays, and both boxes say so.
     QTest::newRow("a damaged list") << true << 0 << "Moving off successful";
 }
@@ -931,10 +932,11 @@ void TestRemovalFlow::saysWhatOfTheDesktopStays()
     QCOMPARE(runRemoval({file}, QStringLiteral("hint")), status);
     QCOMPARE(answerer.seen.size(), 2);
     QVERIFY(!QFileInfo::exists(QFile::decodeName(file)));
-    // A long path is shortened in the text, and whole in the details.
     QVERIFY2(answerer.seen.last().text.startsWith(outcome), qPrintable(answerer.seen.last().text));
     if (status != 0)
-        QCOMPARE(answerer.seen.last().details, QFile::decodeName(thumbnail));
+        QVERIFY2(answerer.seen.last().informative.contains(
+                     QStringLiteral("%1 shows or names a removed file, and could not be removed.").arg(QFile::decodeName(thumbnail))),
+                 qPrintable(answerer.seen.last().informative));
     const QString said = QStringLiteral("The list of recent files %1 is damaged").arg(QFile::decodeName(list));
     QCOMPARE(answerer.seen.first().informative.contains(said), damagedList);
     QCOMPARE(answerer.seen.last().informative.contains(said), damagedList);

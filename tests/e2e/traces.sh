@@ -4,7 +4,8 @@
 # files. The real purgex under Xvfb removes one picture: its thumbnail is overwritten (the
 # stand-in shred sees it, then hands over to the real one) and gone, its record is out of the
 # list, and GTK still reads the list with the others in it. A Trash item's question names the
-# folder it came from, as read from the screen. Skipped (77) without GTK's or GNOME's bindings.
+# folder it came from, as read from the screen. A list the user made read-only, and a cache that
+# does not answer, are said. Skipped (77) without GTK's or GNOME's bindings.
 PURGEX=$1
 . "$(dirname "$0")/lib.sh"
 TRACES="$(cd "$(dirname "$0")" && pwd)/desktoptraces.py"
@@ -63,4 +64,58 @@ answer Confirmation Escape
 wait_exit "$pid" 20
 check "declined: status" 0 "$STATUS"
 check "declined: both items stay" "2" "$(ls "$trash/files" | wc -l)"
+
+# GTK's list made read-only, as an ordinary user may leave it: the question says so, the list
+# keeps every byte, and the outcome is no plain success, for the picture's record stays in it.
+as_ordinary_user
+user=$SCRATCH/user
+mkdir -p "$user/home/Pictures" "$user/run"
+install -m 755 "$PURGEX" "$user/purgex"
+convert -size 64x64 xc:green "$user/home/Pictures/kept.png"
+HOME=$user/home /usr/bin/python3 "$TRACES" record "$user/home/Pictures/kept.png"
+user_list=$user/home/.local/share/recently-used.xbel
+chmod 711 "$SCRATCH"
+[ "$(id -u)" -eq 0 ] && chown -R nobody "$user"
+chmod 700 "$user/run"
+chmod 444 "$user_list"
+cp "$user_list" "$SCRATCH/list-before"
+"${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$user/home" XDG_RUNTIME_DIR="$user/run" DISPLAY="$DISPLAY" \
+    QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$user/purgex" "$user/home/Pictures/kept.png" > "$SCRATCH/out" 2>&1 &
+pid=$!
+shown=$(screen_shows "read-only")
+check_reads "the question says the list is read-only" "recently-used.xbel is read-only" "$shown"
+answer Confirmation y
+shown=$(screen_shows "Not everything")
+check_reads "the outcome is no plain success" "Not everything was removed" "$shown"
+check_reads "the outcome says the record stays" "1 record.* of removed files stay" "$shown"
+answer "Secure remove" Return
+wait_exit "$pid" 30
+check "read-only list: status" 1 "$STATUS"
+check "read-only list: the picture is gone" "no" "$([ -e "$user/home/Pictures/kept.png" ] && echo yes || echo no)"
+check "read-only list: kept byte for byte" "same" "$(cmp -s "$SCRATCH/list-before" "$user_list" && echo same)"
+
+# The cache on a file system that does not answer (its FUSE program stopped), in a mount
+# namespace of its own: the question comes all the same, and names the cache it could not look at.
+if [ "$(id -u)" -eq 0 ] && command -v unshare > /dev/null && command -v mountpoint > /dev/null; then
+    silent=$SCRATCH/silent
+    mkdir -p "$silent/home/Pictures" "$silent/home/.cache" "$silent/backing"
+    echo picture > "$silent/home/Pictures/silent.png"
+    unshare -m --propagation private bash -c '
+        /usr/bin/python3 "$1" "$2" "$3" "$2.generation" & fuse=$!
+        trap "kill -9 $fuse" EXIT
+        for _ in $(seq 100); do mountpoint -q "$3" && break; sleep 0.1; done
+        kill -STOP "$fuse"
+        HOME=$4 "$5" "$6"' silent "$STUBS/quirkfs.py" "$silent/backing" "$silent/home/.cache" "$silent/home" \
+        "$PURGEX" "$silent/home/Pictures/silent.png" > "$SCRATCH/out" 2>&1 &
+    pid=$!
+    shown=$(screen_shows "did not answer")
+    check_reads "the question names the silent cache" "The cache folder /.*/silent/home/.cache" "$shown"
+    answer Confirmation y
+    shown=$(screen_shows "Not everything")
+    check_reads "the outcome names the silent cache" "The cache folder /.*/silent/home/.cache" "$shown"
+    answer "Secure remove" Return
+    wait_exit "$pid" 30
+    check "silent cache: status" 1 "$STATUS"
+    check "silent cache: the picture is gone" "no" "$([ -e "$silent/home/Pictures/silent.png" ] && echo yes || echo no)"
+fi
 finish
