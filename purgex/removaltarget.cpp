@@ -160,6 +160,10 @@ QString RemovalTarget::shownPath(const QByteArray &original, const QByteArray &s
     const QByteArray inside = shown.size() > entry.path().size() ? shown.mid(entry.path().size()) : QByteArray();
     if (original.isEmpty()) {
         const QByteArray name = (innerPath.isEmpty() ? entry.name : cacheName + '/' + innerPath) + inside;
+        // A record that was there when it was listed, and says nowhere now (gone since, or
+        // naming no place), is not "no record".
+        if (itemRecord || !record.isNull())
+            return QObject::tr("%1 in the Trash").arg(displayPath(name));
         return QObject::tr("%1 in the Trash, with no record of where it came from").arg(displayPath(name));
     }
     const QByteArray whole = original + inside;

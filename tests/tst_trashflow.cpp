@@ -199,6 +199,7 @@ private slots:
     void takesARecordChosenWithItsItem();
     void quirkyFileSystem_data();
     void quirkyFileSystem();
+    void oneTrashShownByTwoMounts_data();
     void oneTrashShownByTwoMounts();
     void asksWhileAVolumeIsSilent();
     void namesItemsAsTheUserKnowsThem_data();
@@ -900,10 +901,24 @@ void TestTrashFlow::quirkyFileSystem()
     QCOMPARE(answerer.seen.at(1).details, QStringLiteral("zz last from /home/someone"));
 }
 
+void TestTrashFlow::oneTrashShownByTwoMounts_data()
+{
+    QTest::addColumn<QStringList>("quirks"); // of the view: how it passes the times on, and caches
+
+    QTest::newRow("times to the nanosecond") << QStringList();
+    // As a FUSE program in Python passes them by default, and the kernel keeps what it was
+    // shown for a second, as bindfs and sshfs let it: the item removed through the volume is
+    // still there in the view.
+    QTest::newRow("times as floating-point seconds, cached")
+        << QStringList{QStringLiteral("--times=float"), QStringLiteral("--cached")};
+    QTest::newRow("times to the whole second") << QStringList{QStringLiteral("--times=seconds")};
+}
+
 // A volume and a FUSE view of it show the same trash folder: it is asked about, and emptied,
-// once.
+// once, through the volume, however finely the view passes the times on.
 void TestTrashFlow::oneTrashShownByTwoMounts()
 {
+    QFETCH(QStringList, quirks);
     TrashHome t;
     if (!t.mountVolume("mode=0755"))
         QSKIP("mounting needs root");
@@ -914,17 +929,19 @@ void TestTrashFlow::oneTrashShownByTwoMounts()
     QVERIFY(writeRawFile(trash + "/info/report.txt.trashinfo", "[Trash Info]\nPath=/somewhere/report.txt\n"));
     const QString view = t.dir.filePath(QStringLiteral("view"));
     QDir().mkpath(view);
-    QuirkMount mount(QFile::decodeName(t.volume), view);
+    QuirkMount mount(QFile::decodeName(t.volume), view, QString(), quirks);
     if (!mount.isMounted())
         QSKIP("the stand-in FUSE file system can't be mounted here (python3-fusepy needed)");
 
     BoxAnswerer answerer(QStringLiteral("yes"));
-    QCOMPARE(runEmptyTrash(), 0);
-    QVERIFY2(answerer.seen.size() == 2, qPrintable(answerer.seen.first().text));
+    const int status = runEmptyTrash();
+    QVERIFY2(answerer.seen.size() == 2, qPrintable(answerer.seen.last().text));
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    QCOMPARE(status, 0);
     QVERIFY2(answerer.seen.first().text.startsWith(
                  QStringLiteral("Are you sure you want to securely remove the 1 item(s) in the Trash?")),
              qPrintable(answerer.seen.first().text));
-    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    QCOMPARE(answerer.seen.first().details, QStringLiteral("report.txt from /somewhere"));
     QCOMPARE(namesIn(trash + "/files"), QByteArrayList());
     QCOMPARE(namesIn(trash + "/info"), QByteArrayList());
 }
@@ -985,8 +1002,9 @@ void TestTrashFlow::asksWhileAVolumeIsSilent()
     QCOMPARE(namesIn(t.trash + "/files"), (QByteArrayList{"a b", "new\nline", "tree", "zz last"}));
 }
 
-// Two items of one name from two folders, an item with a folder tree, one without a record,
-// and the thumbnails the desktop made of some of them, where they were and in the Trash.
+// Two items of one name from two folders, an item with a folder tree, one without a record, one
+// whose record names no place, and the thumbnails the desktop made of some of them, where they
+// were and in the Trash.
 struct NamedTrash : TrashHome
 {
     NamedTrash()
@@ -996,8 +1014,9 @@ struct NamedTrash : TrashHome
         for (const char *folder : {"/files/proj", "/info"})
             QDir().mkpath(QFile::decodeName(trash + folder));
         QDir().mkpath(QFile::decodeName(thumbnails));
-        for (const char *name : {"secret plan.txt", "secret plan.2.txt", "orphan", "proj/notes.txt"})
+        for (const char *name : {"secret plan.txt", "secret plan.2.txt", "orphan", "unsaid", "proj/notes.txt"})
             writeRawFile(trash + "/files/" + name);
+        writeRawFile(trash + "/info/unsaid.trashinfo", "[Trash Info]\nDeletionDate=2026-12-30T10:02:00\n");
         writeRawFile(trash + "/info/secret plan.txt.trashinfo",
                      "[Trash Info]\nPath=/home/someone/Documents/secret%20plan.txt\nDeletionDate=2026-12-30T10:00:00\n");
         writeRawFile(trash + "/info/secret plan.2.txt.trashinfo",
@@ -1033,6 +1052,8 @@ void TestTrashFlow::namesItemsAsTheUserKnowsThem_data()
                                     << QByteArrayList{"/home/someone/Documents/proj/notes.txt"};
     QTest::newRow("without a record") << QByteArray("trash:///orphan")
                                       << "orphan in the Trash, with no record of where it came from" << QByteArrayList{};
+    QTest::newRow("a record that names no place") << QByteArray("trash:///unsaid") << "unsaid in the Trash"
+                                                  << QByteArrayList{};
 }
 
 // An item is named by its record: the name and folder it had, not the name the Trash gave it.
@@ -1071,7 +1092,8 @@ void TestTrashFlow::showsItemsByTheirNamesWhileRemoving()
         QCOMPARE(details, (QStringList{QStringLiteral("orphan in the Trash, with no record of where it came from"),
                                        QStringLiteral("proj from /home/someone/Documents"),
                                        QStringLiteral("secret plan.txt from /home/someone/Documents"),
-                                       QStringLiteral("secret plan.txt from /home/someone/Downloads")}));
+                                       QStringLiteral("secret plan.txt from /home/someone/Downloads"),
+                                       QStringLiteral("unsaid in the Trash")}));
     }
     const TrashFolders trash = TrashFolders::ofCurrentUser();
     const RemovalTargets targets{trash.targetOf("trash:///secret%20plan.2.txt")};
