@@ -445,6 +445,7 @@ void TestTrashFlow::recordsOfNoItem()
         QCOMPARE(runEmptyTrash(), 0);
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("The Trash is empty."));
+        QCOMPARE(answerer.seen.first().icon, QMessageBox::Information);
     }
     // Nothing shows them in a file manager, yet they name where removed files were.
     writeFile(trash + QStringLiteral("/info/gone.trashinfo"), "[Trash Info]\nPath=/home/someone/secret plans\n");
@@ -481,6 +482,7 @@ void TestTrashFlow::immutableRecord()
     QVERIFY2(answerer.seen.at(1).text.startsWith(QStringLiteral("Can't remove file /"))
                  && answerer.seen.at(1).text.endsWith(QStringLiteral("/info/a b.trashinfo<br> Not enough permissions")),
              qPrintable(answerer.seen.at(1).text));
+    QCOMPARE(answerer.seen.at(1).icon, QMessageBox::Warning);
     QVERIFY(namesIn(t.trash + "/files").contains("a b"));
     QVERIFY(t.stub.calls().isEmpty());
 }
@@ -801,6 +803,7 @@ void TestTrashFlow::leavesAHomeTrashOfNoFolderOfItsOwn()
     QCOMPARE(answerer.seen.first().text,
              QStringLiteral("Nothing was removed from the Trash.\nThe trash folder %1 was left as it is: %2")
                  .arg(QFile::decodeName(trash), why));
+    QCOMPARE(answerer.seen.first().icon, QMessageBox::Warning);
 }
 
 // An item by its URI and its own record by path, chosen together: the record goes with its item,
