@@ -24,6 +24,7 @@ struct SeenBox
     Qt::TextFormat informativeFormat;
     QString focused; // the text of the button that keys go to
     QMessageBox::Icon icon;
+    int width; // of its frame, as it was shown
 };
 
 // Answers every message box that comes up: the first with `firstAnswer` ("yes", "no",

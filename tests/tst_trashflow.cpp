@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -205,6 +206,9 @@ private slots:
     void namesItemsAsTheUserKnowsThem_data();
     void namesItemsAsTheUserKnowsThem();
     void showsItemsByTheirNamesWhileRemoving();
+    void showsNamesAsWritten_data();
+    void showsNamesAsWritten();
+    void shortensADeepOriginalFolder();
 };
 
 void TestTrashFlow::emptiesTheTrash_data()
@@ -1106,6 +1110,85 @@ void TestTrashFlow::showsItemsByTheirNamesWhileRemoving()
     QTRY_COMPARE(worker.progress().name, QByteArray("secret plan.txt"));
     QVERIFY(worker.wait(10000));
     QCOMPARE(worker.state(), int(Ok));
+}
+
+void TestTrashFlow::showsNamesAsWritten_data()
+{
+    QTest::addColumn<bool>("trashed");      // a Trash item, else a file chosen by its path
+    QTest::addColumn<QByteArray>("path");   // the record's, percent-encoded; or the file's name
+    QTest::addColumn<QString>("shown");     // %1: the temporary folder
+
+    // Unmarked, the override turns the rest around: "catmorf exe.gnp ?sdaolnwoD/nna/emoh/".
+    QTest::newRow("an override in an item's name") << true << QByteArray("/home/ann/Downloads/cat%E2%80%AEgnp.exe")
+                                                   << QStringLiteral("cat\uFFFDgnp.exe from /home/ann/Downloads");
+    QTest::newRow("an embedding left open in its folder")
+        << true << QByteArray("/home/ann/%E2%80%ABnotes/a.txt") << QStringLiteral("a.txt from /home/ann/\uFFFDnotes");
+    QTest::newRow("an isolate and marks") << true << QByteArray("/home/ann/%E2%81%A7x%E2%80%8F%D8%9C%E2%80%8E/b.txt")
+                                          << QStringLiteral("b.txt from /home/ann/\uFFFDx\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("an override in a file's name") << false << QByteArray("cat\xe2\x80\xaegnp.exe")
+                                                  << QStringLiteral("%1/cat\uFFFDgnp.exe");
+    QTest::newRow("Hebrew, as it is") << true << QByteArray("/home/ann/%D7%A9%D7%9C%D7%95%D7%9D.txt")
+                                      << QStringLiteral("\u05E9\u05DC\u05D5\u05DD.txt from /home/ann");
+}
+
+// A name that holds the characters that change the writing direction shows them as marks of
+// their own: nothing of the sentence around it, nor of its folder, is turned around.
+void TestTrashFlow::showsNamesAsWritten()
+{
+    QFETCH(bool, trashed);
+    QFETCH(QByteArray, path);
+    QFETCH(QString, shown);
+
+    TrashHome t;
+    QByteArray chosen = QFile::encodeName(t.dir.path()) + '/' + path;
+    if (trashed) {
+        t.trash = QFile::encodeName(t.home) + "/.local/share/Trash";
+        for (const char *folder : {"/files", "/info"})
+            QDir().mkpath(QFile::decodeName(t.trash + folder));
+        QVERIFY(writeRawFile(t.trash + "/files/item"));
+        QVERIFY(writeRawFile(t.trash + "/info/item.trashinfo", "[Trash Info]\nPath=" + path + "\n"));
+        chosen = "trash:///item";
+    } else {
+        QVERIFY(writeRawFile(chosen));
+    }
+    BoxAnswerer answerer(QStringLiteral("no"));
+    QCOMPARE(runRemoval({chosen}, QStringLiteral("hint")), 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text.split(QLatin1Char('\n')).first(),
+             QStringLiteral("Are you shure to delete file ") + shown.replace(QStringLiteral("%1"), t.dir.path()));
+}
+
+// An item from a folder deep down: the question and the failure name it and its folder
+// shortened, as any long path, and fit on the screen.
+void TestTrashFlow::shortensADeepOriginalFolder()
+{
+    TrashHome t;
+    t.trash = QFile::encodeName(t.home) + "/.local/share/Trash";
+    for (const char *folder : {"/files", "/info"})
+        QDir().mkpath(QFile::decodeName(t.trash + folder));
+    QByteArray deep = "/home/ann";
+    for (int level = 0; level < 300; ++level)
+        deep += "/folder";
+    QVERIFY(writeRawFile(t.trash + "/files/doomed"));
+    QVERIFY(writeRawFile(t.trash + "/info/doomed.trashinfo", "[Trash Info]\nPath=" + deep + "/leaf.txt\n"));
+    t.stub.set("SHRED_STUB_FAIL", "doomed");
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({"trash:///doomed"}, QStringLiteral("hint")), 1);
+    QCOMPARE(answerer.seen.size(), 2);
+    const SeenBox question = answerer.seen.first();
+    const SeenBox failure = answerer.seen.at(1);
+    QVERIFY2(question.text.startsWith(QStringLiteral("Are you shure to delete file leaf.txt from /home/ann/")),
+             qPrintable(question.text));
+    QVERIFY2(failure.text.startsWith(QStringLiteral("Can't remove file leaf.txt from /home/ann/")), qPrintable(failure.text));
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const SeenBox &box : {question, failure}) {
+        const QString first = box.text.split(QLatin1Char('\n')).first();
+        QVERIFY2(first.endsWith(QStringLiteral("/folder")) && first.contains(QChar(0x2026)), qPrintable(first));
+        QVERIFY2(box.width <= screen, qPrintable(QStringLiteral("%1 wide on a screen of %2").arg(box.width).arg(screen)));
+    }
+    // Where it is now, whole, in the details.
+    QCOMPARE(failure.details, QFile::decodeName(t.trash + "/files/doomed"));
 }
 
 QTEST_MAIN(TestTrashFlow)
