@@ -15,11 +15,15 @@ void setInformativeText(QMessageBox &box, const QString &text)
         label->setTextFormat(Qt::PlainText);
 }
 
-QString shortenedPath(const QByteArray &path, const QFont &font)
+int pathRoom()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().width() / 2 : 600;
-    return QFontMetrics(font).elidedText(displayPath(path), Qt::ElideMiddle, room);
+    return screen ? screen->availableGeometry().width() / 2 : 600;
+}
+
+QString shortenedPath(const QByteArray &path, const QFont &font)
+{
+    return QFontMetrics(font).elidedText(displayPath(path), Qt::ElideMiddle, pathRoom());
 }
 
 QString unbrokenPath(const QString &shown)

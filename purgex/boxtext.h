@@ -11,8 +11,10 @@ class QMessageBox;
 // The box's informative text, never read as markup: QMessageBox gives only its main text a format.
 void setInformativeText(QMessageBox &box, const QString &text);
 
-// The path as the user reads it, elided in the middle when it is too wide for a box: a box
-// must never reach off the screen.
+// How wide a path may be in a box, in pixels: a box must never reach off the screen.
+int pathRoom();
+
+// The path as the user reads it, elided in the middle when it is wider than pathRoom().
 QString shortenedPath(const QByteArray &path, const QFont &font);
 
 // A shown path that a box's line never breaks after one of its slashes ("/home/" and

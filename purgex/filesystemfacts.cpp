@@ -1,5 +1,6 @@
 #include "filesystemfacts.h"
 
+#include "paths.h"
 #include "storageprobe.h"
 #include "walkrules.h"
 
@@ -256,12 +257,12 @@ QString FileSystemFacts::refusalText() const
         return QObject::tr("It is the kernel's own view of itself (%1): it holds no files on a disk.")
             .arg(QString::fromLatin1(type));
     case Refusal::NotWritable:
-        return QObject::tr("You may not write in %1.").arg(QFile::decodeName(folder));
+        return QObject::tr("You may not write in %1.").arg(displayPath(folder));
     case Refusal::Unlisted:
         return QObject::tr("Its file system is not in the mount table that purgex sees, so what it is can't be "
                            "told.");
     case Refusal::Unknown:
         break;
     }
-    return QObject::tr("%1 is not a folder that can be read.").arg(QFile::decodeName(folder));
+    return QObject::tr("%1 is not a folder that can be read.").arg(displayPath(folder));
 }

@@ -9,6 +9,7 @@
 #include "trashflow.h"
 #include "waylandprobe.h"
 #include "wipeflow.h"
+#include "xdisplayprobe.h"
 
 #include <QApplication>
 #include <QString>
@@ -22,8 +23,10 @@
 
 namespace {
 
-// How long a Wayland display may take to answer before the next platform is tried.
+// How long a Wayland display may take to answer before the next platform is tried, and an X
+// display to take a connection before it counts as gone.
 constexpr int waylandAnswerMs = 5000;
+constexpr int xConnectionMs = 5000;
 // How long the cache and data homes may take to answer before they are left.
 constexpr int baseFoldersAnswerMs = 1000;
 
@@ -43,27 +46,31 @@ void openStandardDescriptors()
 // tried last, lets the help, the hint and --configure work, and a removal say that it can't
 // ask.
 // Returns what to put back once the application object is built, so that the programs we
-// start see the environment we were given.
-QByteArray fallBackToOffscreen(int argc, char *argv[], PlatformSession session)
+// start see the environment we were given. `session` learns whether the Wayland display
+// answered.
+QByteArray fallBackToOffscreen(int argc, char *argv[], PlatformSession *session)
 {
     const QByteArray given = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return given;
     }
-    QByteArray platforms = platformList(session);
+    QByteArray platforms = platformList(*session);
     if (platforms.split(';').contains("wayland") && !waylandDisplayAnswers(waylandAnswerMs)) {
-        session.waylandSilent = true;
-        platforms = platformList(session);
+        session->waylandSilent = true;
+        platforms = platformList(*session);
     }
     qputenv("QT_QPA_PLATFORM", platforms);
     return given;
 }
 
-// On a GNOME desktop, GNOME's look for our windows (platformTheme()); true when it was chosen
-// here, to be taken out of the environment again once the application object is built.
-bool chooseTheme(const PlatformSession &session)
+// On a GNOME desktop with a display, GNOME's look for our windows (platformTheme()); true when
+// it was chosen here, to be taken out of the environment again once the application object is
+// built. An X display is tried only where the theme would be chosen for it.
+bool chooseTheme(PlatformSession session)
 {
+    if (showsOnX(session) && !platformTheme(session).isNull())
+        session.xSilent = !xDisplayTakesConnections(qgetenv("DISPLAY"), xConnectionMs);
     const QByteArray theme = platformTheme(session);
     if (theme.isNull())
         return false;
@@ -138,8 +145,8 @@ int main(int argc, char *argv[])
         return runPrivilegedFill(argc, argv);
     // Before the toolkit's first look at fonts, which a cache that does not answer would hold.
     BaseFolders::settle(baseFoldersAnswerMs);
-    const PlatformSession session = PlatformSession::current();
-    const QByteArray platform = fallBackToOffscreen(argc, argv, session);
+    PlatformSession session = PlatformSession::current();
+    const QByteArray platform = fallBackToOffscreen(argc, argv, &session);
     const bool themeChosen = chooseTheme(session);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     // On a screen of more than one pixel per point (a Wayland output's scale), the boxes'

@@ -27,6 +27,15 @@ void split(const QByteArray &path, QByteArray *folder, QByteArray *name)
     *name = trimmed.mid(slash + 1);
 }
 
+// The characters that change the direction of what follows them: embeddings, overrides,
+// isolates and marks. One in a name would turn the rest of a sentence around ("catmorf
+// rcs.png ?sdaolnwoD/nna/emoh/"), or make a name read as another.
+bool isDirectionControl(ushort unit)
+{
+    return (unit >= 0x202a && unit <= 0x202e) || (unit >= 0x2066 && unit <= 0x2069) || unit == 0x200e
+           || unit == 0x200f || unit == 0x061c;
+}
+
 } // namespace
 
 QByteArray currentFolder()
@@ -140,7 +149,7 @@ QString displayPath(const QByteArray &path)
             c = QChar(0x2400 + unit);
         else if (unit == 0x7f)
             c = QChar(0x2421);
-        else if ((unit >= 0x80 && unit < 0xa0) || unit == 0x2028 || unit == 0x2029)
+        else if ((unit >= 0x80 && unit < 0xa0) || unit == 0x2028 || unit == 0x2029 || isDirectionControl(unit))
             c = QChar(0xfffd);
     }
     return shown;

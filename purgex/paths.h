@@ -33,7 +33,9 @@ bool statPath(const QByteArray &path, struct stat *status, bool follow);
 bool nothingAt(const QByteArray &path);
 
 // The path as the user reads it: decoded, with control characters shown as their symbols
-// (a line feed as U+2424), so that a name never breaks a line or hides what follows.
+// (a line feed as U+2424) and those that change the writing direction as U+FFFD, so that a
+// name never breaks a line, hides what follows, or turns the rest of a sentence around. Every
+// path, name and mount source that purgex shows goes through it.
 QString displayPath(const QByteArray &path);
 
 // A size in the locale's format ("2.3 GB").

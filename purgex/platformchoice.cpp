@@ -44,9 +44,20 @@ QByteArray platformList(const PlatformSession &session, int qtMajor)
     return chosen.join(';');
 }
 
-QByteArray platformTheme(const PlatformSession &session)
+bool showsOnX(const PlatformSession &session, int qtMajor)
+{
+    const QList<QByteArray> platforms = platformList(session, qtMajor).split(';');
+    return !platforms.contains("wayland") && platforms.contains("xcb") && session.xDisplay;
+}
+
+QByteArray platformTheme(const PlatformSession &session, int qtMajor)
 {
     if (!session.requestedTheme.isEmpty() || !session.gnomeThemePlugin)
+        return QByteArray();
+    // The Wayland display is in the list only when it answered.
+    const bool display = platformList(session, qtMajor).split(';').contains("wayland")
+                         || (showsOnX(session, qtMajor) && !session.xSilent);
+    if (!display)
         return QByteArray();
     for (const QByteArray &desktop : session.desktop.split(':')) {
         if (desktop.compare("GNOME", Qt::CaseInsensitive) == 0)

@@ -14,6 +14,7 @@ struct PlatformSession
     bool xDisplay = false;       // DISPLAY is set
     bool waylandPlugin = false;  // Qt's Wayland platform plugin is installed
     bool waylandSilent = false;  // the Wayland display took no answer in time (waylandprobe.h)
+    bool xSilent = false;        // the X display took no connection (xdisplayprobe.h)
     QByteArray requestedTheme;   // QT_QPA_PLATFORMTHEME as given: the user's own choice
     QByteArray desktop;          // XDG_CURRENT_DESKTOP: "GNOME", "ubuntu:GNOME", "KDE"...
     bool gnomeThemePlugin = false; // Qt's GNOME platform theme is installed (qgnomeplatform)
@@ -33,7 +34,14 @@ QByteArray platformList(const PlatformSession &session, int qtMajor = QT_VERSION
 // The platform theme for QT_QPA_PLATFORMTHEME, or null to leave Qt its own choice: on a GNOME
 // desktop, GNOME's theme for Qt where it is installed (its title bar, button order, style and
 // dark variant), unless the user chose one. Qt 5 of Debian 12 takes it there by itself; later
-// ones, and Qt 6, take their GTK theme instead.
-QByteArray platformTheme(const PlatformSession &session);
+// ones, and Qt 6, take their GTK theme instead. Only where the platforms have a display to
+// show on (a Wayland one that answers, an X one that takes connections): the theme starts
+// GTK, which ends the process where it can open no display, whatever platform Qt is on, and
+// Qt itself asks for the theme only with a display.
+QByteArray platformTheme(const PlatformSession &session, int qtMajor = QT_VERSION_MAJOR);
+
+// Whether the display that the platforms would show on is an X display (none answers over
+// Wayland), so that platformTheme() needs to know whether it takes connections.
+bool showsOnX(const PlatformSession &session, int qtMajor = QT_VERSION_MAJOR);
 
 #endif // PLATFORMCHOICE_H

@@ -477,7 +477,7 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
         case Failed:
             if (!skipped.isEmpty())
                 lines.append(skippedText);
-            showBox(QMessageBox::Information, message, Qt::RichText, lines.join(QLatin1Char('\n')),
+            showBox(QMessageBox::Warning, message, Qt::RichText, lines.join(QLatin1Char('\n')),
                     shownPath == displayPath(failedPath) ? QString() : displayPath(failedPath));
             return 1;
         default: {

@@ -158,7 +158,7 @@ QString detailsText(const std::vector<const RemovalTarget *> &targets)
 {
     QStringList lines;
     for (size_t i = 0; i < targets.size() && i < size_t(pathsDetailed); ++i)
-        lines.append(targets[i]->shownPath());
+        lines.append(targets[i]->shownPath(RemovalTarget::Length::Whole));
     if (targets.size() > size_t(pathsDetailed))
         lines.append(QObject::tr("and %Ln more", nullptr, pluralCount(qint64(targets.size()) - pathsDetailed)));
     return lines.join(QLatin1Char('\n'));

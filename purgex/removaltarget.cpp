@@ -1,8 +1,11 @@
 #include "removaltarget.h"
 
+#include "boxtext.h"
 #include "paths.h"
 #include "walkrules.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QObject>
 
 #include <cerrno>
@@ -152,17 +155,32 @@ QByteArray RemovalTarget::originalPath() const
     return innerPath.isEmpty() ? original : original + '/' + innerPath;
 }
 
-QString RemovalTarget::shownPath(const QByteArray &original, const QByteArray &shown) const
+QString RemovalTarget::shownPath(const QByteArray &original, const QByteArray &shown, Length length) const
 {
+    const bool fitted = length == Length::Fitted;
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    const int room = pathRoom();
     if (!inTrash)
-        return displayPath(shown);
+        return fitted ? metrics.elidedText(displayPath(shown), Qt::ElideMiddle, room) : displayPath(shown);
     // What is inside the item keeps its path there.
     const QByteArray inside = shown.size() > entry.path().size() ? shown.mid(entry.path().size()) : QByteArray();
+    // The name takes at most half the room, the folder what is left of it.
+    const auto fit = [&](const QString &text, const QString &frame, int share) {
+        return fitted ? metrics.elidedText(text, Qt::ElideMiddle, qMax(share - metrics.horizontalAdvance(frame), room / 4))
+                      : text;
+    };
     if (original.isEmpty()) {
         const QByteArray name = (innerPath.isEmpty() ? entry.name : cacheName + '/' + innerPath) + inside;
-        return QObject::tr("%1 in the Trash, with no record of where it came from").arg(displayPath(name));
+        // A record that was there when it was listed, and says nowhere now (gone since, or
+        // naming no place), is not "no record".
+        const QString frame = itemRecord || !record.isNull()
+                                  ? QObject::tr("%1 in the Trash")
+                                  : QObject::tr("%1 in the Trash, with no record of where it came from");
+        return frame.arg(fit(displayPath(name), frame.arg(QString()), room));
     }
     const QByteArray whole = original + inside;
     const int slash = whole.lastIndexOf('/');
-    return QObject::tr("%1 from %2").arg(displayPath(whole.mid(slash + 1)), displayPath(slash > 0 ? whole.left(slash) : QByteArray("/")));
+    const QString frame = QObject::tr("%1 from %2");
+    const QString name = fit(displayPath(whole.mid(slash + 1)), QString(), room / 2);
+    return frame.arg(name, fit(displayPath(slash > 0 ? whole.left(slash) : QByteArray("/")), frame.arg(name, QString()), room));
 }

@@ -113,9 +113,12 @@ struct RemovalTarget
     QByteArray originalPath() const;
     // How the user knows it: in the Trash, by its original name and folder ("secret plan.txt
     // from /home/ann/Documents"), else by its path. `original` is originalPath(), `path` what
-    // to show (path() or a path inside it).
-    QString shownPath(const QByteArray &original, const QByteArray &path) const;
-    QString shownPath() const { return shownPath(originalPath(), path()); }
+    // to show (path() or a path inside it). Fitted, as a box shows it: each of the name and
+    // the folder elided in the middle, as shortenedPath() elides a path, so that the whole
+    // fits in pathRoom(); whole for a list in a box's details.
+    enum class Length { Fitted, Whole };
+    QString shownPath(const QByteArray &original, const QByteArray &path, Length length = Length::Fitted) const;
+    QString shownPath(Length length = Length::Fitted) const { return shownPath(originalPath(), path(), length); }
 
     // The entry an absolute, cleaned path names: the folder that holds it taken as the path
     // says (links above it followed), the entry itself as it is. Null when it isn't there.

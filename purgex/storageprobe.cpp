@@ -1,5 +1,7 @@
 #include "storageprobe.h"
 
+#include "paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -167,7 +169,7 @@ QString mountSource(quint64 mountId)
         if (mountId == 0 || mount.id != mountId)
             continue;
         // A bind mount names the folder of its source it shows.
-        return QFile::decodeName(mount.root == "/" ? mount.source : mount.source + '[' + mount.root + ']');
+        return displayPath(mount.root == "/" ? mount.source : mount.source + '[' + mount.root + ']');
     }
     return QString();
 }

@@ -119,14 +119,17 @@ std::vector<TopProbes::Top> TopProbes::collect(int waitMs)
         if (probe.socket >= 0)
             waiting.push_back({probe.socket, POLLIN, 0});
     }
+    // Whatever has answered by now is taken, however late this is asked (after a long
+    // listing of the home trash, say); only the others are waited for, and not past the
+    // probes' own time.
     const qint64 deadline = m_started + waitMs;
     for (;;) {
         size_t open = 0;
         for (const pollfd &entry : waiting)
             open += entry.fd >= 0;
-        const qint64 left = deadline - now();
-        if (open == 0 || left <= 0)
+        if (open == 0)
             break;
+        const qint64 left = qMax<qint64>(0, deadline - now());
         const int ready = ::poll(waiting.data(), nfds_t(waiting.size()), int(left));
         if (ready < 0 && errno != EINTR)
             break;
@@ -134,6 +137,8 @@ std::vector<TopProbes::Top> TopProbes::collect(int waitMs)
             if (entry.fd >= 0 && entry.revents)
                 entry.fd = -entry.fd - 1; // answered (or gone): no longer waited for
         }
+        if (left == 0 && ready >= 0)
+            break;
     }
     for (size_t i = 0; i < m_probes.size(); ++i) {
         Probe &probe = m_probes[i];

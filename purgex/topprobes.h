@@ -32,8 +32,8 @@ public:
     TopProbes(const TopProbes &) = delete;
     TopProbes &operator=(const TopProbes &) = delete;
 
-    // Each top, in the order given, once it has answered or `waitMs` have passed since the
-    // probes started.
+    // Each top, in the order given: those that have answered by now, and the others once
+    // they answer or `waitMs` have passed since the probes started.
     std::vector<Top> collect(int waitMs);
 
 private:

@@ -13,6 +13,7 @@
 
 #include <cstring>
 
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace {
@@ -56,34 +57,48 @@ HeldEntry recordOf(const HeldFolderPointer &info, const QByteArray &item)
     return record.status.isFile() ? record : HeldEntry();
 }
 
-bool sameTime(const struct statx_timestamp &a, const struct statx_timestamp &b)
+bool isFuse(const HeldFolder &folder)
 {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    constexpr long fuseMagic = 0x65735546;
+    struct statfs facts;
+    return ::fstatfs(folder.fd(), &facts) == 0 && long(facts.f_type) == fuseMagic;
+}
+
+// Whether two times may be one. Where one side is a FUSE view, only as finely as the view
+// passes times on: its program may hand them over as floating-point seconds (fusepy's
+// default, off by some hundred nanoseconds), in microseconds, or in whole seconds.
+bool sameTime(const struct statx_timestamp &a, const struct statx_timestamp &b, bool viewed)
+{
+    if (!viewed || a.tv_sec > b.tv_sec + 1 || b.tv_sec > a.tv_sec + 1)
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    const qint64 apart = qAbs((qint64(a.tv_sec) - qint64(b.tv_sec)) * 1000000000 + qint64(a.tv_nsec) - qint64(b.tv_nsec));
+    return apart < 1000 || ((a.tv_nsec == 0 || b.tv_nsec == 0) && apart < 1000000000);
 }
 
 // Whether two entries may be one seen through two mounts: a FUSE view passes the type, size
 // and times of what it shows through, never the inode numbers.
-bool sameLook(const struct statx &a, const struct statx &b)
+bool sameLook(const struct statx &a, const struct statx &b, bool viewed)
 {
     return a.stx_mode == b.stx_mode && a.stx_uid == b.stx_uid && a.stx_size == b.stx_size
-           && sameTime(a.stx_mtime, b.stx_mtime) && sameTime(a.stx_ctime, b.stx_ctime);
+           && sameTime(a.stx_mtime, b.stx_mtime, viewed) && sameTime(a.stx_ctime, b.stx_ctime, viewed);
 }
 
 // Whether two held folders hold entries of the same names that look the same, each; both
 // missing counts as the same.
-bool sameEntries(const HeldFolderPointer &a, const HeldFolderPointer &b)
+bool sameEntries(const HeldFolderPointer &a, const HeldFolderPointer &b, bool viewed)
 {
     if (!a || !b)
         return !a && !b;
     FolderListing one;
     FolderListing other;
-    if (!sameLook(a->status(), b->status()) || !one.read(a->fd()) || !other.read(b->fd()) || one.size() != other.size())
+    if (!sameLook(a->status(), b->status(), viewed) || !one.read(a->fd()) || !other.read(b->fd())
+        || one.size() != other.size())
         return false;
     for (int i = 0; i < one.size(); ++i) {
         struct statx first;
         struct statx second;
         if (std::strcmp(one.at(i), other.at(i)) != 0 || !lookUp(a->fd(), one.at(i), &first)
-            || !lookUp(b->fd(), other.at(i), &second) || !sameLook(first, second))
+            || !lookUp(b->fd(), other.at(i), &second) || !sameLook(first, second, viewed))
             return false;
     }
     return true;
@@ -91,11 +106,15 @@ bool sameEntries(const HeldFolderPointer &a, const HeldFolderPointer &b)
 
 // Whether two trash folders on different file systems are one, seen through two mounts (a
 // volume and a FUSE view of it): everything in them is the same, to the nanosecond of each
-// change. Folders apart never are, unless there is nothing in them to remove either way.
+// change, or as finely as a FUSE view shows it. Folders apart never are, unless there is
+// nothing in them to remove either way, or one is a FUSE view that keeps only whole seconds
+// and the other was made and filled within the same seconds, with the same names and sizes.
 bool shownTwice(const TrashFolders::Folder &a, const TrashFolders::Folder &b)
 {
-    return deviceOf(a.trash->status()) != deviceOf(b.trash->status()) && sameLook(a.trash->status(), b.trash->status())
-           && sameEntries(a.files, b.files) && sameEntries(a.info, b.info) && sameEntries(a.expunged, b.expunged);
+    const bool viewed = isFuse(*a.trash) || isFuse(*b.trash);
+    return deviceOf(a.trash->status()) != deviceOf(b.trash->status())
+           && sameLook(a.trash->status(), b.trash->status(), viewed) && sameEntries(a.files, b.files, viewed)
+           && sameEntries(a.info, b.info, viewed) && sameEntries(a.expunged, b.expunged, viewed);
 }
 
 } // namespace

@@ -53,7 +53,8 @@ void BoxAnswerer::answer()
                  box->button(QMessageBox::No)
                      && static_cast<QAbstractButton *>(box->defaultButton()) == box->button(QMessageBox::No),
                  m_heldBack, yes ? yes->text() : QString(), informativeFormat(box),
-                 qobject_cast<QAbstractButton *>(focus) ? static_cast<QAbstractButton *>(focus)->text() : QString()});
+                 qobject_cast<QAbstractButton *>(focus) ? static_cast<QAbstractButton *>(focus)->text() : QString(),
+                 box->icon(), box->frameGeometry().width()});
     m_heldBack.clear();
     if (seen.size() == 1 && whileAsked)
         whileAsked();

@@ -3,14 +3,13 @@
 #define BOXANSWERER_H
 
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
-
-class QMessageBox;
 
 struct SeenBox
 {
@@ -24,6 +23,8 @@ struct SeenBox
     QString yesText;     // what it read when the box was answered
     Qt::TextFormat informativeFormat;
     QString focused; // the text of the button that keys go to
+    QMessageBox::Icon icon;
+    int width; // of its frame, as it was shown
 };
 
 // Answers every message box that comes up: the first with `firstAnswer` ("yes", "no",

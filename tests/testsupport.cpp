@@ -157,7 +157,7 @@ bool isMountedAt(const QByteArray &mountPoint)
 
 } // namespace
 
-QuirkMount::QuirkMount(const QString &backing, const QString &mountPoint, const QString &type)
+QuirkMount::QuirkMount(const QString &backing, const QString &mountPoint, const QString &type, const QStringList &quirks)
     : m_mountPoint(mountPoint)
     , m_generation(backing + QStringLiteral(".generation"))
 {
@@ -167,6 +167,7 @@ QuirkMount::QuirkMount(const QString &backing, const QString &mountPoint, const 
     QStringList arguments{backing, mountPoint, m_generation};
     if (!type.isEmpty())
         arguments.append(type);
+    arguments += quirks;
     if (!QProcess::startDetached(QStringLiteral(STUBS_DIR "/quirkfs.py"), arguments, QString(), &m_pid))
         return;
     // Paths without blanks or escapes: the mount table names them as they are.

@@ -79,12 +79,14 @@ struct MountGuard
 
 // The stand-in FUSE file system (stubs/quirkfs.py) on `mountPoint`, passing through to
 // `backing`, for its lifetime (root only): no birth times, and inode numbers of its own that
-// renumber() changes. `type` names its mount type after "fuse.". When it can't be mounted,
+// renumber() changes. `type` names its mount type after "fuse.". `quirks` are more of its
+// options ("--times=float", "--cached": see the script). When it can't be mounted,
 // isMounted() is false.
 class QuirkMount
 {
 public:
-    QuirkMount(const QString &backing, const QString &mountPoint, const QString &type = QString());
+    QuirkMount(const QString &backing, const QString &mountPoint, const QString &type = QString(),
+               const QStringList &quirks = QStringList());
     ~QuirkMount();
     QuirkMount(const QuirkMount &) = delete;
     QuirkMount &operator=(const QuirkMount &) = delete;

@@ -1,12 +1,17 @@
 // The Qt platforms purgex starts on, and the platform theme it asks for, for each kind of session.
 #include "platformchoice.h"
 #include "waylandprobe.h"
+#include "xdisplayprobe.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <thread>
 
+#include <cstddef>
+#include <cstring>
+
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -22,6 +27,8 @@ private slots:
     void theme();
     void probesTheWaylandDisplay_data();
     void probesTheWaylandDisplay();
+    void probesTheXDisplay_data();
+    void probesTheXDisplay();
 };
 
 void TestPlatformChoice::platforms_data()
@@ -99,16 +106,22 @@ void TestPlatformChoice::theme_data()
     QTest::addColumn<QByteArray>("requested");
     QTest::addColumn<QByteArray>("desktop");
     QTest::addColumn<bool>("plugin");
+    QTest::addColumn<QString>("display"); // "x", "wayland", "x silent" (takes no connection), "none"
     QTest::addColumn<QByteArray>("theme");
-    QTest::newRow("GNOME") << QByteArray() << QByteArray("GNOME") << true << QByteArray("gnome");
-    QTest::newRow("Ubuntu's GNOME") << QByteArray() << QByteArray("ubuntu:GNOME") << true << QByteArray("gnome");
-    QTest::newRow("GNOME Classic") << QByteArray() << QByteArray("GNOME-Classic:GNOME") << true << QByteArray("gnome");
-    QTest::newRow("GNOME, the theme not installed") << QByteArray() << QByteArray("GNOME") << false << QByteArray();
-    QTest::newRow("GNOME, the user's own theme") << QByteArray("gtk3") << QByteArray("GNOME") << true << QByteArray();
-    QTest::newRow("KDE") << QByteArray() << QByteArray("KDE") << true << QByteArray();
-    QTest::newRow("a name that only holds GNOME") << QByteArray() << QByteArray("NotGNOME:X-Cinnamon") << true
+    QTest::newRow("GNOME") << QByteArray() << QByteArray("GNOME") << true << "x" << QByteArray("gnome");
+    QTest::newRow("GNOME on Wayland") << QByteArray() << QByteArray("GNOME") << true << "wayland" << QByteArray("gnome");
+    QTest::newRow("Ubuntu's GNOME") << QByteArray() << QByteArray("ubuntu:GNOME") << true << "x" << QByteArray("gnome");
+    QTest::newRow("GNOME Classic") << QByteArray() << QByteArray("GNOME-Classic:GNOME") << true << "x" << QByteArray("gnome");
+    QTest::newRow("GNOME, the theme not installed") << QByteArray() << QByteArray("GNOME") << false << "x" << QByteArray();
+    QTest::newRow("GNOME, the user's own theme") << QByteArray("gtk3") << QByteArray("GNOME") << true << "x" << QByteArray();
+    QTest::newRow("KDE") << QByteArray() << QByteArray("KDE") << true << "x" << QByteArray();
+    QTest::newRow("a name that only holds GNOME") << QByteArray() << QByteArray("NotGNOME:X-Cinnamon") << true << "x"
                                                    << QByteArray();
-    QTest::newRow("no desktop named") << QByteArray() << QByteArray() << true << QByteArray();
+    QTest::newRow("no desktop named") << QByteArray() << QByteArray() << true << "x" << QByteArray();
+    // Logged in over SSH or on a console, or left with the display of a session that has
+    // ended: GTK, which the theme starts, would end the process.
+    QTest::newRow("GNOME, no display") << QByteArray() << QByteArray("GNOME") << true << "none" << QByteArray();
+    QTest::newRow("GNOME, an X display gone") << QByteArray() << QByteArray("GNOME") << true << "x silent" << QByteArray();
 }
 
 void TestPlatformChoice::theme()
@@ -116,13 +129,22 @@ void TestPlatformChoice::theme()
     QFETCH(QByteArray, requested);
     QFETCH(QByteArray, desktop);
     QFETCH(bool, plugin);
+    QFETCH(QString, display);
     QFETCH(QByteArray, theme);
 
     PlatformSession session;
     session.requestedTheme = requested;
     session.desktop = desktop;
     session.gnomeThemePlugin = plugin;
-    QCOMPARE(platformTheme(session), theme);
+    session.xDisplay = display.startsWith(QLatin1String("x"));
+    session.xSilent = display == QLatin1String("x silent");
+    session.waylandDisplay = display == QLatin1String("wayland");
+    session.sessionType = display == QLatin1String("wayland") ? QByteArray("wayland") : QByteArray();
+    session.waylandPlugin = true;
+    for (const int qt : {5, 6}) {
+        QCOMPARE(platformTheme(session, qt), theme);
+        QCOMPARE(showsOnX(session, qt), session.xDisplay);
+    }
 }
 
 void TestPlatformChoice::probesTheWaylandDisplay_data()
@@ -189,6 +211,64 @@ void TestPlatformChoice::probesTheWaylandDisplay()
         const quint32 sync[] = {1, (12u << 16) | 0, 2};
         QCOMPARE(request, QByteArray(reinterpret_cast<const char *>(sync), sizeof sync));
     }
+}
+
+void TestPlatformChoice::probesTheXDisplay_data()
+{
+    QTest::addColumn<QString>("display"); // %1: a display number free here
+    QTest::addColumn<QString>("server");  // "local" (its abstract socket), "tcp" (127.0.0.1), "none"
+    QTest::addColumn<bool>("there");
+
+    QTest::newRow("a local display") << ":%1" << "local" << true;
+    QTest::newRow("a local display, its screen named") << ":%1.0" << "local" << true;
+    QTest::newRow("a local display, as unix:N") << "unix:%1" << "local" << true;
+    QTest::newRow("over TCP to localhost, as SSH forwards it") << "localhost:%1.0" << "tcp" << true;
+    QTest::newRow("over TCP to a number") << "127.0.0.1:%1" << "tcp" << true;
+    QTest::newRow("a local display gone") << ":%1" << "none" << false;
+    QTest::newRow("over TCP, gone") << "localhost:%1" << "none" << false;
+    QTest::newRow("a host by name, never looked up") << "display.invalid:%1" << "tcp" << false;
+    QTest::newRow("no display number") << "%1" << "local" << false;
+}
+
+// Against a listener of the test's own, on a display number that nothing else here uses.
+void TestPlatformChoice::probesTheXDisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, server);
+    QFETCH(bool, there);
+
+    int local = -1;
+    int tcp = -1;
+    int number = 3000;
+    for (; number < 4000; ++number) {
+        local = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        struct sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(number);
+        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+        const bool localFree = ::bind(local, reinterpret_cast<sockaddr *>(&address),
+                                      socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size())))
+                               == 0;
+        tcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        struct sockaddr_in inet = {};
+        inet.sin_family = AF_INET;
+        inet.sin_port = htons(quint16(6000 + number));
+        inet.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool tcpFree = ::bind(tcp, reinterpret_cast<sockaddr *>(&inet), sizeof inet) == 0;
+        if (localFree && tcpFree && !QFileInfo::exists(QFile::decodeName(name)))
+            break;
+        ::close(local);
+        ::close(tcp);
+    }
+    QVERIFY(number < 4000);
+    if (server == QLatin1String("local"))
+        QCOMPARE(::listen(local, 4), 0);
+    if (server == QLatin1String("tcp"))
+        QCOMPARE(::listen(tcp, 4), 0);
+    const bool found = xDisplayTakesConnections(display.arg(number).toLatin1(), 1000);
+    ::close(local);
+    ::close(tcp);
+    QCOMPARE(found, there);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformChoice)

@@ -189,6 +189,7 @@ void TestRemovalFlow::removal()
     QVERIFY(!answerer.seen.isEmpty());
     const SeenBox question = answerer.seen.first();
     QCOMPARE(question.title, QStringLiteral("Confirmation"));
+    QCOMPARE(question.icon, QMessageBox::Question);
     // What goes, counted while the question is up.
     QCOMPARE(question.text, QStringLiteral("Are you shure to delete %1 %2\n%3")
                                 .arg(folder ? QStringLiteral("folder") : QStringLiteral("file"), target,
@@ -207,6 +208,8 @@ void TestRemovalFlow::removal()
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).title, QStringLiteral("Secure remove"));
     QCOMPARE(answerer.seen.at(1).text, outcome.replace(QStringLiteral("%1"), dir.path()));
+    // A failure never looks like a success.
+    QCOMPARE(answerer.seen.at(1).icon, status == 0 ? QMessageBox::Information : QMessageBox::Warning);
     QCOMPARE(answerer.seen.at(1).informative, status == 0 ? QStringLiteral("1 file(s) removed, 4 bytes overwritten.")
                                                            : QStringLiteral("0 file(s) removed before the failure, 0 bytes "
                                                                             "overwritten."));
@@ -436,6 +439,7 @@ void TestRemovalFlow::refusesTheRoot()
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().title, QStringLiteral("Secure remove"));
         QCOMPARE(answerer.seen.first().text, QStringLiteral("The root folder \"/\" is never removed."));
+        QCOMPARE(answerer.seen.first().icon, QMessageBox::Warning);
     }
     QVERIFY(stub.calls().isEmpty());
 }

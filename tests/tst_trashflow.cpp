@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -171,11 +172,15 @@ private slots:
     void takesARecordChosenWithItsItem();
     void quirkyFileSystem_data();
     void quirkyFileSystem();
+    void oneTrashShownByTwoMounts_data();
     void oneTrashShownByTwoMounts();
     void asksWhileAVolumeIsSilent();
     void namesItemsAsTheUserKnowsThem_data();
     void namesItemsAsTheUserKnowsThem();
     void showsItemsByTheirNamesWhileRemoving();
+    void showsNamesAsWritten_data();
+    void showsNamesAsWritten();
+    void shortensADeepOriginalFolder();
 };
 
 void TestTrashFlow::emptiesTheTrash_data()
@@ -416,6 +421,7 @@ void TestTrashFlow::recordsOfNoItem()
         QCOMPARE(runEmptyTrash(), 0);
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().text, QStringLiteral("The Trash is empty."));
+        QCOMPARE(answerer.seen.first().icon, QMessageBox::Information);
     }
     // Nothing shows them in a file manager, yet they name where removed files were.
     writeFile(trash + QStringLiteral("/info/gone.trashinfo"), "[Trash Info]\nPath=/home/someone/secret plans\n");
@@ -452,6 +458,7 @@ void TestTrashFlow::immutableRecord()
     QVERIFY2(answerer.seen.at(1).text.startsWith(QStringLiteral("Can't remove file /"))
                  && answerer.seen.at(1).text.endsWith(QStringLiteral("/info/a b.trashinfo<br> Not enough permissions")),
              qPrintable(answerer.seen.at(1).text));
+    QCOMPARE(answerer.seen.at(1).icon, QMessageBox::Warning);
     QVERIFY(namesIn(t.trash + "/files").contains("a b"));
     QVERIFY(t.stub.calls().isEmpty());
 }
@@ -772,6 +779,7 @@ void TestTrashFlow::leavesAHomeTrashOfNoFolderOfItsOwn()
     QCOMPARE(answerer.seen.first().text,
              QStringLiteral("Nothing was removed from the Trash.\nThe trash folder %1 was left as it is: %2")
                  .arg(QFile::decodeName(trash), why));
+    QCOMPARE(answerer.seen.first().icon, QMessageBox::Warning);
 }
 
 // An item by its URI and its own record by path, chosen together: the record goes with its item,
@@ -872,10 +880,24 @@ void TestTrashFlow::quirkyFileSystem()
     QCOMPARE(answerer.seen.at(1).details, QStringLiteral("zz last from /home/someone"));
 }
 
+void TestTrashFlow::oneTrashShownByTwoMounts_data()
+{
+    QTest::addColumn<QStringList>("quirks"); // of the view: how it passes the times on, and caches
+
+    QTest::newRow("times to the nanosecond") << QStringList();
+    // As a FUSE program in Python passes them by default, and the kernel keeps what it was
+    // shown for a second, as bindfs and sshfs let it: the item removed through the volume is
+    // still there in the view.
+    QTest::newRow("times as floating-point seconds, cached")
+        << QStringList{QStringLiteral("--times=float"), QStringLiteral("--cached")};
+    QTest::newRow("times to the whole second") << QStringList{QStringLiteral("--times=seconds")};
+}
+
 // A volume and a FUSE view of it show the same trash folder: it is asked about, and emptied,
-// once.
+// once, through the volume, however finely the view passes the times on.
 void TestTrashFlow::oneTrashShownByTwoMounts()
 {
+    QFETCH(QStringList, quirks);
     TrashHome t;
     if (!t.mountVolume("mode=0755"))
         QSKIP("mounting needs root");
@@ -886,17 +908,19 @@ void TestTrashFlow::oneTrashShownByTwoMounts()
     QVERIFY(writeRawFile(trash + "/info/report.txt.trashinfo", "[Trash Info]\nPath=/somewhere/report.txt\n"));
     const QString view = t.dir.filePath(QStringLiteral("view"));
     QDir().mkpath(view);
-    QuirkMount mount(QFile::decodeName(t.volume), view);
+    QuirkMount mount(QFile::decodeName(t.volume), view, QString(), quirks);
     if (!mount.isMounted())
         QSKIP("the stand-in FUSE file system can't be mounted here (python3-fusepy needed)");
 
     BoxAnswerer answerer(QStringLiteral("yes"));
-    QCOMPARE(runEmptyTrash(), 0);
-    QVERIFY2(answerer.seen.size() == 2, qPrintable(answerer.seen.first().text));
+    const int status = runEmptyTrash();
+    QVERIFY2(answerer.seen.size() == 2, qPrintable(answerer.seen.last().text));
+    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    QCOMPARE(status, 0);
     QVERIFY2(answerer.seen.first().text.startsWith(
                  QStringLiteral("Are you sure you want to securely remove the 1 item(s) in the Trash?")),
              qPrintable(answerer.seen.first().text));
-    QCOMPARE(answerer.seen.at(1).text, QStringLiteral("Moving off successful"));
+    QCOMPARE(answerer.seen.first().details, QStringLiteral("report.txt from /somewhere"));
     QCOMPARE(namesIn(trash + "/files"), QByteArrayList());
     QCOMPARE(namesIn(trash + "/info"), QByteArrayList());
 }
@@ -957,8 +981,9 @@ void TestTrashFlow::asksWhileAVolumeIsSilent()
     QCOMPARE(namesIn(t.trash + "/files"), (QByteArrayList{"a b", "new\nline", "tree", "zz last"}));
 }
 
-// Two items of one name from two folders, an item with a folder tree, one without a record,
-// and the thumbnails the desktop made of some of them, where they were and in the Trash.
+// Two items of one name from two folders, an item with a folder tree, one without a record, one
+// whose record names no place, and the thumbnails the desktop made of some of them, where they
+// were and in the Trash.
 struct NamedTrash : TrashHome
 {
     NamedTrash()
@@ -968,8 +993,9 @@ struct NamedTrash : TrashHome
         for (const char *folder : {"/files/proj", "/info"})
             QDir().mkpath(QFile::decodeName(trash + folder));
         QDir().mkpath(QFile::decodeName(thumbnails));
-        for (const char *name : {"secret plan.txt", "secret plan.2.txt", "orphan", "proj/notes.txt"})
+        for (const char *name : {"secret plan.txt", "secret plan.2.txt", "orphan", "unsaid", "proj/notes.txt"})
             writeRawFile(trash + "/files/" + name);
+        writeRawFile(trash + "/info/unsaid.trashinfo", "[Trash Info]\nDeletionDate=2026-12-30T10:02:00\n");
         writeRawFile(trash + "/info/secret plan.txt.trashinfo",
                      "[Trash Info]\nPath=/home/someone/Documents/secret%20plan.txt\nDeletionDate=2026-12-30T10:00:00\n");
         writeRawFile(trash + "/info/secret plan.2.txt.trashinfo",
@@ -1005,6 +1031,8 @@ void TestTrashFlow::namesItemsAsTheUserKnowsThem_data()
                                     << QByteArrayList{"/home/someone/Documents/proj/notes.txt"};
     QTest::newRow("without a record") << QByteArray("trash:///orphan")
                                       << "orphan in the Trash, with no record of where it came from" << QByteArrayList{};
+    QTest::newRow("a record that names no place") << QByteArray("trash:///unsaid") << "unsaid in the Trash"
+                                                  << QByteArrayList{};
 }
 
 // An item is named by its record: the name and folder it had, not the name the Trash gave it.
@@ -1043,7 +1071,8 @@ void TestTrashFlow::showsItemsByTheirNamesWhileRemoving()
         QCOMPARE(details, (QStringList{QStringLiteral("orphan in the Trash, with no record of where it came from"),
                                        QStringLiteral("proj from /home/someone/Documents"),
                                        QStringLiteral("secret plan.txt from /home/someone/Documents"),
-                                       QStringLiteral("secret plan.txt from /home/someone/Downloads")}));
+                                       QStringLiteral("secret plan.txt from /home/someone/Downloads"),
+                                       QStringLiteral("unsaid in the Trash")}));
     }
     const TrashFolders trash = TrashFolders::ofCurrentUser();
     const RemovalTargets targets{trash.targetOf("trash:///secret%20plan.2.txt")};
@@ -1053,6 +1082,85 @@ void TestTrashFlow::showsItemsByTheirNamesWhileRemoving()
     QTRY_COMPARE(worker.progress().name, QByteArray("secret plan.txt"));
     QVERIFY(worker.wait(10000));
     QCOMPARE(worker.state(), int(Ok));
+}
+
+void TestTrashFlow::showsNamesAsWritten_data()
+{
+    QTest::addColumn<bool>("trashed");      // a Trash item, else a file chosen by its path
+    QTest::addColumn<QByteArray>("path");   // the record's, percent-encoded; or the file's name
+    QTest::addColumn<QString>("shown");     // %1: the temporary folder
+
+    // Unmarked, the override turns the rest around: "catmorf exe.gnp ?sdaolnwoD/nna/emoh/".
+    QTest::newRow("an override in an item's name") << true << QByteArray("/home/ann/Downloads/cat%E2%80%AEgnp.exe")
+                                                   << QStringLiteral("cat\uFFFDgnp.exe from /home/ann/Downloads");
+    QTest::newRow("an embedding left open in its folder")
+        << true << QByteArray("/home/ann/%E2%80%ABnotes/a.txt") << QStringLiteral("a.txt from /home/ann/\uFFFDnotes");
+    QTest::newRow("an isolate and marks") << true << QByteArray("/home/ann/%E2%81%A7x%E2%80%8F%D8%9C%E2%80%8E/b.txt")
+                                          << QStringLiteral("b.txt from /home/ann/\uFFFDx\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("an override in a file's name") << false << QByteArray("cat\xe2\x80\xaegnp.exe")
+                                                  << QStringLiteral("%1/cat\uFFFDgnp.exe");
+    QTest::newRow("Hebrew, as it is") << true << QByteArray("/home/ann/%D7%A9%D7%9C%D7%95%D7%9D.txt")
+                                      << QStringLiteral("\u05E9\u05DC\u05D5\u05DD.txt from /home/ann");
+}
+
+// A name that holds the characters that change the writing direction shows them as marks of
+// their own: nothing of the sentence around it, nor of its folder, is turned around.
+void TestTrashFlow::showsNamesAsWritten()
+{
+    QFETCH(bool, trashed);
+    QFETCH(QByteArray, path);
+    QFETCH(QString, shown);
+
+    TrashHome t;
+    QByteArray chosen = QFile::encodeName(t.dir.path()) + '/' + path;
+    if (trashed) {
+        t.trash = QFile::encodeName(t.home) + "/.local/share/Trash";
+        for (const char *folder : {"/files", "/info"})
+            QDir().mkpath(QFile::decodeName(t.trash + folder));
+        QVERIFY(writeRawFile(t.trash + "/files/item"));
+        QVERIFY(writeRawFile(t.trash + "/info/item.trashinfo", "[Trash Info]\nPath=" + path + "\n"));
+        chosen = "trash:///item";
+    } else {
+        QVERIFY(writeRawFile(chosen));
+    }
+    BoxAnswerer answerer(QStringLiteral("no"));
+    QCOMPARE(runRemoval({chosen}, QStringLiteral("hint")), 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text.split(QLatin1Char('\n')).first(),
+             QStringLiteral("Are you shure to delete file ") + shown.replace(QStringLiteral("%1"), t.dir.path()));
+}
+
+// An item from a folder deep down: the question and the failure name it and its folder
+// shortened, as any long path, and fit on the screen.
+void TestTrashFlow::shortensADeepOriginalFolder()
+{
+    TrashHome t;
+    t.trash = QFile::encodeName(t.home) + "/.local/share/Trash";
+    for (const char *folder : {"/files", "/info"})
+        QDir().mkpath(QFile::decodeName(t.trash + folder));
+    QByteArray deep = "/home/ann";
+    for (int level = 0; level < 300; ++level)
+        deep += "/folder";
+    QVERIFY(writeRawFile(t.trash + "/files/doomed"));
+    QVERIFY(writeRawFile(t.trash + "/info/doomed.trashinfo", "[Trash Info]\nPath=" + deep + "/leaf.txt\n"));
+    t.stub.set("SHRED_STUB_FAIL", "doomed");
+
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runRemoval({"trash:///doomed"}, QStringLiteral("hint")), 1);
+    QCOMPARE(answerer.seen.size(), 2);
+    const SeenBox question = answerer.seen.first();
+    const SeenBox failure = answerer.seen.at(1);
+    QVERIFY2(question.text.startsWith(QStringLiteral("Are you shure to delete file leaf.txt from /home/ann/")),
+             qPrintable(question.text));
+    QVERIFY2(failure.text.startsWith(QStringLiteral("Can't remove file leaf.txt from /home/ann/")), qPrintable(failure.text));
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const SeenBox &box : {question, failure}) {
+        const QString first = box.text.split(QLatin1Char('\n')).first();
+        QVERIFY2(first.endsWith(QStringLiteral("/folder")) && first.contains(QChar(0x2026)), qPrintable(first));
+        QVERIFY2(box.width <= screen, qPrintable(QStringLiteral("%1 wide on a screen of %2").arg(box.width).arg(screen)));
+    }
+    // Where it is now, whole, in the details.
+    QCOMPARE(failure.details, QFile::decodeName(t.trash + "/files/doomed"));
 }
 
 QTEST_MAIN(TestTrashFlow)

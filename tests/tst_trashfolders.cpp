@@ -65,6 +65,7 @@ private slots:
     void resolvesTrashUris_data();
     void resolvesTrashUris();
     void leavesAFileSystemThatDoesNotAnswer();
+    void takesVolumesThatAnsweredDuringASlowListing();
     void readsWhereItemsCameFrom_data();
     void readsWhereItemsCameFrom();
 };
@@ -463,6 +464,39 @@ void TestTrashFolders::leavesAFileSystemThatDoesNotAnswer()
                                 QStringLiteral("left: The file system on %1 did not answer: a trash folder of yours "
                                                "there, if any, was left as it is.")
                                     .arg(dead)}));
+}
+
+// A home trash slow to list (a cold disk, a large Trash): a volume whose file system answered
+// meanwhile is taken, however long the listing took.
+void TestTrashFolders::takesVolumesThatAnsweredDuringASlowListing()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting needs root");
+    QTemporaryDir dir;
+    const QString backing = dir.filePath(QStringLiteral("backing"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    for (const QString &folder : {backing + QStringLiteral("/Trash/files"), backing + QStringLiteral("/Trash/info"), home})
+        QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeRawFile(QFile::encodeName(backing) + "/Trash/files/at home"));
+    QuirkMount slow(backing, home, QString(), {QStringLiteral("--slow-listing=0.6")});
+    if (!slow.isMounted())
+        QSKIP("the stand-in FUSE file system can't be mounted here (python3-fusepy needed)");
+
+    const QByteArray volume = QFile::encodeName(dir.filePath(QStringLiteral("volume")));
+    QVERIFY(QDir().mkpath(QFile::decodeName(volume)));
+    MountGuard guard;
+    QVERIFY(::mount("tmpfs", volume.constData(), "tmpfs", 0, "size=1m,mode=0755") == 0);
+    guard.target = volume;
+    const QByteArray trash = volume + "/.Trash-" + QByteArray::number(::getuid());
+    QVERIFY(::mkdir(trash.constData(), 0700) == 0 && ::mkdir((trash + "/files").constData(), 0700) == 0);
+    QVERIFY(writeRawFile(trash + "/files/on the volume"));
+
+    const TrashFolders folders(QFile::encodeName(home) + "/Trash", {volume}, ::getuid());
+    QStringList names;
+    for (const RemovalTarget &item : folders.contents().items)
+        names.append(QFile::decodeName(item.entry.name));
+    QCOMPARE(folders.leftText().join(QLatin1Char('\n')), QString());
+    QCOMPARE(names, (QStringList{QStringLiteral("at home"), QStringLiteral("on the volume")}));
 }
 
 void TestTrashFolders::readsWhereItemsCameFrom_data()

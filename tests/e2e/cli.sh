@@ -62,6 +62,24 @@ for displays in "DISPLAY=:97" "WAYLAND_DISPLAY=wayland-97" "DISPLAY=:97 WAYLAND_
     check "dead display ($displays): file kept" keep "$(cat "$SCRATCH/file")"
     unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
 done
+# A GNOME machine reached without a display (over SSH, on a console), or left with the display
+# of a session that has ended: the same as on any other desktop. GNOME's theme for Qt starts
+# GTK, which would end the process where it can open no display.
+gnome_home=$SCRATCH/gnome-home
+extension=$gnome_home/.local/share/nautilus-python/extensions/purgex-menu.py
+mkdir -p "$gnome_home"
+for displays in "" "DISPLAY=:97" "DISPLAY=localhost:97.0" "WAYLAND_DISPLAY=wayland-97 XDG_SESSION_TYPE=wayland"; do
+    # shellcheck disable=SC2086 # each assignment a word of its own
+    export XDG_CURRENT_DESKTOP=GNOME $displays
+    run_purgex "GNOME, no display there (${displays:-none named}): --help" 0 "$USAGE" --help
+    HOME=$gnome_home timeout 20 "$PURGEX" --configure > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
+    check "GNOME, no display there (${displays:-none named}): --configure" "0 added" \
+        "$? $([ -f "$extension" ] && echo added)"
+    HOME=$gnome_home timeout 20 "$PURGEX" --unconfigure > "$SCRATCH/out" 2> "$SCRATCH/err" < /dev/null
+    check "GNOME, no display there (${displays:-none named}): --unconfigure" "0 removed" \
+        "$? $([ -f "$extension" ] || echo removed)"
+    unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
+done
 # Started with standard error (or all three) closed, it still says what it has to say.
 DISPLAY=:97 timeout 20 "$PURGEX" --help > "$SCRATCH/out" 2>&- < /dev/null
 check "standard error closed: status" 0 "$?"

@@ -5,14 +5,21 @@ and a generation, as a FAT or exFAT driver numbers what it looks up again. Writi
 number into GENERATION_FILE renumbers every entry, as those do once the kernel has dropped its
 cache; a file made under a freed name gets the number the old one had.
 
-    quirkfs.py BACKING MOUNTPOINT GENERATION_FILE [TYPE]
+    quirkfs.py BACKING MOUNTPOINT GENERATION_FILE [TYPE] [--times=KEPT] [--cached]
+               [--slow-listing=SECONDS]
 
-TYPE names the mount's type after "fuse." in the mount table (GVfs's is "gvfsd-fuse"). It
+TYPE names the mount's type after "fuse." in the mount table (GVfs's is "gvfsd-fuse").
+--times says how the times are passed on: "ns" to the nanosecond (the default), "float" as
+fusepy's floating-point seconds (off by some hundred nanoseconds), "seconds" cut to the whole
+second. --cached lets the kernel keep entries and their status for a second, as FUSE's
+default is (bindfs, sshfs): it may show an entry a while after it has gone.
+--slow-listing makes each listing of a folder take that long, as one on a cold disk does. It
 runs in the foreground until the mount goes.
 """
 import errno
 import os
 import sys
+import time
 import zlib
 
 try:
@@ -22,12 +29,14 @@ except ImportError:
 
 
 class QuirkFs(Operations):
-    # Times to the nanosecond, as the backing folder has them.
+    # Times handed over as nanoseconds; fusepy takes floating-point seconds otherwise.
     use_ns = True
 
-    def __init__(self, backing, generation_file):
+    def __init__(self, backing, generation_file, times, listing_delay):
         self.backing = backing
         self.generation_file = generation_file
+        self.times = times
+        self.listing_delay = listing_delay
 
     def real(self, path):
         return os.path.join(self.backing, path.lstrip('/'))
@@ -47,12 +56,20 @@ class QuirkFs(Operations):
         attributes = {key: getattr(status, key) for key in (
             'st_mode', 'st_nlink', 'st_uid', 'st_gid', 'st_size')}
         for key in ('st_atime', 'st_mtime', 'st_ctime'):
-            attributes[key] = getattr(status, key + '_ns')
+            if self.times == 'float':
+                # As fusepy makes a timespec of a float: the seconds, then the fraction's nanoseconds.
+                value = getattr(status, key)
+                attributes[key] = int(value) * 10**9 + int((value - int(value)) * 10**9)
+            elif self.times == 'seconds':
+                attributes[key] = getattr(status, key + '_ns') // 10**9 * 10**9
+            else:
+                attributes[key] = getattr(status, key + '_ns')
         # Never 1, the root's.
         attributes['st_ino'] = 2 + zlib.crc32(self.generation() + b':' + os.fsencode(path))
         return attributes
 
     def readdir(self, path, fh):
+        time.sleep(self.listing_delay)
         return ['.', '..'] + os.listdir(self.real(path))
 
     def readlink(self, path):
@@ -127,8 +144,21 @@ class QuirkFs(Operations):
 
 
 if __name__ == '__main__':
-    options = {}
-    if len(sys.argv) > 4:
-        options = {'fsname': sys.argv[4], 'subtype': sys.argv[4]}
-    FUSE(QuirkFs(sys.argv[1], sys.argv[3]), sys.argv[2], foreground=True, nothreads=True, use_ino=True,
-         attr_timeout=0, entry_timeout=0, **options)
+    arguments = [argument for argument in sys.argv[1:] if not argument.startswith('--')]
+    switches = [argument for argument in sys.argv[1:] if argument.startswith('--')]
+    times = 'ns'
+    listing_delay = 0.0
+    options = {'attr_timeout': 0, 'entry_timeout': 0}
+    for switch in switches:
+        if switch.startswith('--times='):
+            times = switch[len('--times='):]
+        elif switch.startswith('--slow-listing='):
+            listing_delay = float(switch[len('--slow-listing='):])
+        elif switch == '--cached':
+            options = {}
+        else:
+            sys.exit('quirkfs.py: unknown option ' + switch)
+    if len(arguments) > 3:
+        options.update({'fsname': arguments[3], 'subtype': arguments[3]})
+    FUSE(QuirkFs(arguments[0], arguments[2], times, listing_delay), arguments[1], foreground=True, nothreads=True, use_ino=True,
+         **options)
