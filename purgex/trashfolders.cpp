@@ -1,10 +1,10 @@
 #include "trashfolders.h"
 
+#include "basefolders.h"
 #include "folderlisting.h"
 #include "paths.h"
 #include "storageprobe.h"
 #include "topprobes.h"
-#include "userfolders.h"
 #include "walkrules.h"
 
 #include <QFile>
@@ -211,7 +211,9 @@ void TrashFolders::add(const HeldFolderPointer &trash, uid_t uid) const
 
 TrashFolders TrashFolders::ofCurrentUser()
 {
-    const QByteArray dataHome = xdgBaseFolder("XDG_DATA_HOME", ".local/share");
+    // A data home that did not answer when we started is not asked again: the home trash in it
+    // is left, and said.
+    const BaseFolders::Folder dataHome = BaseFolders::data();
     // The kernel's own file systems hold nobody's trash, nor does hugetlbfs; looking into an
     // automount point would mount it.
     QList<QByteArray> tops;
@@ -220,7 +222,11 @@ TrashFolders TrashFolders::ofCurrentUser()
             && !tops.contains(mount.mountPoint))
             tops.append(mount.mountPoint);
     }
-    return TrashFolders(dataHome.isEmpty() ? QByteArray() : dataHome + "/Trash", tops, ::getuid());
+    TrashFolders trash(dataHome.path.isEmpty() || !dataHome.answered ? QByteArray() : dataHome.path + "/Trash", tops,
+                       ::getuid());
+    if (!dataHome.answered)
+        trash.m_left.append({dataHome.path, LeftFolder::NoAnswer});
+    return trash;
 }
 
 QStringList TrashFolders::leftText() const

@@ -1,5 +1,6 @@
 // The Trash emptied, and its items removed by URI, whole: the question, the removal through
 // the trash folders' handles, the records, the size cache and the outcome box.
+#include "basefolders.h"
 #include "boxanswerer.h"
 #include "fileuri.h"
 #include "removalflow.h"
@@ -175,6 +176,7 @@ private slots:
     void oneTrashShownByTwoMounts_data();
     void oneTrashShownByTwoMounts();
     void asksWhileAVolumeIsSilent();
+    void leavesASilentHomeTrash();
     void namesItemsAsTheUserKnowsThem_data();
     void namesItemsAsTheUserKnowsThem();
     void showsItemsByTheirNamesWhileRemoving();
@@ -979,6 +981,46 @@ void TestTrashFlow::asksWhileAVolumeIsSilent()
                  QStringLiteral("The file system on %1 did not answer").arg(silent)),
              qPrintable(answerer.seen.first().informative));
     QCOMPARE(namesIn(t.trash + "/files"), (QByteArrayList{"a b", "new\nline", "tree", "zz last"}));
+}
+
+// The data home on a file system that does not answer (its FUSE program stopped), found so
+// when purgex started: the home trash in it is not looked at again, and is named; the Trash's
+// question or box comes up all the same. In a mount namespace of its own, as above.
+void TestTrashFlow::leavesASilentHomeTrash()
+{
+    if (qEnvironmentVariableIsEmpty("TST_TRASHFLOW_IN_NAMESPACE")) {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+            QSKIP("needs root and unshare, for a mount namespace of its own");
+        QProcess self;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TST_TRASHFLOW_IN_NAMESPACE"), QStringLiteral("1"));
+        self.setProcessEnvironment(environment);
+        self.setProcessChannelMode(QProcess::MergedChannels);
+        self.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("--propagation"),
+                                               QStringLiteral("private"), QCoreApplication::applicationFilePath(),
+                                               QStringLiteral("leavesASilentHomeTrash")});
+        QVERIFY(self.waitForFinished(120000));
+        QVERIFY2(self.exitCode() == 0, self.readAll().constData());
+        return;
+    }
+    // Mounted above the data home, which is then no volume's top of its own.
+    TrashHome t;
+    const QString data = t.home + QStringLiteral("/.local/share");
+    const QString backing = t.dir.filePath(QStringLiteral("backing"));
+    QVERIFY(QDir().mkpath(backing + QStringLiteral("/share/Trash/files")) && QDir().mkpath(t.home + QStringLiteral("/.local")));
+    writeFile(backing + QStringLiteral("/share/Trash/files/kept"));
+    QuirkMount mount(backing, t.home + QStringLiteral("/.local"));
+    QVERIFY(mount.isMounted());
+    mount.stop();
+    // As purgex does before the toolkit starts.
+    BaseFolders::settle(500);
+    QVERIFY(!BaseFolders::data().answered);
+
+    BoxAnswerer answerer(QStringLiteral("no"));
+    runEmptyTrash();
+    QVERIFY(!answerer.seen.isEmpty());
+    const QString said = answerer.seen.first().text + QLatin1Char('\n') + answerer.seen.first().informative;
+    QVERIFY2(said.contains(QStringLiteral("The file system on %1 did not answer").arg(data)), qPrintable(said));
 }
 
 // Two items of one name from two folders, an item with a folder tree, one without a record, one
