@@ -46,6 +46,10 @@ bool showOutcome(QMessageBox::Icon icon, const QString &text, const QStringList 
     box.setTextFormat(Qt::PlainText);
     setInformativeText(box, lines.join(QLatin1Char('\n')));
     QAbstractButton *offered = offer.isEmpty() ? nullptr : box.addButton(offer, QMessageBox::AcceptRole);
+    // Return, Space and Escape go to Ok wherever the theme puts the offer: that is only taken by
+    // a click, Tab or its mnemonic.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return offered && box.clickedButton() == offered;
 }
@@ -170,6 +174,10 @@ int fillAndTell(FillJob *worker, const FileSystemFacts &facts, bool asRoot, cons
                                      "in their inodes, so those of removed ones may stay readable.",
                                      nullptr, pluralCount(worker->inodesLeft()))
                           .arg(QString::fromLatin1(facts.shownType)));
+    if (state == Ok && worker->metadataLeft() > 0)
+        lines.prepend(WipeDialog::tr("%1 of free metadata space could not be overwritten: %2 keeps the contents of "
+                                     "small files there, so those of removed ones may stay readable.")
+                          .arg(displaySize(worker->metadataLeft()), QString::fromLatin1(facts.shownType)));
     if (state == Ok)
         lines.append(trimLine(worker->trim(), worker->trimmed(), facts));
     if (worker->leftoversRemoved() > 0)
@@ -201,11 +209,17 @@ int fillAndTell(FillJob *worker, const FileSystemFacts &facts, bool asRoot, cons
         showOutcome(QMessageBox::Warning,
                     WipeDialog::tr("The free space of %1 could not be overwritten: %2")
                         .arg(shownMount(facts), worker->errorString()),
-                    {worker->givenBack()
-                         ? WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)
-                         : WipeDialog::tr("%1 had been overwritten. The space may not be free again: the next wipe of "
-                                          "this file system gives back what this one left.")
-                               .arg(written)});
+                    {worker->givenBack() ? WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)
+                     // Root's files are given back by root's fill alone, which looks for them in
+                     // the same folder.
+                     : qobject_cast<AdminFill *>(worker)
+                         ? WipeDialog::tr("%1 had been overwritten. The space may not be free again: the "
+                                          "administrator's fill may have left files under hidden names in %2, which "
+                                          "the next wipe of %2 as administrator removes.")
+                               .arg(written, displayPath(facts.folder))
+                              : WipeDialog::tr("%1 had been overwritten. The space may not be free again: the next wipe "
+                                               "of this file system gives back what this one left.")
+                                    .arg(written)});
         return 1;
     default:
         showOutcome(QMessageBox::Information, stopped, {});
