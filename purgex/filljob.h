@@ -59,8 +59,8 @@ public:
     // -1 where no file's contents are kept in an inode.
     qint64 inodesLeft() const { return m_inodesLeft; }
     // Where the file system keeps the contents of small files in its metadata (btrfs): the free
-    // metadata space the fill could not write, whose old contents may stay readable; -1 where
-    // no file's contents are kept there.
+    // metadata space the fill could not write (on the disk, part of keptFree()), whose old
+    // contents may stay readable; -1 where no file's contents are kept there.
     qint64 metadataLeft() const { return m_metadataLeft; }
 
     // What the fill has done, as a line of text for another process (no line end): how far it

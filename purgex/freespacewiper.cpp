@@ -110,7 +110,8 @@ bool isBtrfs(int fd)
     return ::fstatfs(fd, &fileSystem) == 0 && fileSystem.f_type == BTRFS_SUPER_MAGIC;
 }
 
-// What btrfs has free of the space it keeps for metadata: 0 where that can't be told.
+// What btrfs has free of the space it keeps for metadata, on the disk (each copy counted, as
+// its count of free blocks does): 0 where that can't be told.
 qint64 freeMetadata(int fd)
 {
     constexpr quint64 spaceCount = 64;
@@ -122,8 +123,12 @@ qint64 freeMetadata(int fd)
     qint64 free = 0;
     for (quint64 i = 0; i < spaces->total_spaces && i < spaceCount; ++i) {
         const btrfs_ioctl_space_info &space = spaces->spaces[i];
+        const int copies = space.flags & BTRFS_BLOCK_GROUP_RAID1C4                                            ? 4
+                           : space.flags & BTRFS_BLOCK_GROUP_RAID1C3                                          ? 3
+                           : space.flags & (BTRFS_BLOCK_GROUP_DUP | BTRFS_BLOCK_GROUP_RAID1 | BTRFS_BLOCK_GROUP_RAID10) ? 2
+                                                                                                              : 1;
         if (space.flags & BTRFS_BLOCK_GROUP_METADATA && space.total_bytes > space.used_bytes)
-            free += qint64(space.total_bytes - space.used_bytes);
+            free += qint64(space.total_bytes - space.used_bytes) * copies;
     }
     return free;
 }
@@ -167,6 +172,10 @@ void FreeSpaceWiper::run()
 
     const bool inlineData = keepsInlineData();
     const bool filled = fill();
+    // btrfs keeps small files in its metadata, which no data reaches: filled while the data is,
+    // so that it can't take the space of data.
+    if (filled && !cancelled() && isBtrfs(m_folder->fd()))
+        fillMetadata();
     // Measured while the fill still holds everything it wrote: for root, what the file system's
     // own map of the disk shows free; else what it still calls free, with what it keeps out of
     // that count (XFS). For an ordinary user, root's reserve is said apart.
@@ -181,10 +190,6 @@ void FreeSpaceWiper::run()
             m_keptFreeAtLeast = hidden > 0;
         }
     }
-    // btrfs keeps small files in its metadata, which no data reaches: filled while the data is,
-    // so that it can't take the space of data.
-    if (filled && !cancelled() && isBtrfs(m_folder->fd()))
-        fillMetadata();
     releaseAll();
     // The inodes once the blocks are back: the hidden folder's entries need room, and nothing
     // else is kept waiting for a block meanwhile.

@@ -24,6 +24,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
@@ -164,6 +166,12 @@ int fillAndTell(FillJob *worker, const FileSystemFacts &facts, bool asRoot, cons
     const int state = worker->state();
     const QString written = displaySize(worker->written());
     QStringList lines = wipeLimits(facts, asRoot);
+    // What btrfs has free of its metadata is part of what it keeps for itself.
+    if (state == Ok && worker->keptFree() > 0 && worker->metadataLeft() > 0)
+        lines.prepend(WipeDialog::tr("%1 of that is free metadata space: %2 keeps the contents of small files there, "
+                                     "so those of removed ones may stay readable.")
+                          .arg(displaySize(std::min(worker->metadataLeft(), worker->keptFree())),
+                               QString::fromLatin1(facts.shownType)));
     if (state == Ok && worker->keptFree() > 0)
         lines.prepend((worker->keptFreeAtLeast()
                            ? WipeDialog::tr("At least %1 that the file system keeps for itself could not be overwritten.")
@@ -174,10 +182,6 @@ int fillAndTell(FillJob *worker, const FileSystemFacts &facts, bool asRoot, cons
                                      "in their inodes, so those of removed ones may stay readable.",
                                      nullptr, pluralCount(worker->inodesLeft()))
                           .arg(QString::fromLatin1(facts.shownType)));
-    if (state == Ok && worker->metadataLeft() > 0)
-        lines.prepend(WipeDialog::tr("%1 of free metadata space could not be overwritten: %2 keeps the contents of "
-                                     "small files there, so those of removed ones may stay readable.")
-                          .arg(displaySize(worker->metadataLeft()), QString::fromLatin1(facts.shownType)));
     if (state == Ok)
         lines.append(trimLine(worker->trim(), worker->trimmed(), facts));
     if (worker->leftoversRemoved() > 0)

@@ -1027,8 +1027,9 @@ void TestWipeFreeSpace::reachesSmallFilesInBtrfsMetadata()
     QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 0);
     QCOMPARE(answerer.seen.size(), 2);
     QVERIFY2(answerer.seen.at(1).informative.contains(QRegularExpression(
-                 QStringLiteral("^[1-9][0-9.]* [kM]B of free metadata space could not be overwritten: btrfs keeps the "
-                                "contents of small files there, so those of removed ones may stay readable\\.$"),
+                 QStringLiteral("^[1-9][0-9.]* [kM]B that the file system keeps for itself could not be overwritten\\.\\n"
+                                "[1-9][0-9.]* [kM]B of that is free metadata space: btrfs keeps the contents of small "
+                                "files there, so those of removed ones may stay readable\\.$"),
                  QRegularExpression::MultilineOption)),
              qPrintable(answerer.seen.at(1).informative));
 }
