@@ -124,6 +124,7 @@ for wrong in "$device $((inode + 1)) $mount" "$device $inode $((mount + 1000))";
         "$?|$(tail -n 1 "$SCRATCH/lines")|$(used)"
 done
 umount "$volume"
+unset PKEXEC_UID
 
 # The whole road. The system bus and polkitd of the test's own, on a /run of its own; the
 # machine's polkit actions with ours beside them, and the test's rule alone.
