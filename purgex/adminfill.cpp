@@ -4,6 +4,7 @@
 #include "walkrules.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <cerrno>
 #include <csignal>
@@ -12,6 +13,8 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
@@ -37,6 +40,20 @@ bool readLines(int fd, QByteArray *pending, QList<QByteArray> *lines)
     if (pending->size() > 65536)
         pending->clear();
     return true;
+}
+
+// pkexec's own words on its standard error (never translated) for why it started nothing.
+const char noAgent[] = "No authentication agent found";
+const char notAuthorized[] = "Not authorized";
+const char reported[] = "This incident has been reported";
+
+// Whether `shell` is one that /etc/shells lists, as pkexec requires of SHELL.
+bool isListedShell(const QByteArray &shell)
+{
+    QFile shells(QStringLiteral("/etc/shells"));
+    if (!shells.open(QIODevice::ReadOnly))
+        return false;
+    return shells.readAll().split('\n').contains(shell);
 }
 
 } // namespace
@@ -66,6 +83,29 @@ QList<QByteArray> AdminFill::arguments(const HeldFolder &folder)
             QByteArray::number(quint64(folder.status().stx_ino)), QByteArray::number(mountOf(folder.status()))};
 }
 
+QList<QByteArray> AdminFill::pkexecEnvironment(const QList<QByteArray> &environment)
+{
+    // The variables pkexec passes on, each of which it checks first.
+    static const QList<QByteArray> checked = {"SHELL",       "LANG",        "LINGUAS",  "LANGUAGE",    "LC_COLLATE",
+                                              "LC_CTYPE",    "LC_MESSAGES", "LC_MONETARY", "LC_NUMERIC", "LC_TIME",
+                                              "LC_ALL",      "TERM",        "COLORTERM", "DISPLAY",    "XAUTHORITY"};
+    QList<QByteArray> kept;
+    for (const QByteArray &variable : environment) {
+        const int equals = variable.indexOf('=');
+        const QByteArray name = variable.left(equals);
+        const QByteArray value = variable.mid(equals + 1);
+        if (equals > 0 && checked.contains(name)) {
+            const bool accepted = name == "SHELL" ? isListedShell(value)
+                                                  : !value.contains('%') && !value.contains("..")
+                                                        && (name == "XAUTHORITY" || !value.contains('/'));
+            if (!accepted)
+                continue;
+        }
+        kept.append(variable);
+    }
+    return kept;
+}
+
 void AdminFill::cancel()
 {
     FillJob::cancel();
@@ -89,11 +129,15 @@ QString AdminFill::notBegunText() const
                   "installed.");
     case Refusal::Dismissed:
         return tr("Nothing more was overwritten: the administrator's password was not given.");
+    case Refusal::NoAgent:
+        return tr("Nothing more was overwritten: no authentication agent runs in this session to ask for the "
+                  "administrator's password.");
     case Refusal::NotAuthorized:
-        return m_lastError.isEmpty()
-                   ? tr("Nothing more was overwritten: the administrator's authentication failed.")
-                   : tr("Nothing more was overwritten: the administrator's authentication failed (%1).")
-                         .arg(QString::fromLocal8Bit(m_lastError.endsWith('.') ? m_lastError.chopped(1) : m_lastError));
+        return tr("Nothing more was overwritten: the administrator's authentication failed, or polkit does not allow "
+                  "it.");
+    case Refusal::Refused:
+        return tr("Nothing more was overwritten: pkexec did not start the administrator's fill (%1).")
+            .arg(QString::fromLocal8Bit(m_pkexecSaid.endsWith('.') ? m_pkexecSaid.chopped(1) : m_pkexecSaid));
     case Refusal::NotStarted:
         return tr("Nothing more was overwritten: pkexec could not be started.");
     }
@@ -128,7 +172,13 @@ void AdminFill::run()
     int(&errors)[2] = pipes[2];
     QList<QByteArray> words{QByteArrayLiteral("--disable-internal-agent"), QByteArray(program)};
     words += arguments(*m_folder);
-    const pid_t pid = startProgram(pkexec, words, input[0], output[1], errors[1]);
+    QList<QByteArray> environment;
+    for (char **variable = environ; *variable; ++variable)
+        environment.append(QByteArray(*variable));
+    environment = pkexecEnvironment(environment);
+    // In a session of its own: whatever our terminal does (stopped, quit), the fill as root goes
+    // on to its end, or until its input ends, and gives the space back.
+    const pid_t pid = startProgram(pkexec, words, input[0], output[1], errors[1], StopSignals::Default, true, &environment);
     ::close(input[0]);
     ::close(output[1]);
     ::close(errors[1]);
@@ -167,8 +217,9 @@ void AdminFill::run()
             for (const QByteArray &line : lines) {
                 if (i == 0 && readLine(line))
                     heard = true;
-                else if (i == 1 && !line.trimmed().isEmpty())
-                    m_lastError = line.trimmed();
+                else if (i == 1 && !line.trimmed().isEmpty() && !line.contains(reported)
+                         && (m_pkexecSaid.isEmpty() || line.contains(noAgent) || line.contains(notAuthorized)))
+                    m_pkexecSaid = line.trimmed();
             }
             if (!open) {
                 ::close(watched[i].fd);
@@ -184,12 +235,23 @@ void AdminFill::run()
     int status = 0;
     const pid_t ended = ::waitpid(pid, &status, sinceCancel.isValid() && sinceCancel.elapsed() > givingBackMs ? WNOHANG : 0);
     if (!heard) {
-        // pkexec's own word: 126 when the dialog was dismissed, 127 when not allowed.
-        if (!cancelled())
-            m_refusal = ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 126 ? Refusal::Dismissed
-                                                                                        : Refusal::NotAuthorized;
+        // pkexec's own word: 126 when the dialog was dismissed, 127 for everything else, which
+        // only its line tells apart.
+        if (cancelled())
+            return;
+        if (ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 126)
+            m_refusal = Refusal::Dismissed;
+        else if (m_pkexecSaid.contains(noAgent))
+            m_refusal = Refusal::NoAgent;
+        else if (m_pkexecSaid.contains(notAuthorized) || m_pkexecSaid.isEmpty())
+            m_refusal = Refusal::NotAuthorized;
+        else
+            m_refusal = Refusal::Refused;
         return;
     }
-    if (!outcomeRead())
+    if (!outcomeRead()) {
+        // It died, or is still giving the space back: what it held may still be there.
+        m_givenBack = false;
         fail(tr("the administrator's fill ended without saying how it went."));
+    }
 }

@@ -31,7 +31,9 @@ public:
         None,          // it began
         NoPolkit,      // pkexec is not installed
         Dismissed,     // the user closed the authentication dialog
-        NotAuthorized, // authentication failed, was refused, or could not be asked for
+        NoAgent,       // no authentication agent runs in the session to ask for the password
+        NotAuthorized, // authentication failed, or polkit refuses the action to this user
+        Refused,       // pkexec refused for a reason of its own, which it said
         NotStarted     // pkexec could not be started at all
     };
 
@@ -52,6 +54,10 @@ public:
     // The arguments after the program's path: the option, the folder's path, and the device,
     // inode and mount id that it must have.
     static QList<QByteArray> arguments(const HeldFolder &folder);
+    // What pkexec is given of `environment` ("NAME=value" each): all but what pkexec would
+    // refuse to start anything with (a SHELL not in /etc/shells, a value it finds suspicious),
+    // which it would not pass on anyway.
+    static QList<QByteArray> pkexecEnvironment(const QList<QByteArray> &environment);
 
 protected:
     void run() override;
@@ -62,7 +68,7 @@ private:
     const HeldFolderPointer m_folder;
     std::atomic<int> m_input{-1};
     Refusal m_refusal = Refusal::None;
-    QByteArray m_lastError; // pkexec's last line on its standard error
+    QByteArray m_pkexecSaid; // the line of pkexec's standard error that says why it refused
 };
 
 #endif // ADMINFILL_H

@@ -12,10 +12,15 @@
 #include <algorithm>
 #include <vector>
 
+#include <cerrno>
+
+#include <grp.h>
 #include <linux/fsmap.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -151,6 +156,50 @@ FileSystemFacts FileSystemFacts::of(const HeldFolder &folder)
         facts.ownReserveAtLeast = true;
     }
     return facts;
+}
+
+std::optional<bool> userMayWrite(const HeldFolder &folder, uid_t user)
+{
+    // Everything the child needs is looked up before it is started: it only makes system calls.
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    std::vector<char> names(16384);
+    while (::getpwuid_r(user, &entry, names.data(), names.size(), &found) == ERANGE && names.size() < (1 << 20))
+        names.resize(names.size() * 2);
+    if (!found)
+        return std::nullopt;
+    const gid_t group = found->pw_gid;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    while (::getgrouplist(found->pw_name, group, groups.data(), &count) < 0)
+        groups.resize(size_t(count));
+    groups.resize(size_t(count));
+    const QByteArray path = folder.path();
+    const struct statx held = folder.status();
+
+    const pid_t child = ::fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(group, group, group) != 0
+            || ::setresuid(user, user, user) != 0)
+            ::_exit(2);
+        // The path as that user resolves it, to the folder held, on the same mount.
+        const int fd = openFolderPath(path);
+        struct statx status;
+        if (fd < 0 || !lookUp(fd, &status) || deviceOf(status) != deviceOf(held) || status.stx_ino != held.stx_ino
+            || mountOf(status) != mountOf(held))
+            ::_exit(1);
+        ::_exit(::faccessat(fd, ".", W_OK | X_OK, 0) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return std::nullopt;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
 }
 
 qint64 hiddenReserve(int fd)

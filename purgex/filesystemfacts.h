@@ -9,6 +9,10 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
+#include <sys/types.h>
+
 struct FileSystemFacts
 {
     // Why a file system is not filled. Unlisted: the folder opens, but its mount is not in
@@ -40,6 +44,12 @@ struct FileSystemFacts
     // Why it is refused, for the user; empty when it is not.
     QString refusalText() const;
 };
+
+// Whether the user `user`, with the groups the system gives that user, reaches `folder` by its
+// path and may make files in it, as the kernel decides it for a process of that user's (modes,
+// access lists, read-only mounts): asked in a child process that takes that user's credentials.
+// None when that can't be told (no such user).
+std::optional<bool> userMayWrite(const HeldFolder &folder, uid_t user);
 
 // What the file system of `fd` keeps for itself and counts as neither used nor free, at least:
 // XFS's reserve (exact for root, else as XFS sets it by default) and the blocks it sets aside

@@ -8,8 +8,9 @@
 namespace {
 
 // "progress WRITTEN EXPECTED"; "outcome STATE WRITTEN EXPECTED TRIM TRIMMED FILES LEFTOVERS
-// GIVENBACK KEPT KEPTATLEAST INODESLEFT FAILURE", the failure percent-encoded, "-" for none.
-constexpr int outcomeFields = 13;
+// GIVENBACK KEPT KEPTATLEAST INODESLEFT METADATALEFT FAILURE", the failure percent-encoded, "-"
+// for none.
+constexpr int outcomeFields = 14;
 
 QByteArray number(qint64 value)
 {
@@ -59,7 +60,7 @@ QByteArray FillJob::outcomeLine() const
     return "outcome " + number(state()) + ' ' + number(written()) + ' ' + number(expected()) + ' '
            + number(int(m_trim)) + ' ' + number(m_trimmed) + ' ' + number(m_filesUsed) + ' '
            + number(m_leftoversRemoved) + ' ' + number(m_givenBack) + ' ' + number(m_keptFree) + ' '
-           + number(m_keptFreeAtLeast) + ' ' + number(m_inodesLeft) + ' '
+           + number(m_keptFreeAtLeast) + ' ' + number(m_inodesLeft) + ' ' + number(m_metadataLeft) + ' '
            + (failure.isEmpty() ? QByteArray("-") : failure.toUtf8().toPercentEncoding());
 }
 
@@ -100,6 +101,7 @@ bool FillJob::readLine(const QByteArray &line)
     m_keptFree = values.at(8);
     m_keptFreeAtLeast = values.at(9) != 0;
     m_inodesLeft = values.at(10);
+    m_metadataLeft = values.at(11);
     if (values.at(0) == Cancelled)
         m_cancelled.storeRelaxed(1);
     if (values.at(0) == Failed) {

@@ -43,7 +43,8 @@ public:
     qint64 trimmed() const { return m_trimmed; }
     int filesUsed() const { return m_filesUsed; }
     // Fill files that an earlier run left under its own names (ended between making a file and
-    // unlinking it, or on a FUSE file system whose program died), removed before this fill.
+    // unlinking it, on a FUSE file system whose program died, or among the empty files of its
+    // hidden folder), removed before this fill: each file counts, not the folder that held them.
     int leftoversRemoved() const { return m_leftoversRemoved; }
     // Whether every file of this fill is gone again; false when the file system stopped
     // answering, so that what the fill left may still take the space until a later run.
@@ -57,6 +58,10 @@ public:
     // data): the free inodes the fill could not take, whose old contents may stay readable;
     // -1 where no file's contents are kept in an inode.
     qint64 inodesLeft() const { return m_inodesLeft; }
+    // Where the file system keeps the contents of small files in its metadata (btrfs): the free
+    // metadata space the fill could not write (on the disk, part of keptFree()), whose old
+    // contents may stay readable; -1 where no file's contents are kept there.
+    qint64 metadataLeft() const { return m_metadataLeft; }
 
     // What the fill has done, as a line of text for another process (no line end): how far it
     // is, and once the thread has ended, how it went. readLine() takes such a line in; false
@@ -85,6 +90,7 @@ protected:
     qint64 m_keptFree = 0;
     bool m_keptFreeAtLeast = false;
     qint64 m_inodesLeft = -1;
+    qint64 m_metadataLeft = -1;
     bool m_outcomeRead = false;
 
 private:

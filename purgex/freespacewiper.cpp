@@ -14,11 +14,16 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <linux/btrfs.h>
+#include <linux/btrfs_tree.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/resource.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -99,6 +104,35 @@ QByteArray hiddenName(RandomWords &random)
     return name;
 }
 
+bool isBtrfs(int fd)
+{
+    struct statfs fileSystem;
+    return ::fstatfs(fd, &fileSystem) == 0 && fileSystem.f_type == BTRFS_SUPER_MAGIC;
+}
+
+// What btrfs has free of the space it keeps for metadata, on the disk (each copy counted, as
+// its count of free blocks does): 0 where that can't be told.
+qint64 freeMetadata(int fd)
+{
+    constexpr quint64 spaceCount = 64;
+    std::vector<char> buffer(sizeof(btrfs_ioctl_space_args) + spaceCount * sizeof(btrfs_ioctl_space_info));
+    auto *spaces = reinterpret_cast<btrfs_ioctl_space_args *>(buffer.data());
+    spaces->space_slots = spaceCount;
+    if (::ioctl(fd, BTRFS_IOC_SPACE_INFO, spaces) != 0)
+        return 0;
+    qint64 free = 0;
+    for (quint64 i = 0; i < spaces->total_spaces && i < spaceCount; ++i) {
+        const btrfs_ioctl_space_info &space = spaces->spaces[i];
+        const int copies = space.flags & BTRFS_BLOCK_GROUP_RAID1C4                                            ? 4
+                           : space.flags & BTRFS_BLOCK_GROUP_RAID1C3                                          ? 3
+                           : space.flags & (BTRFS_BLOCK_GROUP_DUP | BTRFS_BLOCK_GROUP_RAID1 | BTRFS_BLOCK_GROUP_RAID10) ? 2
+                                                                                                              : 1;
+        if (space.flags & BTRFS_BLOCK_GROUP_METADATA && space.total_bytes > space.used_bytes)
+            free += qint64(space.total_bytes - space.used_bytes) * copies;
+    }
+    return free;
+}
+
 bool isHiddenName(const QByteArray &name)
 {
     return name.size() == hiddenPrefix.size() + 16 && name.startsWith(hiddenPrefix)
@@ -138,6 +172,10 @@ void FreeSpaceWiper::run()
 
     const bool inlineData = keepsInlineData();
     const bool filled = fill();
+    // btrfs keeps small files in its metadata, which no data reaches: filled while the data is,
+    // so that it can't take the space of data.
+    if (filled && !cancelled() && isBtrfs(m_folder->fd()))
+        fillMetadata();
     // Measured while the fill still holds everything it wrote: for root, what the file system's
     // own map of the disk shows free; else what it still calls free, with what it keeps out of
     // that count (XFS). For an ordinary user, root's reserve is said apart.
@@ -295,6 +333,46 @@ void FreeSpaceWiper::fillInodes()
         m_inodesLeft = qint64(::geteuid() == 0 ? fileSystem.f_ffree : fileSystem.f_favail);
 }
 
+void FreeSpaceWiper::fillMetadata()
+{
+    // Extended attributes as large as one metadata block holds, on unnamed files, then ever
+    // smaller ones, until there is no room: they are written where the file system keeps its
+    // metadata, and the small files' contents in it.
+    constexpr int largest = 16 << 10;
+    constexpr int smallest = 64;
+    std::vector<quint64> value(largest / 8);
+    RandomWords random;
+    for (quint64 &word : value)
+        word = random.next();
+    int size = largest;
+    int fd = -1;
+    for (int made = 0; size >= smallest && !cancelled();) {
+        if (fd < 0 || made == attributesPerFile) {
+            fd = ::openat(m_folder->fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+            if (fd < 0)
+                break;
+            m_files.push_back(fd);
+            m_names.push_back(QByteArray());
+            made = 0;
+        }
+        // No two alike, as with the data.
+        for (int word = 0; word < size / 8; word += 512)
+            value[size_t(word)] = random.next();
+        const QByteArray name = "user.purgex-wipe-" + QByteArray::number(made);
+        if (::fsetxattr(fd, name.constData(), value.data(), size_t(size), XATTR_CREATE) == 0) {
+            ++made;
+            continue;
+        }
+        // Too large for one block, or for what room is left: smaller. Anything else: as far as
+        // it goes.
+        if (errno != E2BIG && errno != ERANGE && errno != ENOSPC)
+            break;
+        size /= 2;
+    }
+    // Measured while it is all held: what is still free of the metadata space.
+    m_metadataLeft = freeMetadata(m_folder->fd());
+}
+
 void FreeSpaceWiper::fillInodesByName()
 {
     RandomWords random;
@@ -334,23 +412,33 @@ void FreeSpaceWiper::removeLeftovers()
         if (!S_ISDIR(status.stx_mode))
             continue;
         const int inner = ::openat(folder, names.at(i), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct statx opened;
         FolderListing files;
-        if (inner < 0 || !files.read(inner, FolderListing::Order::AsStored)) {
+        if (inner < 0 || !lookUp(inner, &opened) || !sameObject(opened, status)
+            || !files.read(inner, FolderListing::Order::AsStored)) {
             if (inner >= 0)
                 ::close(inner);
             continue;
         }
-        for (int n = 0; n < files.size(); ++n) {
+        // Ours only when it holds nothing else: anything in it that is not one of our empty
+        // files keeps it, and them, as they are.
+        const auto isOurs = [inner](const char *name) {
             bool numbered = false;
-            QByteArray(files.at(n)).toULongLong(&numbered);
+            QByteArray(name).toULongLong(&numbered);
             struct statx file;
-            if (numbered && lookUp(inner, files.at(n), &file) && S_ISREG(file.stx_mode) && file.stx_size == 0
-                && file.stx_nlink == 1)
-                ::unlinkat(inner, files.at(n), 0);
+            return numbered && lookUp(inner, name, &file) && S_ISREG(file.stx_mode) && file.stx_size == 0
+                   && file.stx_nlink == 1;
+        };
+        bool all = true;
+        for (int n = 0; n < files.size() && all; ++n)
+            all = isOurs(files.at(n));
+        for (int n = 0; n < files.size() && all; ++n) {
+            if (::unlinkat(inner, files.at(n), 0) == 0)
+                ++m_leftoversRemoved;
         }
         ::close(inner);
-        if (::unlinkat(folder, names.at(i), AT_REMOVEDIR) == 0)
-            ++m_leftoversRemoved;
+        if (all)
+            ::unlinkat(folder, names.at(i), AT_REMOVEDIR);
     }
 }
 

@@ -29,6 +29,9 @@ public:
     // How large one write is at most, and how much is written between two syncs.
     static constexpr qint64 chunkSize = 4 << 20;
     static constexpr qint64 syncEvery = 256 << 20;
+    // Where small files' contents are kept in the file system's metadata (btrfs), how many
+    // extended attributes the fill puts on one unnamed file to take its free metadata space.
+    static constexpr int attributesPerFile = 4096;
     // Where a file's contents may be kept in its inode (ext4's inline data), the most inodes
     // the fill takes as unnamed files, each held open, and in the kernel's memory, until the
     // end; the rest are taken by empty files in a hidden folder of ours.
@@ -47,6 +50,7 @@ private:
     bool fill();
     bool keepsInlineData();
     void fillInodes();
+    void fillMetadata();
     void fillInodesByName();
     bool syncAll(bool *full);
     void releaseAll();

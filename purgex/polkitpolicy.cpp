@@ -14,8 +14,11 @@
 namespace {
 
 const char description[] = QT_TRANSLATE_NOOP("QObject", "Overwrite the free space that only the administrator can reach");
-const char message[] = QT_TRANSLATE_NOOP("QObject", "Authentication is required to overwrite the free space of a file "
-                                                    "system as administrator");
+// polkit hands an authentication agent this message alone, with the values of pkexec's details
+// put in: of the file system, only the command line names anything, by the folder in it.
+const char message[] = QT_TRANSLATE_NOOP("QObject", "Authentication is required to overwrite as administrator the "
+                                                    "free space of the file system that holds the folder this command "
+                                                    "names: $(command_line)");
 
 QString escaped(const QString &text)
 {

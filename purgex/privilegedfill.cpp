@@ -8,30 +8,69 @@
 #include "walkrules.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int progressIntervalMs = 100;
 
-// One line to whoever reads our standard output; nothing when nobody does any longer.
-void say(const QByteArray &line)
+// Bytes written to our standard output that its reader has not taken yet, beyond which a line
+// of progress is dropped: the outcome line always has room.
+constexpr int unreadLimit = 1024;
+
+// One line to whoever reads our standard output, if it can take it now: a reader that stopped
+// reading (its process stopped, a pipe nobody reads) never holds the fill up, and what it
+// missed is dropped. A line is never longer than a pipe takes at once.
+void say(const QByteArray &line, bool progress = false)
 {
-    const QByteArray whole = line + '\n';
-    for (qint64 written = 0; written < whole.size();) {
-        const ssize_t step = ::write(STDOUT_FILENO, whole.constData() + written, size_t(whole.size() - written));
-        if (step < 0 && errno == EINTR)
+    const QByteArray whole = line.left(PIPE_BUF - 1) + '\n';
+    int unread = 0;
+    if (progress && ::ioctl(STDOUT_FILENO, FIONREAD, &unread) == 0 && unread > unreadLimit)
+        return;
+    pollfd output = {STDOUT_FILENO, POLLOUT, 0};
+    if (::poll(&output, 1, 0) != 1 || !(output.revents & POLLOUT))
+        return;
+    for (;;) {
+        const ssize_t written = ::write(STDOUT_FILENO, whole.constData(), size_t(whole.size()));
+        if (written < 0 && errno == EINTR)
             continue;
-        if (step <= 0)
-            return;
-        written += step;
+        return;
     }
+}
+
+// Who asked for the fill: pkexec names the user who ran it. False when it does not.
+bool askingUser(uid_t *user)
+{
+    const QByteArray given = qgetenv("PKEXEC_UID");
+    if (given.isEmpty() || given.size() > 10
+        || !std::all_of(given.cbegin(), given.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const quint64 value = given.toULongLong();
+    if (value >= quint64(uid_t(-1)))
+        return false;
+    *user = uid_t(value);
+    return true;
+}
+
+// The terminal that started the user's purgex, if any, stops or ends only that: the fill as root
+// goes on to its end, or until its input ends, and gives the space back.
+void ignoreTerminalSignals()
+{
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    for (const int terminalSignal : {SIGTSTP, SIGTTIN, SIGTTOU, SIGQUIT})
+        ::sigaction(terminalSignal, &ignore, nullptr);
 }
 
 bool readNumber(const char *text, quint64 *value)
@@ -49,6 +88,7 @@ int runPrivilegedFill(int argc, char *argv[])
     setUpLanguage();
     // Whoever reads the lines may be gone: the fill still gives the space back.
     ::signal(SIGPIPE, SIG_IGN);
+    ignoreTerminalSignals();
     quint64 device = 0, inode = 0, mount = 0;
     if (argc != 6 || !readNumber(argv[3], &device) || !readNumber(argv[4], &inode) || !readNumber(argv[5], &mount)) {
         say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the administrator's fill was given no folder to fill.")));
@@ -62,7 +102,23 @@ int runPrivilegedFill(int argc, char *argv[])
         say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the folder is no longer the one chosen.")));
         return 1;
     }
-    const FileSystemFacts facts = FileSystemFacts::of(*folder);
+    // Only where the user who asked may write, as that user's own fill: root may write anywhere.
+    uid_t user = 0;
+    if (!askingUser(&user)) {
+        say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the administrator's fill was not told who asked for it.")));
+        return 1;
+    }
+    FileSystemFacts facts = FileSystemFacts::of(*folder);
+    const std::optional<bool> userMay =
+        facts.refusal == FileSystemFacts::Refusal::None ? userMayWrite(*folder, user) : std::optional<bool>(true);
+    if (!userMay) {
+        say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the administrator's fill could not check "
+                                                                        "whether you may write in %1.")
+                                     .arg(QFile::decodeName(folder->path()))));
+        return 1;
+    }
+    if (!*userMay)
+        facts.refusal = FileSystemFacts::Refusal::NotWritable;
     if (facts.refusal != FileSystemFacts::Refusal::None) {
         say(FillJob::failureLine(facts.refusalText()));
         return 1;
@@ -82,9 +138,9 @@ int runPrivilegedFill(int argc, char *argv[])
         }
     });
     QTimer progress;
-    QObject::connect(&progress, &QTimer::timeout, &wiper, [&wiper] { say(wiper.progressLine()); });
+    QObject::connect(&progress, &QTimer::timeout, &wiper, [&wiper] { say(wiper.progressLine(), true); });
     QObject::connect(&wiper, &QThread::finished, &app, &QCoreApplication::quit);
-    say(wiper.progressLine());
+    say(wiper.progressLine(), true);
     wiper.start();
     if (!wiper.isRunning() && !wiper.isFinished()) {
         say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the fill could not be started.")));

@@ -4,10 +4,12 @@
 #define PRIVILEGEDFILL_H
 
 // `purgex --fill-free-space FOLDER DEVICE INODE MOUNT`: fills the file system of FOLDER only
-// while FOLDER is the folder of that inode on that device, seen through that mount, and one
-// that may be filled; stops, and gives the space back, when its standard input ends (the
-// user's purgex cancelled, lost its display or was killed) or when asked to end. Builds its
-// own application object. Returns the exit status: 0 when the fill ended as it should.
+// while FOLDER is the folder of that inode on that device, seen through that mount, one that
+// may be filled, and one that the user who ran pkexec (PKEXEC_UID) reaches and may write in;
+// stops, and gives the space back, when its standard input ends (the user's purgex cancelled,
+// lost its display or was killed) or when asked to end, and never for its terminal (stopped,
+// quit). A line that its standard output can't take at once is dropped. Builds its own
+// application object. Returns the exit status: 0 when the fill ended as it should.
 int runPrivilegedFill(int argc, char *argv[]);
 
 #endif // PRIVILEGEDFILL_H

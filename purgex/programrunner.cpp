@@ -62,7 +62,7 @@ QByteArray passOnAndKeepLastLine(int fd)
 // One shred per file makes start-up cost the removal's bottleneck: posix_spawn starts a
 // program for less than half of what QProcess::execute takes, with the same result values.
 pid_t startProgram(const QByteArray &name, const QList<QByteArray> &arguments, int input, int output, int errors,
-                   StopSignals stopSignals)
+                   StopSignals stopSignals, bool ownSession, const QList<QByteArray> *environment)
 {
     const QByteArray program = findProgram(name);
     if (program.isEmpty())
@@ -97,10 +97,18 @@ pid_t startProgram(const QByteArray &name, const QList<QByteArray> &arguments, i
             sigaddset(&mask, stop);
     }
     posix_spawnattr_setsigmask(&attributes, &mask);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(&attributes, short(POSIX_SPAWN_SETSIGMASK | (ownSession ? POSIX_SPAWN_SETSID : 0)));
+    std::vector<char *> variables;
+    if (environment) {
+        variables.reserve(environment->size() + 1);
+        for (const QByteArray &variable : *environment)
+            variables.push_back(const_cast<char *>(variable.constData()));
+        variables.push_back(nullptr);
+    }
 
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
+    const int error =
+        posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environment ? variables.data() : environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? pid : -1;

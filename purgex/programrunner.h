@@ -16,12 +16,14 @@ QByteArray findProgram(const QByteArray &name);
 enum class StopSignals { Default, Held };
 
 // Starts `program` (found as findProgram finds it) with `arguments`, the process's environment
-// and current folder, standard input, output and error from the descriptors given (standard
-// input from /dev/null, and ours for the others, where -1), no other descriptor, and no signal
-// blocked but the stop signals where they are held. Returns its process id, or -1 when it could
-// not be started.
+// (or `environment`, "NAME=value" each, where given) and current folder, standard input, output
+// and error from the descriptors given (standard input from /dev/null, and ours for the others,
+// where -1), no other descriptor, and no signal blocked but the stop signals where they are
+// held. With `ownSession`, in a session of its own, out of reach of our terminal's signals.
+// Returns its process id, or -1 when it could not be started.
 pid_t startProgram(const QByteArray &program, const QList<QByteArray> &arguments, int input, int output, int errors,
-                   StopSignals stopSignals = StopSignals::Default);
+                   StopSignals stopSignals = StopSignals::Default, bool ownSession = false,
+                   const QList<QByteArray> *environment = nullptr);
 
 // Starts `program` (looked up as findProgram does) with the process's environment
 // and current folder, standard input from /dev/null, standard output to `output` (ours when

@@ -24,6 +24,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
@@ -46,6 +48,10 @@ bool showOutcome(QMessageBox::Icon icon, const QString &text, const QStringList 
     box.setTextFormat(Qt::PlainText);
     setInformativeText(box, lines.join(QLatin1Char('\n')));
     QAbstractButton *offered = offer.isEmpty() ? nullptr : box.addButton(offer, QMessageBox::AcceptRole);
+    // Return, Space and Escape go to Ok wherever the theme puts the offer: that is only taken by
+    // a click, Tab or its mnemonic.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return offered && box.clickedButton() == offered;
 }
@@ -160,6 +166,12 @@ int fillAndTell(FillJob *worker, const FileSystemFacts &facts, bool asRoot, cons
     const int state = worker->state();
     const QString written = displaySize(worker->written());
     QStringList lines = wipeLimits(facts, asRoot);
+    // What btrfs has free of its metadata is part of what it keeps for itself.
+    if (state == Ok && worker->keptFree() > 0 && worker->metadataLeft() > 0)
+        lines.prepend(WipeDialog::tr("%1 of that is free metadata space: %2 keeps the contents of small files there, "
+                                     "so those of removed ones may stay readable.")
+                          .arg(displaySize(std::min(worker->metadataLeft(), worker->keptFree())),
+                               QString::fromLatin1(facts.shownType)));
     if (state == Ok && worker->keptFree() > 0)
         lines.prepend((worker->keptFreeAtLeast()
                            ? WipeDialog::tr("At least %1 that the file system keeps for itself could not be overwritten.")
@@ -201,11 +213,17 @@ int fillAndTell(FillJob *worker, const FileSystemFacts &facts, bool asRoot, cons
         showOutcome(QMessageBox::Warning,
                     WipeDialog::tr("The free space of %1 could not be overwritten: %2")
                         .arg(shownMount(facts), worker->errorString()),
-                    {worker->givenBack()
-                         ? WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)
-                         : WipeDialog::tr("%1 had been overwritten. The space may not be free again: the next wipe of "
-                                          "this file system gives back what this one left.")
-                               .arg(written)});
+                    {worker->givenBack() ? WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)
+                     // Root's files are given back by root's fill alone, which looks for them in
+                     // the same folder.
+                     : qobject_cast<AdminFill *>(worker)
+                         ? WipeDialog::tr("%1 had been overwritten. The space may not be free again: the "
+                                          "administrator's fill may have left files under hidden names in %2, which "
+                                          "the next wipe of %2 as administrator removes.")
+                               .arg(written, displayPath(facts.folder))
+                              : WipeDialog::tr("%1 had been overwritten. The space may not be free again: the next wipe "
+                                               "of this file system gives back what this one left.")
+                                    .arg(written)});
         return 1;
     default:
         showOutcome(QMessageBox::Information, stopped, {});

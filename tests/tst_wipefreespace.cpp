@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <QFile>
 #include <QProcess>
@@ -50,15 +52,15 @@ bool run(const QString &program, const QStringList &arguments, QByteArray *outpu
 // How large an image of `kind` is made: as small as its mkfs allows.
 qint64 imageMiB(const QString &kind)
 {
-    return kind == QLatin1String("xfs") ? 300 : kind == QLatin1String("btrfs") ? 128 : 64;
+    return kind == QLatin1String("xfs") ? 300 : kind.startsWith(QLatin1String("btrfs")) ? 128 : 64;
 }
 
 // An image of a real file system, on a loop device of its own, mounted while it is wanted.
 class Volume
 {
 public:
-    // A new image of `kind` (ext4, ext4-inline: with inline data and no journal, xfs, btrfs,
-    // exfat-fuse) in `folder`, its mkfs given `mkfsOptions` too, mounted; with `from`, a copy
+    // A new image of `kind` (ext4, ext4-inline: with inline data and no journal, xfs, btrfs:
+    // compressed, btrfs-plain: not, exfat-fuse) in `folder`, its mkfs given `mkfsOptions` too, mounted; with `from`, a copy
     // of that image instead.
     Volume(const QString &folder, const QString &kind, const QString &from = QString(),
            const QStringList &mkfsOptions = {})
@@ -66,9 +68,10 @@ public:
         , m_mountPoint(folder + QStringLiteral("/") + kind)
         , m_kind(kind)
     {
-        const QString mkfs = kind == QLatin1String("exfat-fuse")    ? QStringLiteral("mkfs.exfat")
-                             : kind == QLatin1String("ext4-inline") ? QStringLiteral("mkfs.ext4")
-                                                                    : QStringLiteral("mkfs.") + kind;
+        const QString mkfs = kind == QLatin1String("exfat-fuse")      ? QStringLiteral("mkfs.exfat")
+                             : kind == QLatin1String("ext4-inline")   ? QStringLiteral("mkfs.ext4")
+                             : kind == QLatin1String("btrfs-plain") ? QStringLiteral("mkfs.btrfs")
+                                                                      : QStringLiteral("mkfs.") + kind;
         const QStringList arguments =
             (kind == QLatin1String("exfat-fuse")    ? QStringList()
              : kind == QLatin1String("ext4-inline") ? QStringList{QStringLiteral("-q"), QStringLiteral("-O"),
@@ -230,6 +233,9 @@ private slots:
     void saysWhenTheFillCannotStart();
     void administratorsFill_data();
     void administratorsFill();
+    void fillsAsRootOnlyWhereTheUserMayWrite_data();
+    void fillsAsRootOnlyWhereTheUserMayWrite();
+    void reachesSmallFilesInBtrfsMetadata();
 };
 
 void TestWipeFreeSpace::overwritesWhatWasRemoved_data()
@@ -701,7 +707,8 @@ void TestWipeFreeSpace::removesWhatAnEarlierFillLeft()
         writeFile(volume.mountPoint() + QLatin1Char('/') + name, "the user's");
     const std::unique_ptr<FreeSpaceWiper> wiper = fillWithoutTrim(volume.mountPoint());
     QCOMPARE(wiper->state(), int(Ok));
-    QCOMPARE(wiper->leftoversRemoved(), 2);
+    // Each file counts: the one, and the three in the folder.
+    QCOMPARE(wiper->leftoversRemoved(), 4);
     QCOMPARE(QDir(volume.mountPoint()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              others);
     QCOMPARE(readFile(kept + QStringLiteral("/notes")), QByteArray("the user's"));
@@ -774,25 +781,44 @@ void TestWipeFreeSpace::administratorsFill_data()
     QTest::addColumn<int>("refusal");       // AdminFill::Refusal
     QTest::addColumn<QString>("said");      // what notBegunText() says
     QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("givenBack");    // whether the space is said to be free again
 
     QTest::newRow("no pkexec") << QByteArray() << -1 << int(AdminFill::Refusal::NoPolkit)
                                << "Nothing more was overwritten: overwriting as administrator needs polkit's pkexec, "
-                                  "which is not installed." << int(Ok);
+                                  "which is not installed." << int(Ok) << true;
     QTest::newRow("the password dialog dismissed")
         << QByteArray("exit 126") << -1 << int(AdminFill::Refusal::Dismissed)
-        << "Nothing more was overwritten: the administrator's password was not given." << int(Ok);
+        << "Nothing more was overwritten: the administrator's password was not given." << int(Ok) << true;
+    // pkexec's words, which are never translated, become ours.
     QTest::newRow("not authorized")
-        << QByteArray("echo 'Error executing command as another user: Not authorized' >&2; exit 127") << -1
-        << int(AdminFill::Refusal::NotAuthorized)
-        << "Nothing more was overwritten: the administrator's authentication failed (Error executing command as "
-           "another user: Not authorized)." << int(Ok);
+        << QByteArray("echo 'Error executing command as another user: Not authorized' >&2; echo >&2; "
+                      "echo 'This incident has been reported.' >&2; exit 127")
+        << -1 << int(AdminFill::Refusal::NotAuthorized)
+        << "Nothing more was overwritten: the administrator's authentication failed, or polkit does not allow it."
+        << int(Ok) << true;
+    QTest::newRow("no authentication agent")
+        << QByteArray("echo 'Error executing command as another user: No authentication agent found.' >&2; exit 127")
+        << -1 << int(AdminFill::Refusal::NoAgent)
+        << "Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator's "
+           "password." << int(Ok) << true;
+    // Anything else is no authentication that failed: pkexec's own line says what it was.
+    QTest::newRow("polkit not running")
+        << QByteArray("echo 'Error checking for authorization org.harbinox.purgex.wipe-free-space: "
+                      "GDBus.Error:org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable' >&2; exit 127")
+        << -1 << int(AdminFill::Refusal::Refused)
+        << "Nothing more was overwritten: pkexec did not start the administrator's fill (Error checking for "
+           "authorization org.harbinox.purgex.wipe-free-space: GDBus.Error:org.freedesktop.DBus.Error.ServiceUnknown: "
+           "The name is not activatable)." << int(Ok) << true;
     // Stopped while pkexec waits for the password: pkexec goes, nothing began.
     QTest::newRow("stopped while the password is asked for")
         << QByteArray("echo $$ > \"$PKEXEC_PID\"; exec sleep 600") << 300 << int(AdminFill::Refusal::None) << QString()
-        << int(Cancelled);
+        << int(Cancelled) << true;
+    // Begun, then gone without its outcome (killed, crashed): what it held may still be there.
+    QTest::newRow("the program as root dies") << QByteArray("echo 'progress 4096 8192'; exit 1") << -1
+                                              << int(AdminFill::Refusal::None) << QString() << int(Failed) << false;
     // Authenticated: the program runs the fill and says how it went.
-    QTest::newRow("allowed") << QByteArray("shift 2; exec \"$PURGEX_AS_ROOT\" \"$@\"") << -1
-                             << int(AdminFill::Refusal::None) << QString() << int(Ok);
+    QTest::newRow("allowed") << QByteArray("shift 2; PKEXEC_UID=$(id -u) exec \"$PURGEX_AS_ROOT\" \"$@\"") << -1
+                             << int(AdminFill::Refusal::None) << QString() << int(Ok) << true;
 }
 
 // The administrator's fill as the user's purgex runs it, through a stand-in pkexec.
@@ -803,6 +829,7 @@ void TestWipeFreeSpace::administratorsFill()
     QFETCH(int, refusal);
     QFETCH(QString, said);
     QFETCH(int, state);
+    QFETCH(bool, givenBack);
 
     QTemporaryDir dir;
     Volume volume(dir.path(), QStringLiteral("ext4"));
@@ -841,15 +868,170 @@ void TestWipeFreeSpace::administratorsFill()
         QVERIFY2(::kill(pkexecPid, 0) != 0 && errno == ESRCH, "pkexec is still running");
     }
     QCOMPARE(fill.outcomeRead(), refusal == int(AdminFill::Refusal::None) && state == Ok);
+    QCOMPARE(fill.givenBack(), givenBack);
     if (fill.outcomeRead()) {
         QVERIFY(fill.begun());
         QVERIFY2(fill.written() > 0 && fill.written() >= fill.expected() / 2,
                  qPrintable(QStringLiteral("%1 of %2 written").arg(fill.written()).arg(fill.expected())));
         QCOMPARE(fill.trim(), FillJob::Trim::Done);
+    } else if (state == Failed) {
+        QCOMPARE(fill.errorString(), QStringLiteral("the administrator's fill ended without saying how it went."));
     } else {
         QCOMPARE(fill.written(), 0);
     }
     QVERIFY(freeBlocks(volume.mountPoint()) >= freeBefore - 16);
+}
+
+void TestWipeFreeSpace::fillsAsRootOnlyWhereTheUserMayWrite_data()
+{
+    // The folder to fill, in a folder of the volume's: their owners and modes.
+    QTest::addColumn<uint>("outerOwner");
+    QTest::addColumn<uint>("outerMode");
+    QTest::addColumn<uint>("owner");
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<QByteArray>("access"); // an access list for the folder, as setfacl takes it
+    QTest::addColumn<QByteArray>("asker");  // PKEXEC_UID; "-": unset
+    QTest::addColumn<QString>("refused");   // why it is refused, %1 the folder; empty: it fills
+
+    const uint nobody = 65534;
+    const uint other = 4242; // another user's, whose name nobody needs
+    const QByteArray asNobody = QByteArray::number(nobody);
+    QTest::newRow("the user's own folder") << 0u << 0755u << nobody << 0700u << QByteArray() << asNobody << QString();
+    QTest::newRow("another user's folder") << 0u << 0755u << other << 0700u << QByteArray() << asNobody
+                                           << "You may not write in %1.";
+    QTest::newRow("root's, which is all the file system has")
+        << 0u << 0755u << 0u << 0755u << QByteArray() << asNobody << "You may not write in %1.";
+    // What the kernel allows that user: by the group's bits, by an access list, not through a
+    // folder the user can't enter.
+    QTest::newRow("writable for everyone, in another user's private folder")
+        << other << 0700u << other << 0777u << QByteArray() << asNobody << "You may not write in %1.";
+    QTest::newRow("root's, writable for the user by its access list")
+        << 0u << 0755u << 0u << 0755u << QByteArray("u:nobody:rwx") << asNobody << QString();
+    QTest::newRow("the user's own, closed to the user by its access list")
+        << 0u << 0755u << nobody << 0777u << QByteArray("u::r-x") << asNobody << "You may not write in %1.";
+    QTest::newRow("root asked") << 0u << 0755u << other << 0700u << QByteArray() << QByteArray("0") << QString();
+    QTest::newRow("nobody said who asked") << 0u << 0755u << nobody << 0700u << QByteArray() << QByteArray("-")
+                                           << "the administrator's fill was not told who asked for it.";
+    QTest::newRow("who asked is no number") << 0u << 0755u << nobody << 0700u << QByteArray() << QByteArray("6553x")
+                                            << "the administrator's fill was not told who asked for it.";
+}
+
+// The program as root, run as pkexec runs it, fills only a folder that the user who ran pkexec
+// reaches and may write in, as that user's own fill would: the command line alone is no leave.
+void TestWipeFreeSpace::fillsAsRootOnlyWhereTheUserMayWrite()
+{
+    QFETCH(uint, outerOwner);
+    QFETCH(uint, outerMode);
+    QFETCH(uint, owner);
+    QFETCH(uint, mode);
+    QFETCH(QByteArray, access);
+    QFETCH(QByteArray, asker);
+    QFETCH(QString, refused);
+
+    QTemporaryDir dir;
+    // Other users reach the volume through the temporary folder, where its parents let them.
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    for (QDir parent = QFileInfo(dir.path()).dir(); !parent.isRoot(); parent = QFileInfo(parent.path()).dir()) {
+        if (!(QFileInfo(parent.path()).permissions() & QFileDevice::ExeOther))
+            QSKIP("the temporary folder is in a folder closed to other users");
+    }
+    Volume volume(dir.path(), QStringLiteral("ext4"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    const QByteArray outer = QFile::encodeName(volume.mountPoint()) + "/outer";
+    const QByteArray folder = outer + "/folder";
+    QCOMPARE(::mkdir(outer.constData(), 0700), 0);
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    QCOMPARE(::chown(folder.constData(), owner, owner), 0);
+    QCOMPARE(::chmod(folder.constData(), mode), 0);
+    QCOMPARE(::chown(outer.constData(), outerOwner, outerOwner), 0);
+    QCOMPARE(::chmod(outer.constData(), outerMode), 0);
+    if (!access.isEmpty() && !run(QStringLiteral("setfacl"), {QStringLiteral("-m"), QString::fromLatin1(access),
+                                                              QFile::decodeName(folder)}))
+        QSKIP("setfacl is missing (acl)");
+    const HeldFolderPointer held = HeldFolder::openPath(folder);
+    QVERIFY(held);
+    QStringList arguments;
+    for (const QByteArray &argument : AdminFill::arguments(*held))
+        arguments.append(QFile::decodeName(argument));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PKEXEC_UID"));
+    if (asker != "-")
+        environment.insert(QStringLiteral("PKEXEC_UID"), QString::fromLatin1(asker));
+    program.setProcessEnvironment(environment);
+    // Its input ends at once: a fill that begins stops there, and says it was stopped.
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(QStringLiteral(PURGEX_BINARY), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QList<QByteArray> lines = program.readAllStandardOutput().trimmed().split('\n');
+    FillJob outcome;
+    QVERIFY2(outcome.readLine(lines.last()), lines.last().constData());
+    if (refused.isEmpty()) {
+        QCOMPARE(outcome.state(), int(Cancelled));
+    } else {
+        QCOMPARE(outcome.state(), int(Failed));
+        QCOMPARE(outcome.errorString(), refused.arg(QFile::decodeName(folder)));
+        QCOMPARE(program.exitCode(), 1);
+    }
+}
+
+// btrfs keeps the contents of small files in its metadata, which no data reaches: the fill
+// overwrites that too, and names what it could not.
+void TestWipeFreeSpace::reachesSmallFilesInBtrfsMetadata()
+{
+    QTemporaryDir dir;
+    Volume volume(dir.path(), QStringLiteral("btrfs-plain"));
+    if (!volume.reason().isEmpty())
+        QSKIP(qPrintable(volume.reason()));
+    constexpr int files = 1000;
+    const QByteArray prefix = "PURGEX-SMALL-";
+    for (int file = 0; file < files; ++file) {
+        QByteArray content;
+        const QByteArray marker = prefix + QByteArray::number(file).rightJustified(4, '0') + '-';
+        while (content.size() < 500)
+            content += marker;
+        writeFile(volume.mountPoint() + QStringLiteral("/small-%1").arg(file), content);
+    }
+    ::sync();
+    for (int file = 0; file < files; ++file)
+        QFile::remove(volume.mountPoint() + QStringLiteral("/small-%1").arg(file));
+    ::sync();
+    // How many of them can still be read off the image.
+    const auto readable = [&] {
+        QFile image(volume.image());
+        if (!image.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray all = image.readAll();
+        QSet<QByteArray> seen;
+        for (int at = all.indexOf(prefix); at >= 0; at = all.indexOf(prefix, at + 1))
+            seen.insert(all.mid(at + prefix.size(), 4));
+        return int(seen.size());
+    };
+    volume.unmount();
+    QVERIFY2(readable() > files / 2, qPrintable(QString::number(readable())));
+    QVERIFY(volume.mount());
+    qint64 left = 0;
+    {
+        const std::unique_ptr<FreeSpaceWiper> fill = fillWithoutTrim(volume.mountPoint());
+        QCOMPARE(fill->state(), int(Ok));
+        left = fill->metadataLeft();
+    }
+    volume.unmount();
+    QCOMPARE(readable(), 0);
+    // Some is always left: what btrfs keeps back for its own work.
+    QVERIFY2(left > 0 && left < 32 << 20, qPrintable(QString::number(left)));
+    QVERIFY(volume.mount());
+    BoxAnswerer answerer(QStringLiteral("yes"));
+    QCOMPARE(runWipeFreeSpace(QFile::encodeName(volume.mountPoint())), 0);
+    QCOMPARE(answerer.seen.size(), 2);
+    QVERIFY2(answerer.seen.at(1).informative.contains(QRegularExpression(
+                 QStringLiteral("^[1-9][0-9.]* [kM]B that the file system keeps for itself could not be overwritten\\.\\n"
+                                "[1-9][0-9.]* [kM]B of that is free metadata space: btrfs keeps the contents of small "
+                                "files there, so those of removed ones may stay readable\\.$"),
+                 QRegularExpression::MultilineOption)),
+             qPrintable(answerer.seen.at(1).informative));
 }
 
 QTEST_MAIN(TestWipeFreeSpace)
