@@ -8,7 +8,6 @@
 #include "walkrules.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -114,7 +113,7 @@ int runPrivilegedFill(int argc, char *argv[])
     if (!userMay) {
         say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the administrator's fill could not check "
                                                                         "whether you may write in %1.")
-                                     .arg(QFile::decodeName(folder->path()))));
+                                     .arg(displayPath(folder->path()))));
         return 1;
     }
     if (!*userMay)

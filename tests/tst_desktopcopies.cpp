@@ -11,7 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -474,7 +474,7 @@ void TestDesktopCopies::asksWhileTheCacheIsSilent()
     const QByteArray file = h.file(h.home + "/Pictures/holiday.png");
     // The toolkit looks at fonts once, and keeps what it found: here, before the cache goes
     // silent, as purgex keeps its own look away from a silent cache before it starts.
-    QVERIFY(!QFontDatabase().families().isEmpty());
+    QVERIFY(!QFontInfo(QApplication::font()).family().isEmpty());
     const QString backing = h.dir.filePath(QStringLiteral("backing"));
     const QByteArray silent = h.root + "/silent";
     QVERIFY(QDir().mkpath(backing + QStringLiteral("/thumbnails/normal")) && QDir().mkpath(QFile::decodeName(silent)));
