@@ -12,20 +12,24 @@
         <translation>Nichts weiter wurde überschrieben: Das Passwort des Administrators wurde nicht eingegeben.</translation>
     </message>
     <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
-        <translation>Nichts weiter wurde überschrieben: Die Authentifizierung als Administrator ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
-        <translation>Nichts weiter wurde überschrieben: Die Authentifizierung als Administrator ist fehlgeschlagen (%1).</translation>
-    </message>
-    <message>
         <source>Nothing more was overwritten: pkexec could not be started.</source>
         <translation>Nichts weiter wurde überschrieben: pkexec konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>Das Füllen als Administrator endete, ohne zu sagen, wie es verlief.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Nichts weiter wurde überschrieben: In dieser Sitzung läuft kein Authentifizierungsagent, der nach dem Passwort des Administrators fragen könnte.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Nichts weiter wurde überschrieben: Die Authentifizierung als Administrator ist fehlgeschlagen, oder polkit erlaubt es nicht.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Nichts weiter wurde überschrieben: pkexec hat das Füllen als Administrator nicht gestartet (%1).</translation>
     </message>
 </context>
 <context>
@@ -45,6 +49,14 @@
     <message>
         <source>the fill could not be started.</source>
         <translation>Das Füllen konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>Dem Füllen als Administrator wurde nicht mitgeteilt, wer es angefordert hat.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>Das Füllen als Administrator konnte nicht prüfen, ob Sie in %1 schreiben dürfen.</translation>
     </message>
 </context>
 <context>
@@ -483,22 +495,6 @@
         <translation>Den freien Speicherplatz überschreiben, den nur der Administrator erreicht</translation>
     </message>
     <message>
-        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
-        <translation>Zum Überschreiben des freien Speicherplatzes eines Dateisystems als Administrator ist eine Authentifizierung nötig</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 could not be read: it was left as it is.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 konnte nicht gelesen werden: Sie bleibt, wie sie ist.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it was left as it is.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist beschädigt: Sie bleibt, wie sie ist.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it was left as it is.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 hat weitere Namen: Sie bleibt, wie sie ist.</translation>
-    </message>
-    <message>
         <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
         <translation>Die Liste der zuletzt verwendeten Dateien %1 konnte nicht geschrieben werden: %2. Sie bleibt, wie sie ist.</translation>
     </message>
@@ -582,6 +578,73 @@
     <message>
         <source>Wipe Free Space</source>
         <translation>Freien Platz tilgen</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist eine Verknüpfung: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 gehört einem anderen Benutzer: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist größer als %2: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist keine gewöhnliche Datei: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 lässt sich nicht lesen (%2): Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist schreibgeschützt: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 hat weitere Namen: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>Der Vorschaubilder-Ordner %1 ist eine Verknüpfung: Diese wird nicht verfolgt, und er enthält womöglich noch Vorschaubilder dessen, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>Der Vorschaubilder-Ordner %1 liegt auf einem anderen Dateisystem: Er wird nicht durchsucht und enthält womöglich noch Vorschaubilder dessen, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>Der Ordner der zuletzt verwendeten Dokumente %1 ist eine Verknüpfung: Diese wird nicht verfolgt, und er nennt womöglich noch, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>Der Ordner der zuletzt verwendeten Dokumente %1 liegt auf einem anderen Dateisystem: Er wird nicht durchsucht und nennt womöglich noch, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>Der Cache-Ordner %1 hat nicht geantwortet: Dort bleiben womöglich Vorschaubilder dessen, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>Der Datenordner %1 hat nicht geantwortet: Dort bleiben womöglich Einträge dessen, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Eine Authentifizierung ist nötig, um als Administrator den freien Speicherplatz des Dateisystems zu überschreiben, das den Ordner enthält, den dieser Befehl nennt: $(command_line)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n Vorschaubild oder Eintrag in den zuletzt verwendeten Dateien kann nicht entfernt werden: Sie dürfen den übergeordneten Ordner nicht ändern.</numerusform>
+            <numerusform>%n Vorschaubilder oder Einträge in den zuletzt verwendeten Dateien können nicht entfernt werden: Sie dürfen die übergeordneten Ordner nicht ändern.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the Trash</source>
+        <translation>%1 im Papierkorb</translation>
     </message>
 </context>
 <context>
@@ -758,6 +821,17 @@
         <source>%1 shows or names a removed file, and could not be removed.</source>
         <translation>%1 zeigt oder nennt eine gelöschte Datei und konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 zeigt oder nennt eine gelöschte Datei und hat weitere Namen: Der Inhalt bleibt unter diesen Namen erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln Eintrag einer gelöschten Datei bleibt in der Liste der zuletzt verwendeten Dateien.</numerusform>
+            <numerusform>%Ln Einträge gelöschter Dateien bleiben in der Liste der zuletzt verwendeten Dateien.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -932,6 +1006,14 @@
     <message>
         <source>Overwrite as &amp;administrator</source>
         <translation>Als &amp;Administrator überschreiben</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>%1 davon sind freier Metadatenbereich: %2 behält den Inhalt kleiner Dateien dort, sodass der entfernter Dateien lesbar bleiben kann.</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>%1 waren überschrieben. Der Speicherplatz ist womöglich nicht wieder frei: Das Füllen als Administrator hat womöglich Dateien unter versteckten Namen in %2 hinterlassen, die das nächste Überschreiben von %2 als Administrator entfernt.</translation>
     </message>
 </context>
 </TS>

@@ -12,20 +12,24 @@
         <translation>Nothing more was overwritten: the administrator&apos;s password was not given.</translation>
     </message>
     <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
-        <translation>Nothing more was overwritten: the administrator&apos;s authentication failed.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
-        <translation>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</translation>
-    </message>
-    <message>
         <source>Nothing more was overwritten: pkexec could not be started.</source>
         <translation>Nothing more was overwritten: pkexec could not be started.</translation>
     </message>
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>the administrator&apos;s fill ended without saying how it went.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</translation>
     </message>
 </context>
 <context>
@@ -45,6 +49,14 @@
     <message>
         <source>the fill could not be started.</source>
         <translation>the fill could not be started.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>the administrator&apos;s fill was not told who asked for it.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>the administrator&apos;s fill could not check whether you may write in %1.</translation>
     </message>
 </context>
 <context>
@@ -483,22 +495,6 @@
         <translation>Overwrite the free space that only the administrator can reach</translation>
     </message>
     <message>
-        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
-        <translation>Authentication is required to overwrite the free space of a file system as administrator</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 could not be read: it was left as it is.</source>
-        <translation>The list of recent files %1 could not be read: it was left as it is.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it was left as it is.</source>
-        <translation>The list of recent files %1 is damaged: it was left as it is.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it was left as it is.</source>
-        <translation>The list of recent files %1 has other names: it was left as it is.</translation>
-    </message>
-    <message>
         <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
         <translation>The list of recent files %1 could not be written: %2. It was left as it is.</translation>
     </message>
@@ -582,6 +578,73 @@
     <message>
         <source>Wipe Free Space</source>
         <translation>Wipe Free Space</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>The data folder %1 did not answer: records of what is removed may stay there.</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n thumbnail or record of recent files can&apos;t be removed: you may not change the folder that holds it.</numerusform>
+            <numerusform>%n thumbnails or records of recent files can&apos;t be removed: you may not change the folders that hold them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the Trash</source>
+        <translation>%1 in the Trash</translation>
     </message>
 </context>
 <context>
@@ -758,6 +821,17 @@
         <source>%1 shows or names a removed file, and could not be removed.</source>
         <translation>%1 shows or names a removed file, and could not be removed.</translation>
     </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 shows or names a removed file, and has other names: its contents stay under them.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln record of a removed file stays in the list of recent files.</numerusform>
+            <numerusform>%Ln records of removed files stay in the list of recent files.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -932,6 +1006,14 @@
     <message>
         <source>Overwrite as &amp;administrator</source>
         <translation>Overwrite as &amp;administrator</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</translation>
     </message>
 </context>
 </TS>

@@ -12,20 +12,24 @@
         <translation>No se sobrescribió nada más: no se introdujo la contraseña del administrador.</translation>
     </message>
     <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
-        <translation>No se sobrescribió nada más: falló la autenticación como administrador.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
-        <translation>No se sobrescribió nada más: falló la autenticación como administrador (%1).</translation>
-    </message>
-    <message>
         <source>Nothing more was overwritten: pkexec could not be started.</source>
         <translation>No se sobrescribió nada más: no se pudo iniciar pkexec.</translation>
     </message>
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>el llenado como administrador terminó sin decir cómo fue.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>No se sobrescribió nada más: en esta sesión no se ejecuta ningún agente de autenticación que pida la contraseña del administrador.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>No se sobrescribió nada más: falló la autenticación como administrador, o polkit no lo permite.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>No se sobrescribió nada más: pkexec no inició el llenado como administrador (%1).</translation>
     </message>
 </context>
 <context>
@@ -45,6 +49,14 @@
     <message>
         <source>the fill could not be started.</source>
         <translation>no se pudo iniciar el llenado.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>al llenado como administrador no se le indicó quién lo pidió.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>el llenado como administrador no pudo comprobar si tiene permiso para escribir en %1.</translation>
     </message>
 </context>
 <context>
@@ -483,22 +495,6 @@
         <translation>Sobrescribir el espacio libre al que solo llega el administrador</translation>
     </message>
     <message>
-        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
-        <translation>Se requiere autenticación para sobrescribir como administrador el espacio libre de un sistema de archivos</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 could not be read: it was left as it is.</source>
-        <translation>No se pudo leer la lista de archivos recientes %1: se ha dejado como está.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it was left as it is.</source>
-        <translation>La lista de archivos recientes %1 está dañada: se ha dejado como está.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it was left as it is.</source>
-        <translation>La lista de archivos recientes %1 tiene otros nombres: se ha dejado como está.</translation>
-    </message>
-    <message>
         <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
         <translation>No se pudo escribir la lista de archivos recientes %1: %2. Se ha dejado como está.</translation>
     </message>
@@ -582,6 +578,73 @@
     <message>
         <source>Wipe Free Space</source>
         <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 es un enlace: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 pertenece a otro usuario: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 ocupa más de %2: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 no es un archivo normal: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 no se puede leer (%2): se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 es de solo lectura: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 tiene otros nombres: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>La carpeta de miniaturas %1 es un enlace: no se sigue, y aún puede contener miniaturas de lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>La carpeta de miniaturas %1 está en otro sistema de archivos: no se examina, y aún puede contener miniaturas de lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>La carpeta de documentos recientes %1 es un enlace: no se sigue, y aún puede nombrar lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>La carpeta de documentos recientes %1 está en otro sistema de archivos: no se examina, y aún puede nombrar lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>La carpeta de caché %1 no ha respondido: pueden quedar allí miniaturas de lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>La carpeta de datos %1 no ha respondido: pueden quedar allí registros de lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Se requiere autenticación para sobrescribir como administrador el espacio libre del sistema de archivos que contiene la carpeta que indica este comando: $(command_line)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n miniatura o registro de archivos recientes no se puede eliminar: no puede modificar la carpeta que lo contiene.</numerusform>
+            <numerusform>%n miniaturas o registros de archivos recientes no se pueden eliminar: no puede modificar las carpetas que los contienen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the Trash</source>
+        <translation>%1 en la papelera</translation>
     </message>
 </context>
 <context>
@@ -758,6 +821,17 @@
         <source>%1 shows or names a removed file, and could not be removed.</source>
         <translation>%1 muestra o nombra un archivo eliminado y no se pudo eliminar.</translation>
     </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 muestra o nombra un archivo eliminado y tiene otros nombres: su contenido se conserva bajo esos nombres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln registro de un archivo eliminado queda en la lista de archivos recientes.</numerusform>
+            <numerusform>%Ln registros de archivos eliminados quedan en la lista de archivos recientes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -932,6 +1006,14 @@
     <message>
         <source>Overwrite as &amp;administrator</source>
         <translation>Sobrescribir como &amp;administrador</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>De ellos, %1 son espacio libre de metadatos: %2 guarda allí el contenido de los archivos pequeños, así que el de los eliminados puede seguir siendo legible.</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>Se habían sobrescrito %1. Puede que el espacio no esté libre de nuevo: es posible que el llenado como administrador haya dejado archivos con nombres ocultos en %2, que la próxima limpieza de %2 como administrador eliminará.</translation>
     </message>
 </context>
 </TS>

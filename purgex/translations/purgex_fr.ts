@@ -12,20 +12,24 @@
         <translation>Rien de plus n’a été écrasé : le mot de passe de l’administrateur n’a pas été saisi.</translation>
     </message>
     <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
-        <translation>Rien de plus n’a été écrasé : l’authentification de l’administrateur a échoué.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
-        <translation>Rien de plus n’a été écrasé : l’authentification de l’administrateur a échoué (%1).</translation>
-    </message>
-    <message>
         <source>Nothing more was overwritten: pkexec could not be started.</source>
         <translation>Rien de plus n’a été écrasé : pkexec n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>le remplissage en tant qu’administrateur s’est terminé sans dire comment il s’est passé.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Rien de plus n’a été écrasé : aucun agent d’authentification ne tourne dans cette session pour demander le mot de passe de l’administrateur.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Rien de plus n’a été écrasé : l’authentification de l’administrateur a échoué, ou polkit ne l’autorise pas.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Rien de plus n’a été écrasé : pkexec n’a pas lancé le remplissage en tant qu’administrateur (%1).</translation>
     </message>
 </context>
 <context>
@@ -45,6 +49,14 @@
     <message>
         <source>the fill could not be started.</source>
         <translation>le remplissage n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>le remplissage en tant qu’administrateur n’a pas été informé de qui l’a demandé.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>le remplissage en tant qu’administrateur n’a pas pu vérifier si vous pouvez écrire dans %1.</translation>
     </message>
 </context>
 <context>
@@ -483,22 +495,6 @@
         <translation>Écraser l’espace libre que seul l’administrateur peut atteindre</translation>
     </message>
     <message>
-        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
-        <translation>Une authentification est nécessaire pour écraser en tant qu’administrateur l’espace libre d’un système de fichiers</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 could not be read: it was left as it is.</source>
-        <translation>La liste des fichiers récents %1 n&apos;a pas pu être lue : elle reste telle quelle.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it was left as it is.</source>
-        <translation>La liste des fichiers récents %1 est endommagée : elle reste telle quelle.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it was left as it is.</source>
-        <translation>La liste des fichiers récents %1 a d&apos;autres noms : elle reste telle quelle.</translation>
-    </message>
-    <message>
         <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
         <translation>La liste des fichiers récents %1 n&apos;a pas pu être écrite : %2. Elle reste telle quelle.</translation>
     </message>
@@ -582,6 +578,73 @@
     <message>
         <source>Wipe Free Space</source>
         <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 est un lien : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 appartient à un autre utilisateur : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 dépasse %2 : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 n’est pas un fichier ordinaire : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 ne peut pas être lue (%2) : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 est en lecture seule : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 a d’autres noms : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>Le dossier des vignettes %1 est un lien : il n’est pas suivi et peut encore contenir des vignettes de ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>Le dossier des vignettes %1 est sur un autre système de fichiers : il n’est pas parcouru et peut encore contenir des vignettes de ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>Le dossier des documents récents %1 est un lien : il n’est pas suivi et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>Le dossier des documents récents %1 est sur un autre système de fichiers : il n’est pas parcouru et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>Le dossier de cache %1 n’a pas répondu : des vignettes de ce qui est supprimé peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>Le dossier de données %1 n’a pas répondu : des entrées concernant ce qui est supprimé peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Une authentification est nécessaire pour écraser en tant qu’administrateur l’espace libre du système de fichiers qui contient le dossier que nomme cette commande : $(command_line)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n vignette ou entrée des fichiers récents ne peut pas être supprimée : vous ne pouvez pas modifier le dossier qui la contient.</numerusform>
+            <numerusform>%n vignettes ou entrées des fichiers récents ne peuvent pas être supprimées : vous ne pouvez pas modifier les dossiers qui les contiennent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the Trash</source>
+        <translation>%1 dans la corbeille</translation>
     </message>
 </context>
 <context>
@@ -758,6 +821,17 @@
         <source>%1 shows or names a removed file, and could not be removed.</source>
         <translation>%1 montre ou nomme un fichier supprimé et n&apos;a pas pu être supprimé.</translation>
     </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 montre ou nomme un fichier supprimé et a d’autres noms : son contenu reste sous ces noms.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln entrée d’un fichier supprimé reste dans la liste des fichiers récents.</numerusform>
+            <numerusform>%Ln entrées de fichiers supprimés restent dans la liste des fichiers récents.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -932,6 +1006,14 @@
     <message>
         <source>Overwrite as &amp;administrator</source>
         <translation>Écraser en tant qu’&amp;administrateur</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>Sur ce total, %1 sont de l’espace libre de métadonnées : %2 y garde le contenu des petits fichiers, celui des fichiers supprimés peut donc rester lisible.</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>%1 avaient été écrasés. L’espace n’est peut-être pas libre à nouveau : le remplissage en tant qu’administrateur a peut-être laissé dans %2 des fichiers sous des noms cachés, que le prochain effacement de %2 en tant qu’administrateur supprimera.</translation>
     </message>
 </context>
 </TS>

@@ -12,20 +12,24 @@
         <translation>Больше ничего не перезаписано: пароль администратора не был введён.</translation>
     </message>
     <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
-        <translation>Больше ничего не перезаписано: проверка подлинности администратора не удалась.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
-        <translation>Больше ничего не перезаписано: проверка подлинности администратора не удалась (%1).</translation>
-    </message>
-    <message>
         <source>Nothing more was overwritten: pkexec could not be started.</source>
         <translation>Больше ничего не перезаписано: не удалось запустить pkexec.</translation>
     </message>
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>заполнение от имени администратора завершилось, не сообщив, чем кончилось.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Больше ничего не перезаписано: в этом сеансе не запущен агент проверки подлинности, который запросил бы пароль администратора.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Больше ничего не перезаписано: проверка подлинности администратора не удалась, или polkit этого не разрешает.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Больше ничего не перезаписано: pkexec не запустил заполнение от имени администратора (%1).</translation>
     </message>
 </context>
 <context>
@@ -45,6 +49,14 @@
     <message>
         <source>the fill could not be started.</source>
         <translation>заполнение не удалось запустить.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>заполнению от имени администратора не сообщено, кто его запросил.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>заполнение от имени администратора не смогло проверить, можно ли вам писать в %1.</translation>
     </message>
 </context>
 <context>
@@ -497,22 +509,6 @@
         <translation>Перезаписать свободное место, доступное только администратору</translation>
     </message>
     <message>
-        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
-        <translation>Для перезаписи свободного места файловой системы от имени администратора требуется проверка подлинности</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 could not be read: it was left as it is.</source>
-        <translation>Не удалось прочитать список недавних файлов %1: он оставлен как есть.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it was left as it is.</source>
-        <translation>Список недавних файлов %1 повреждён: он оставлен как есть.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it was left as it is.</source>
-        <translation>У списка недавних файлов %1 есть другие имена: он оставлен как есть.</translation>
-    </message>
-    <message>
         <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
         <translation>Не удалось записать список недавних файлов %1: %2. Он оставлен как есть.</translation>
     </message>
@@ -599,6 +595,74 @@
     <message>
         <source>Wipe Free Space</source>
         <translation>Свободное место</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 — это ссылка: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 принадлежит другому пользователю: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 занимает больше %2: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 — не обычный файл: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 не удаётся прочитать (%2): он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 доступен только для чтения: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>У списка недавних файлов %1 есть другие имена: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>Папка миниатюр %1 — это ссылка: по ней не переходят, и она может по-прежнему содержать миниатюры удаляемого.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>Папка миниатюр %1 находится в другой файловой системе: её содержимое не просматривается, и она может по-прежнему содержать миниатюры удаляемого.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>Папка недавних документов %1 — это ссылка: по ней не переходят, и она может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>Папка недавних документов %1 находится в другой файловой системе: её содержимое не просматривается, и она может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>Папка кэша %1 не ответила: там могут остаться миниатюры удаляемого.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>Папка данных %1 не ответила: там могут остаться записи об удаляемом.</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Для перезаписи от имени администратора свободного места файловой системы, в которой находится папка, названная в этой команде, требуется проверка подлинности: $(command_line)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n миниатюру или запись о недавних файлах нельзя удалить: вам нельзя изменять папку, в которой она лежит.</numerusform>
+            <numerusform>%n миниатюры или записи о недавних файлах нельзя удалить: вам нельзя изменять папки, в которых они лежат.</numerusform>
+            <numerusform>%n миниатюр или записей о недавних файлах нельзя удалить: вам нельзя изменять папки, в которых они лежат.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the Trash</source>
+        <translation>%1 в корзине</translation>
     </message>
 </context>
 <context>
@@ -787,6 +851,18 @@
         <source>%1 shows or names a removed file, and could not be removed.</source>
         <translation>%1 показывает или называет удалённый файл, и его не удалось удалить.</translation>
     </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 показывает или называет удалённый файл, и у него есть другие имена: под ними его содержимое остаётся.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln запись об удалённом файле остаётся в списке недавних файлов.</numerusform>
+            <numerusform>%Ln записи об удалённых файлах остаются в списке недавних файлов.</numerusform>
+            <numerusform>%Ln записей об удалённых файлах остаются в списке недавних файлов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -963,6 +1039,14 @@
     <message>
         <source>Overwrite as &amp;administrator</source>
         <translation>Перезаписать от имени &amp;администратора</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>Из них %1 — свободное место для метаданных: %2 хранит там содержимое небольших файлов, так что содержимое удалённых может остаться читаемым.</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>Было перезаписано %1. Место, возможно, не освобождено: заполнение от имени администратора могло оставить в %2 файлы со скрытыми именами, которые удалит следующая очистка %2 от имени администратора.</translation>
     </message>
 </context>
 </TS>

@@ -12,20 +12,24 @@
         <translation>Більше нічого не перезаписано: пароль адміністратора не було введено.</translation>
     </message>
     <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed.</source>
-        <translation>Більше нічого не перезаписано: автентифікація адміністратора не вдалася.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed (%1).</source>
-        <translation>Більше нічого не перезаписано: автентифікація адміністратора не вдалася (%1).</translation>
-    </message>
-    <message>
         <source>Nothing more was overwritten: pkexec could not be started.</source>
         <translation>Більше нічого не перезаписано: не вдалося запустити pkexec.</translation>
     </message>
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>заповнення від імені адміністратора завершилося, не повідомивши, чим скінчилося.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Більше нічого не перезаписано: у цьому сеансі не запущено агента автентифікації, який запитав би пароль адміністратора.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Більше нічого не перезаписано: автентифікація адміністратора не вдалася, або polkit цього не дозволяє.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Більше нічого не перезаписано: pkexec не запустив заповнення від імені адміністратора (%1).</translation>
     </message>
 </context>
 <context>
@@ -45,6 +49,14 @@
     <message>
         <source>the fill could not be started.</source>
         <translation>заповнення не вдалося запустити.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>заповненню від імені адміністратора не повідомлено, хто його запросив.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>заповнення від імені адміністратора не змогло перевірити, чи можна вам писати в %1.</translation>
     </message>
 </context>
 <context>
@@ -497,22 +509,6 @@
         <translation>Перезаписати вільне місце, доступне лише адміністраторові</translation>
     </message>
     <message>
-        <source>Authentication is required to overwrite the free space of a file system as administrator</source>
-        <translation>Для перезапису вільного місця файлової системи від імені адміністратора потрібна автентифікація</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 could not be read: it was left as it is.</source>
-        <translation>Не вдалося прочитати список нещодавніх файлів %1: його залишено як є.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it was left as it is.</source>
-        <translation>Список нещодавніх файлів %1 пошкоджено: його залишено як є.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it was left as it is.</source>
-        <translation>Список нещодавніх файлів %1 має інші імена: його залишено як є.</translation>
-    </message>
-    <message>
         <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
         <translation>Не вдалося записати список нещодавніх файлів %1: %2. Його залишено як є.</translation>
     </message>
@@ -599,6 +595,74 @@
     <message>
         <source>Wipe Free Space</source>
         <translation>Вільне місце</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 — це посилання: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 належить іншому користувачеві: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 займає понад %2: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 — не звичайний файл: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 не вдається прочитати (%2): він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 доступний лише для читання: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 має інші імена: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>Тека мініатюр %1 — це посилання: за ним не переходять, і вона може й далі містити мініатюри того, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>Тека мініатюр %1 розташована в іншій файловій системі: її вміст не переглядається, і вона може й далі містити мініатюри того, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>Тека нещодавніх документів %1 — це посилання: за ним не переходять, і вона може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>Тека нещодавніх документів %1 розташована в іншій файловій системі: її вміст не переглядається, і вона може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>Тека кешу %1 не відповіла: там можуть залишитися мініатюри того, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>Тека даних %1 не відповіла: там можуть залишитися записи про те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Для перезапису від імені адміністратора вільного місця файлової системи, у якій розташована тека, названа в цій команді, потрібна автентифікація: $(command_line)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n мініатюру або запис про нещодавні файли не можна видалити: вам не можна змінювати батьківську теку.</numerusform>
+            <numerusform>%n мініатюри або записи про нещодавні файли не можна видалити: вам не можна змінювати батьківські теки.</numerusform>
+            <numerusform>%n мініатюр або записів про нещодавні файли не можна видалити: вам не можна змінювати батьківські теки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the Trash</source>
+        <translation>%1 у смітнику</translation>
     </message>
 </context>
 <context>
@@ -787,6 +851,18 @@
         <source>%1 shows or names a removed file, and could not be removed.</source>
         <translation>%1 показує або називає видалений файл, і його не вдалося видалити.</translation>
     </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 показує або називає видалений файл і має інші імена: під ними його вміст залишається.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln запис про видалений файл залишається в списку нещодавніх файлів.</numerusform>
+            <numerusform>%Ln записи про видалені файли залишаються в списку нещодавніх файлів.</numerusform>
+            <numerusform>%Ln записів про видалені файли залишаються в списку нещодавніх файлів.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShredThread</name>
@@ -963,6 +1039,14 @@
     <message>
         <source>Overwrite as &amp;administrator</source>
         <translation>Перезаписати від імені &amp;адміністратора</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>З них %1 — вільне місце для метаданих: %2 зберігає там вміст невеликих файлів, тож вміст видалених може залишитися читабельним.</translation>
+    </message>
+    <message>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>Було перезаписано %1. Місце, можливо, не звільнено: заповнення від імені адміністратора могло залишити в %2 файли з прихованими іменами, які вилучить наступне очищення %2 від імені адміністратора.</translation>
     </message>
 </context>
 </TS>
