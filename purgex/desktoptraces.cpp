@@ -496,15 +496,15 @@ QStringList DesktopTraces::unreachedText() const
             lines.append(folder.reason == Unreached::Link
                              ? QObject::tr("The thumbnail folder %1 is a link: it is not followed, and may still hold "
                                            "thumbnails of what is removed.").arg(path)
-                             : QObject::tr("The thumbnail folder %1 is another file system: it is not looked into, and "
-                                           "may still hold thumbnails of what is removed.").arg(path));
+                             : QObject::tr("The thumbnail folder %1 is on another file system: it is not looked into, "
+                                           "and may still hold thumbnails of what is removed.").arg(path));
             break;
         case Unreached::RecentDocuments:
             lines.append(folder.reason == Unreached::Link
                              ? QObject::tr("The folder of recent documents %1 is a link: it is not followed, and may "
                                            "still name what is removed.").arg(path)
-                             : QObject::tr("The folder of recent documents %1 is another file system: it is not looked "
-                                           "into, and may still name what is removed.").arg(path));
+                             : QObject::tr("The folder of recent documents %1 is on another file system: it is not "
+                                           "looked into, and may still name what is removed.").arg(path));
             break;
         case Unreached::CacheHome:
             lines.append(QObject::tr("The cache folder %1 did not answer: thumbnails of what is removed may stay there.")

@@ -612,7 +612,7 @@
         <translation>Der Vorschaubilder-Ordner %1 ist eine Verknüpfung: Diese wird nicht verfolgt, und er enthält womöglich noch Vorschaubilder dessen, was gelöscht wird.</translation>
     </message>
     <message>
-        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
         <translation>Der Vorschaubilder-Ordner %1 liegt auf einem anderen Dateisystem: Er wird nicht durchsucht und enthält womöglich noch Vorschaubilder dessen, was gelöscht wird.</translation>
     </message>
     <message>
@@ -620,7 +620,7 @@
         <translation>Der Ordner der zuletzt verwendeten Dokumente %1 ist eine Verknüpfung: Diese wird nicht verfolgt, und er nennt womöglich noch, was gelöscht wird.</translation>
     </message>
     <message>
-        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
         <translation>Der Ordner der zuletzt verwendeten Dokumente %1 liegt auf einem anderen Dateisystem: Er wird nicht durchsucht und nennt womöglich noch, was gelöscht wird.</translation>
     </message>
     <message>

@@ -612,7 +612,7 @@
         <translation>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</translation>
     </message>
     <message>
-        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
         <translation>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</translation>
     </message>
     <message>
@@ -620,7 +620,7 @@
         <translation>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</translation>
     </message>
     <message>
-        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
         <translation>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</translation>
     </message>
     <message>

@@ -612,7 +612,7 @@
         <translation>La carpeta de miniaturas %1 es un enlace: no se sigue, y aún puede contener miniaturas de lo que se elimina.</translation>
     </message>
     <message>
-        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
         <translation>La carpeta de miniaturas %1 está en otro sistema de archivos: no se examina, y aún puede contener miniaturas de lo que se elimina.</translation>
     </message>
     <message>
@@ -620,7 +620,7 @@
         <translation>La carpeta de documentos recientes %1 es un enlace: no se sigue, y aún puede nombrar lo que se elimina.</translation>
     </message>
     <message>
-        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
         <translation>La carpeta de documentos recientes %1 está en otro sistema de archivos: no se examina, y aún puede nombrar lo que se elimina.</translation>
     </message>
     <message>

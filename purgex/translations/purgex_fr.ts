@@ -612,7 +612,7 @@
         <translation>Le dossier des vignettes %1 est un lien : il n’est pas suivi et peut encore contenir des vignettes de ce qui est supprimé.</translation>
     </message>
     <message>
-        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
         <translation>Le dossier des vignettes %1 est sur un autre système de fichiers : il n’est pas parcouru et peut encore contenir des vignettes de ce qui est supprimé.</translation>
     </message>
     <message>
@@ -620,7 +620,7 @@
         <translation>Le dossier des documents récents %1 est un lien : il n’est pas suivi et peut encore nommer ce qui est supprimé.</translation>
     </message>
     <message>
-        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
         <translation>Le dossier des documents récents %1 est sur un autre système de fichiers : il n’est pas parcouru et peut encore nommer ce qui est supprimé.</translation>
     </message>
     <message>

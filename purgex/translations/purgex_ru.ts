@@ -629,7 +629,7 @@
         <translation>Папка миниатюр %1 — это ссылка: по ней не переходят, и она может по-прежнему содержать миниатюры удаляемого.</translation>
     </message>
     <message>
-        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
         <translation>Папка миниатюр %1 находится в другой файловой системе: её содержимое не просматривается, и она может по-прежнему содержать миниатюры удаляемого.</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@
         <translation>Папка недавних документов %1 — это ссылка: по ней не переходят, и она может по-прежнему называть удаляемое.</translation>
     </message>
     <message>
-        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
         <translation>Папка недавних документов %1 находится в другой файловой системе: её содержимое не просматривается, и она может по-прежнему называть удаляемое.</translation>
     </message>
     <message>

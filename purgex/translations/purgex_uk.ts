@@ -629,7 +629,7 @@
         <translation>Тека мініатюр %1 — це посилання: за ним не переходять, і вона може й далі містити мініатюри того, що видаляється.</translation>
     </message>
     <message>
-        <source>The thumbnail folder %1 is another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
         <translation>Тека мініатюр %1 розташована в іншій файловій системі: її вміст не переглядається, і вона може й далі містити мініатюри того, що видаляється.</translation>
     </message>
     <message>
@@ -637,7 +637,7 @@
         <translation>Тека нещодавніх документів %1 — це посилання: за ним не переходять, і вона може й далі називати те, що видаляється.</translation>
     </message>
     <message>
-        <source>The folder of recent documents %1 is another file system: it is not looked into, and may still name what is removed.</source>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
         <translation>Тека нещодавніх документів %1 розташована в іншій файловій системі: її вміст не переглядається, і вона може й далі називати те, що видаляється.</translation>
     </message>
     <message>
