@@ -16,10 +16,10 @@
 // --think is how long the question is read before it is answered (1000 ms); --question
 // times the start until the question shows, on a folder of --entries entries.
 #include "benchsupport.h"
-#include "desktoptraces.h"
-#include "fileuri.h"
-#include "treesurvey.h"
-#include "shredthread.h"
+#include "desktop/desktoptraces.h"
+#include "desktop/fileuri.h"
+#include "removal/shredthread.h"
+#include "removal/treesurvey.h"
 
 #include <QCoreApplication>
 #include <QDir>

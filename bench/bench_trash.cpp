@@ -7,8 +7,8 @@
 //
 //   bench_trash [--items N] [--rounds N] [DIR]
 #include "benchsupport.h"
-#include "trashfolders.h"
-#include "treesurvey.h"
+#include "removal/treesurvey.h"
+#include "trash/trashfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,8 +10,8 @@
 //                                                 by default)
 //   bench_wipe --fill-child [FOLDER]
 #include "benchsupport.h"
-#include "filesystemfacts.h"
-#include "freespacewiper.h"
+#include "wipe/filesystemfacts.h"
+#include "wipe/freespacewiper.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 // immutable or append-only files, chosen entries in a folder that may not be changed, and "at
 // least" when the count is a lower bound; or, with --trash, the user's trash folders and those
 // left, a line each. Lets a test run them as another user, or in a mount namespace of its own.
-#include "shredthread.h"
-#include "trashfolders.h"
-#include "treesurvey.h"
+#include "removal/shredthread.h"
+#include "removal/treesurvey.h"
+#include "trash/trashfolders.h"
 
 #include <QCoreApplication>
 

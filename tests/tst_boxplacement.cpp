@@ -1,7 +1,7 @@
 // Where the boxes stand: wide enough for their title and their short lines, centred on the
 // screen, and kept on it when their details open.
-#include "boxplacement.h"
-#include "boxtext.h"
+#include "gui/boxplacement.h"
+#include "gui/boxtext.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,11 +1,12 @@
 // What the desktop keeps of a removed file, in whole removals: thumbnails in GNOME's and KDE's
 // spellings, KDE's records in every form KDE writes, GTK's list; what names a file that exists
 // stays, what can't be reached is said, and a copy that stays never stops the removal.
+#include "app/removalrequest.h"
 #include "boxanswerer.h"
-#include "fileuri.h"
-#include "removalflow.h"
+#include "desktop/fileuri.h"
+#include "removal/removalflow.h"
 #include "testsupport.h"
-#include "trashflow.h"
+#include "trash/trashflow.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

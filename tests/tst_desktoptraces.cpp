@@ -1,7 +1,7 @@
 // What the desktop keeps of files: their URIs and thumbnail names as GLib and GNOME's own
 // thumbnailer name them, and GTK's list of recent files with records taken out.
-#include "desktoptraces.h"
-#include "fileuri.h"
+#include "desktop/desktoptraces.h"
+#include "desktop/fileuri.h"
 
 #include <QProcess>
 #include <QtTest>

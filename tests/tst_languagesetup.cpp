@@ -1,6 +1,7 @@
 // The language code for a locale, and installing catalogues from disk.
-#include "languagesetup.h"
-#include "paths.h"
+#include "fs/paths.h"
+#include "text/languagesetup.h"
+#include "text/shown.h"
 
 #include "testsupport.h"
 

@@ -1,6 +1,6 @@
 // The text that `purgex --configure` and `--unconfigure` hand to the shell, and their exit status.
-#include "menuconfig.h"
-#include "thunaractions.h"
+#include "desktop/menuconfig.h"
+#include "desktop/thunaractions.h"
 
 #include "testsupport.h"
 

@@ -1,7 +1,7 @@
 // The Qt platforms purgex starts on, and the platform theme it asks for, for each kind of session.
-#include "platformchoice.h"
-#include "waylandprobe.h"
-#include "xdisplayprobe.h"
+#include "app/platformchoice.h"
+#include "app/waylandprobe.h"
+#include "app/xdisplayprobe.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

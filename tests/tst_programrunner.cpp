@@ -1,6 +1,6 @@
 // Starting an outside program: where it is found, result values, environment, folder,
 // standard channels and descriptors.
-#include "programrunner.h"
+#include "fs/programrunner.h"
 
 #include "testsupport.h"
 

@@ -1,9 +1,10 @@
 // Whole removals in-process: the question, the progress dialog and the outcome box.
-#include "removalflow.h"
-#include "desktoptraces.h"
-#include "fileuri.h"
-#include "shreddialog.h"
+#include "app/removalrequest.h"
 #include "boxanswerer.h"
+#include "desktop/desktoptraces.h"
+#include "desktop/fileuri.h"
+#include "removal/removalflow.h"
+#include "removal/shreddialog.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // The progress dialog: closing by itself, close requests and Escape while shred runs, the
 // progress line, and the pace of the busy bar.
-#include "pacedanimationdriver.h"
-#include "shreddialog.h"
-#include "shredthread.h"
+#include "gui/pacedanimationdriver.h"
+#include "removal/shreddialog.h"
+#include "removal/shredthread.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // The removal worker on real temporary trees, with the stand-in or the real shred.
-#include "shredthread.h"
+#include "removal/shredthread.h"
 #include "testsupport.h"
 
 #include <QDir>

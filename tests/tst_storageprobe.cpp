@@ -1,6 +1,6 @@
 // What overwriting can't promise: the decision from file system and drive, and the probe
 // on what this machine has, loop-mounted images included when the tests run as root.
-#include "storageprobe.h"
+#include "fs/storageprobe.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The worker with the real shred on a tree made to hurt: every kind of entry, awkward
 // names, deep nesting, links leading out of the tree; and a folder it may not write.
-#include "shredthread.h"
+#include "removal/shredthread.h"
+#include "removal/treesurvey.h"
 #include "testsupport.h"
-#include "treesurvey.h"
 
 #include <QDir>
 #include <QDirIterator>

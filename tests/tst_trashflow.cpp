@@ -1,14 +1,15 @@
 // The Trash emptied, and its items removed by URI, whole: the question, the removal through
 // the trash folders' handles, the records, the size cache and the outcome box.
-#include "basefolders.h"
+#include "app/removalrequest.h"
 #include "boxanswerer.h"
-#include "fileuri.h"
-#include "removalflow.h"
-#include "shreddialog.h"
-#include "shredthread.h"
+#include "desktop/fileuri.h"
+#include "fs/basefolders.h"
+#include "removal/removalflow.h"
+#include "removal/shreddialog.h"
+#include "removal/shredthread.h"
 #include "testsupport.h"
-#include "trashflow.h"
-#include "trashfolders.h"
+#include "trash/trashflow.h"
+#include "trash/trashfolders.h"
 
 #include <QAbstractButton>
 #include <QApplication>

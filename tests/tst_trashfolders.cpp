@@ -1,7 +1,7 @@
 // The user's trash folders: which count, what they hold, and the size cache kept in step.
 #include "testsupport.h"
-#include "sizecache.h"
-#include "trashfolders.h"
+#include "trash/sizecache.h"
+#include "trash/trashfolders.h"
 
 #include <QDir>
 #include <QProcess>

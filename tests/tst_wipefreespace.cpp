@@ -1,12 +1,12 @@
 // Overwriting a file system's free space, whole: on loop-mounted images of real file systems
 // (as root), what was removed the ordinary way is no longer readable afterwards, the space is
 // free again and nothing is left; what is refused, and what the question says.
-#include "adminfill.h"
 #include "boxanswerer.h"
-#include "filesystemfacts.h"
-#include "freespacewiper.h"
 #include "testsupport.h"
-#include "wipeflow.h"
+#include "wipe/adminfill.h"
+#include "wipe/filesystemfacts.h"
+#include "wipe/freespacewiper.h"
+#include "wipe/wipeflow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,64 @@
+#include "gui/stoprequests.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const int stopSignalNumbers[] = {SIGTERM, SIGHUP, SIGINT};
+// Written by the handler, on whatever thread the signal arrives, read by the GUI thread.
+int signalPipe[2] = {-1, -1};
+
+void noteSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+StopRequests::StopRequests(QObject *parent)
+    : QObject(parent)
+{
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &StopRequests::readSignals);
+    struct sigaction action = {};
+    action.sa_handler = noteSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < 3; ++i) {
+        ::sigaction(stopSignalNumbers[i], nullptr, &m_previous[i]);
+        if (m_previous[i].sa_handler != SIG_IGN)
+            ::sigaction(stopSignalNumbers[i], &action, nullptr);
+    }
+}
+
+StopRequests::~StopRequests()
+{
+    if (!m_notifier)
+        return;
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(stopSignalNumbers[i], &m_previous[i], nullptr);
+    delete m_notifier;
+    for (int &fd : signalPipe) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+void StopRequests::readSignals()
+{
+    char bytes[16];
+    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    m_received = true;
+    emit stopRequested();
+}

@@ -1,0 +1,51 @@
+#include "text/shown.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+
+#include <climits>
+
+namespace {
+
+// The characters that change the direction of what follows them: embeddings, overrides,
+// isolates and marks. One in a name would turn the rest of a sentence around ("catmorf
+// rcs.png ?sdaolnwoD/nna/emoh/"), or make a name read as another.
+bool isDirectionControl(ushort unit)
+{
+    return (unit >= 0x202a && unit <= 0x202e) || (unit >= 0x2066 && unit <= 0x2069) || unit == 0x200e
+           || unit == 0x200f || unit == 0x061c;
+}
+
+} // namespace
+
+QString displayPath(const QByteArray &path)
+{
+    QString shown = QFile::decodeName(path);
+    for (QChar &c : shown) {
+        const ushort unit = c.unicode();
+        if (unit == '\n')
+            c = QChar(0x2424);
+        else if (unit < 0x20)
+            c = QChar(0x2400 + unit);
+        else if (unit == 0x7f)
+            c = QChar(0x2421);
+        else if ((unit >= 0x80 && unit < 0xa0) || unit == 0x2028 || unit == 0x2029 || isDirectionControl(unit))
+            c = QChar(0xfffd);
+    }
+    return shown;
+}
+
+int pluralCount(qint64 count)
+{
+    return int(qMin<qint64>(count, INT_MAX));
+}
+
+QString displaySize(qint64 bytes)
+{
+    // Qt's own word for bytes has no plural forms ("27 байты", "1 Bytes"): below a kilobyte the
+    // count is said as the language says it.
+    if (bytes > -1000 && bytes < 1000)
+        return QCoreApplication::translate("QObject", "%Ln bytes", nullptr, int(bytes));
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}

@@ -1,0 +1,46 @@
+// The trash folders on the tops of mounted file systems, opened by child processes of ours:
+// a file system that never answers (a FUSE program stopped, a network share gone) keeps only
+// its child waiting, never purgex.
+#ifndef TOPPROBES_H
+#define TOPPROBES_H
+
+#include "fs/heldfolder.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <vector>
+
+#include <sys/types.h>
+
+class TopProbes
+{
+public:
+    // What one top holds for the user: ".Trash", ".Trash/$uid" and ".Trash-$uid", each null
+    // where there is no such real folder on the same file system.
+    struct Top
+    {
+        QByteArray path;
+        bool answered = false; // else nothing of it was looked at
+        HeldFolderPointer top, shared, sharedOwn, own;
+    };
+
+    // Starts looking at each of `tops` (as the mount table names them) for the user `uid`.
+    TopProbes(const QList<QByteArray> &tops, uid_t uid);
+    // Gives up what has not answered.
+    ~TopProbes();
+    TopProbes(const TopProbes &) = delete;
+    TopProbes &operator=(const TopProbes &) = delete;
+
+    // Each top, in the order given: those that have answered by now, and the others once
+    // they answer or `waitMs` have passed since the probes started.
+    std::vector<Top> collect(int waitMs);
+
+private:
+    struct Probe;
+    std::vector<Probe> m_probes;
+    QByteArray m_user;
+    qint64 m_started = 0;
+};
+
+#endif // TOPPROBES_H

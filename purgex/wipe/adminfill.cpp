@@ -1,0 +1,257 @@
+#include "wipe/adminfill.h"
+
+#include "fs/programrunner.h"
+#include "fs/walkrules.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// How long the program as root may take to give the space back once stopped, before it is
+// left to do so on its own (it can't be killed from here).
+constexpr int givingBackMs = 60000;
+
+// The complete lines that came through `fd` into `pending`; false once it has ended.
+bool readLines(int fd, QByteArray *pending, QList<QByteArray> *lines)
+{
+    char buffer[4096];
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0)
+        return errno == EINTR || errno == EAGAIN;
+    if (count == 0)
+        return false;
+    pending->append(buffer, int(count));
+    for (int end = pending->indexOf('\n'); end >= 0; end = pending->indexOf('\n')) {
+        lines->append(pending->left(end));
+        pending->remove(0, end + 1);
+    }
+    // A line longer than any of ours is nobody's.
+    if (pending->size() > 65536)
+        pending->clear();
+    return true;
+}
+
+// pkexec's own words on its standard error (never translated) for why it started nothing.
+const char noAgent[] = "No authentication agent found";
+const char notAuthorized[] = "Not authorized";
+const char reported[] = "This incident has been reported";
+
+// Whether `shell` is one that /etc/shells lists, as pkexec requires of SHELL.
+bool isListedShell(const QByteArray &shell)
+{
+    QFile shells(QStringLiteral("/etc/shells"));
+    if (!shells.open(QIODevice::ReadOnly))
+        return false;
+    return shells.readAll().split('\n').contains(shell);
+}
+
+} // namespace
+
+const char AdminFill::option[] = "--fill-free-space";
+const char AdminFill::program[] = "/opt/harbinox/bin/purgex";
+const char AdminFill::actionId[] = "org.harbinox.purgex.wipe-free-space";
+
+AdminFill::AdminFill(HeldFolderPointer folder, QObject *parent)
+    : FillJob(parent)
+    , m_folder(std::move(folder))
+{
+    // Not until the program as root says so: authentication comes first.
+    m_begun.storeRelaxed(0);
+}
+
+AdminFill::~AdminFill()
+{
+    cancel();
+    wait();
+    closeInput();
+}
+
+QList<QByteArray> AdminFill::arguments(const HeldFolder &folder)
+{
+    return {QByteArray(option), folder.path(), QByteArray::number(quint64(deviceOf(folder.status()))),
+            QByteArray::number(quint64(folder.status().stx_ino)), QByteArray::number(mountOf(folder.status()))};
+}
+
+QList<QByteArray> AdminFill::pkexecEnvironment(const QList<QByteArray> &environment)
+{
+    // The variables pkexec passes on, each of which it checks first.
+    static const QList<QByteArray> checked = {"SHELL",       "LANG",        "LINGUAS",  "LANGUAGE",    "LC_COLLATE",
+                                              "LC_CTYPE",    "LC_MESSAGES", "LC_MONETARY", "LC_NUMERIC", "LC_TIME",
+                                              "LC_ALL",      "TERM",        "COLORTERM", "DISPLAY",    "XAUTHORITY"};
+    QList<QByteArray> kept;
+    for (const QByteArray &variable : environment) {
+        const int equals = variable.indexOf('=');
+        const QByteArray name = variable.left(equals);
+        const QByteArray value = variable.mid(equals + 1);
+        if (equals > 0 && checked.contains(name)) {
+            const bool accepted = name == "SHELL" ? isListedShell(value)
+                                                  : !value.contains('%') && !value.contains("..")
+                                                        && (name == "XAUTHORITY" || !value.contains('/'));
+            if (!accepted)
+                continue;
+        }
+        kept.append(variable);
+    }
+    return kept;
+}
+
+void AdminFill::cancel()
+{
+    FillJob::cancel();
+    closeInput();
+}
+
+void AdminFill::closeInput()
+{
+    const int input = m_input.exchange(-1);
+    if (input >= 0)
+        ::close(input);
+}
+
+QString AdminFill::notBegunText() const
+{
+    switch (m_refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::NoPolkit:
+        return tr("Nothing more was overwritten: overwriting as administrator needs polkit's pkexec, which is not "
+                  "installed.");
+    case Refusal::Dismissed:
+        return tr("Nothing more was overwritten: the administrator's password was not given.");
+    case Refusal::NoAgent:
+        return tr("Nothing more was overwritten: no authentication agent runs in this session to ask for the "
+                  "administrator's password.");
+    case Refusal::NotAuthorized:
+        return tr("Nothing more was overwritten: the administrator's authentication failed, or polkit does not allow "
+                  "it.");
+    case Refusal::Refused:
+        return tr("Nothing more was overwritten: pkexec did not start the administrator's fill (%1).")
+            .arg(QString::fromLocal8Bit(m_pkexecSaid.endsWith('.') ? m_pkexecSaid.chopped(1) : m_pkexecSaid));
+    case Refusal::NotStarted:
+        return tr("Nothing more was overwritten: pkexec could not be started.");
+    }
+    return QString();
+}
+
+void AdminFill::run()
+{
+    const QByteArray pkexec = findProgram(QByteArrayLiteral("pkexec"));
+    if (pkexec.isEmpty()) {
+        m_refusal = Refusal::NoPolkit;
+        return;
+    }
+    if (cancelled())
+        return;
+    // Its standard input, output and error.
+    int pipes[3][2];
+    int made = 0;
+    while (made < 3 && ::pipe2(pipes[made], O_CLOEXEC) == 0)
+        ++made;
+    if (made < 3) {
+        while (made > 0) {
+            --made;
+            ::close(pipes[made][0]);
+            ::close(pipes[made][1]);
+        }
+        m_refusal = Refusal::NotStarted;
+        return;
+    }
+    int(&input)[2] = pipes[0];
+    int(&output)[2] = pipes[1];
+    int(&errors)[2] = pipes[2];
+    QList<QByteArray> words{QByteArrayLiteral("--disable-internal-agent"), QByteArray(program)};
+    words += arguments(*m_folder);
+    QList<QByteArray> environment;
+    for (char **variable = environ; *variable; ++variable)
+        environment.append(QByteArray(*variable));
+    environment = pkexecEnvironment(environment);
+    // In a session of its own: whatever our terminal does (stopped, quit), the fill as root goes
+    // on to its end, or until its input ends, and gives the space back.
+    const pid_t pid = startProgram(pkexec, words, input[0], output[1], errors[1], StopSignals::Default, true, &environment);
+    ::close(input[0]);
+    ::close(output[1]);
+    ::close(errors[1]);
+    if (pid < 0) {
+        for (const int fd : {input[1], output[0], errors[0]})
+            ::close(fd);
+        m_refusal = Refusal::NotStarted;
+        return;
+    }
+    m_input.store(input[1]);
+    if (cancelled())
+        closeInput();
+
+    // Until both pipes end: the program as root has then given the space back and gone.
+    bool heard = false, stopped = false;
+    QElapsedTimer sinceCancel;
+    QByteArray pendingOutput, pendingErrors;
+    pollfd watched[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+    while (watched[0].fd >= 0 || watched[1].fd >= 0) {
+        if (cancelled() && !sinceCancel.isValid())
+            sinceCancel.start();
+        // Still pkexec, asking for the password: it is ours to stop.
+        if (cancelled() && !heard && !stopped) {
+            ::kill(pid, SIGTERM);
+            stopped = true;
+        }
+        if (sinceCancel.isValid() && sinceCancel.elapsed() > givingBackMs)
+            break;
+        if (::poll(watched, 2, 100) < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < 2; ++i) {
+            if (watched[i].fd < 0 || !(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            QList<QByteArray> lines;
+            const bool open = readLines(watched[i].fd, i == 0 ? &pendingOutput : &pendingErrors, &lines);
+            for (const QByteArray &line : lines) {
+                if (i == 0 && readLine(line))
+                    heard = true;
+                else if (i == 1 && !line.trimmed().isEmpty() && !line.contains(reported)
+                         && (m_pkexecSaid.isEmpty() || line.contains(noAgent) || line.contains(notAuthorized)))
+                    m_pkexecSaid = line.trimmed();
+            }
+            if (!open) {
+                ::close(watched[i].fd);
+                watched[i].fd = -1;
+            }
+        }
+    }
+    for (const pollfd &entry : watched) {
+        if (entry.fd >= 0)
+            ::close(entry.fd);
+    }
+    closeInput();
+    int status = 0;
+    const pid_t ended = ::waitpid(pid, &status, sinceCancel.isValid() && sinceCancel.elapsed() > givingBackMs ? WNOHANG : 0);
+    if (!heard) {
+        // pkexec's own word: 126 when the dialog was dismissed, 127 for everything else, which
+        // only its line tells apart.
+        if (cancelled())
+            return;
+        if (ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 126)
+            m_refusal = Refusal::Dismissed;
+        else if (m_pkexecSaid.contains(noAgent))
+            m_refusal = Refusal::NoAgent;
+        else if (m_pkexecSaid.contains(notAuthorized) || m_pkexecSaid.isEmpty())
+            m_refusal = Refusal::NotAuthorized;
+        else
+            m_refusal = Refusal::Refused;
+        return;
+    }
+    if (!outcomeRead()) {
+        // It died, or is still giving the space back: what it held may still be there.
+        m_givenBack = false;
+        fail(tr("the administrator's fill ended without saying how it went."));
+    }
+}
