@@ -42,6 +42,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 extern char **environ;
 
 namespace {

@@ -27,6 +27,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 namespace {
 
 

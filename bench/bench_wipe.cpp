@@ -28,6 +28,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 namespace {
 
 

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace purgex;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QtTest>
 
+using namespace purgex;
+
 class TestBoxPlacement : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QtTest>
 
+using namespace purgex;
+
 namespace {
 
 // GLib's URI of the path and the name GNOME's thumbnail factory gives its thumbnail, asked of

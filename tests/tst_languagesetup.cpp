@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using namespace purgex;
+
 class TestLanguageSetup : public QObject
 {
     Q_OBJECT

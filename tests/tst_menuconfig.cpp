@@ -13,6 +13,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+using namespace purgex;
+
 class TestMenuConfig : public QObject
 {
     Q_OBJECT

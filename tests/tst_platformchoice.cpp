@@ -16,6 +16,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 class TestPlatformChoice : public QObject
 {
     Q_OBJECT

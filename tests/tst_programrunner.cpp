@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 class TestProgramRunner : public QObject
 {
     Q_OBJECT

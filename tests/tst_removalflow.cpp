@@ -34,6 +34,8 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 namespace {
 
 QList<QByteArray> encoded(const QStringList &paths)

@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+using namespace purgex;
+
 class TestShredDialog : public QObject
 {
     Q_OBJECT

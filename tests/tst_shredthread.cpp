@@ -12,6 +12,8 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 class TestShredThread : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 class TestStorageProbe : public QObject
 {
     Q_OBJECT

@@ -34,6 +34,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 namespace {
 
 QList<QByteArray> namesIn(const QByteArray &folder)

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 namespace {
 
 // Builds `layout` under `base`: "dir PATH [MODE [OWNER]]", "file PATH", "link PATH TARGET"; "U"

@@ -33,6 +33,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 namespace {
 
 const QByteArray markerPrefix = QByteArrayLiteral("PURGEX-MARKER-");

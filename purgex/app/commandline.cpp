@@ -13,6 +13,8 @@
 
 #include <cstring>
 
+namespace purgex {
+
 QString usageText()
 {
     const QChar lineFeed = QLatin1Char('\n');
@@ -82,3 +84,4 @@ int runCommandLine(int argc, char *argv[])
     return runRemoval(paths, hint, hasScreen());
 }
 
+} // namespace purgex

@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 namespace {
 
 // How long a Wayland display may take to answer before the next platform is tried, and an X

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 
+namespace purgex {
+
 PlatformSession PlatformSession::current()
 {
     PlatformSession session;
@@ -65,3 +67,5 @@ QByteArray platformTheme(const PlatformSession &session, int qtMajor)
     }
     return QByteArray();
 }
+
+} // namespace purgex

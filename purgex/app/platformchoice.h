@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+namespace purgex {
+
 // What of the session decides the platform.
 struct PlatformSession
 {
@@ -43,5 +45,7 @@ QByteArray platformTheme(const PlatformSession &session, int qtMajor = QT_VERSIO
 // Whether the display that the platforms would show on is an X display (none answers over
 // Wayland), so that platformTheme() needs to know whether it takes connections.
 bool showsOnX(const PlatformSession &session, int qtMajor = QT_VERSION_MAJOR);
+
+} // namespace purgex
 
 #endif // PLATFORMCHOICE_H

@@ -22,6 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 bool exists(const QByteArray &path)
@@ -178,3 +180,5 @@ int runSelectionRemoval(const QList<QByteArray> &paths, const QString &hint, boo
     }
     return runRemoval(paths, hint, canAsk);
 }
+
+} // namespace purgex

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+namespace purgex {
+
 // Asks for confirmation, removes the paths (bytes, as given on the command line, or the
 // URIs of Trash items) while the progress dialog is shown and reports the outcome. Without
 // `canAsk`, when there is no display to ask on, nothing is removed. Returns the exit status.
@@ -21,5 +23,7 @@ int runSelectionRemoval(const QList<QByteArray> &paths, const QString &hint, boo
 // Says that only local files can be removed: in a box, or without a display on standard
 // error. Returns the exit status, 1.
 int refuseRemoteSelection(bool canAsk);
+
+} // namespace purgex
 
 #endif // REMOVALREQUEST_H

@@ -12,6 +12,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 // The wire format: each message is the object's id, then its size in bytes (upper 16 bits)
@@ -108,3 +110,5 @@ bool waylandDisplayAnswers(int timeoutMs)
     ::close(fd);
     return answered;
 }
+
+} // namespace purgex

@@ -1,3 +1,6 @@
+
+namespace purgex {
+
 // Whether the Wayland display that Qt would connect to answers at all.
 #ifndef WAYLANDPROBE_H
 #define WAYLANDPROBE_H
@@ -7,5 +10,7 @@
 // `timeoutMs`. A display that takes the connection and never answers would otherwise hold the
 // toolkit's start for good. A connection handed over in WAYLAND_SOCKET is not ours to try: true.
 bool waylandDisplayAnswers(int timeoutMs);
+
+} // namespace purgex
 
 #endif // WAYLANDPROBE_H

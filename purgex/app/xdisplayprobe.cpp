@@ -13,6 +13,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 bool takes(int family, const sockaddr *address, socklen_t length, const QDeadlineTimer &deadline)
@@ -108,3 +110,5 @@ bool xDisplayTakesConnections(const QByteArray &display, int timeoutMs)
     }
     return takesOverTcp(host.isEmpty() ? QByteArrayLiteral("localhost") : host, 6000 + displayNumber, deadline);
 }
+
+} // namespace purgex

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+namespace purgex {
+
 // Connects where libxcb would for `display` ("[HOST]:NUMBER[.SCREEN]"): with no host, or
 // "unix", the server's local socket (the abstract one, then the one in /tmp/.X11-unix); with a
 // host given by number or as "localhost", TCP port 6000 + NUMBER. True once a connection is
@@ -11,5 +13,7 @@
 // ended (a stale DISPLAY in a terminal multiplexer) takes no connection at all. A host by
 // any other name is not looked up, and counts as not there.
 bool xDisplayTakesConnections(const QByteArray &display, int timeoutMs);
+
+} // namespace purgex
 
 #endif // XDISPLAYPROBE_H

@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 const QByteArray listName = QByteArrayLiteral("recently-used.xbel");
@@ -696,3 +698,5 @@ int DesktopTraces::takeOutOfList(const std::function<bool(const QByteArray &)> &
     *error = QObject::tr("The list of recent files %1 kept changing: it was left as it is.").arg(shown);
     return -1;
 }
+
+} // namespace purgex

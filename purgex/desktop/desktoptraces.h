@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+namespace purgex {
+
 class DesktopTraces
 {
 public:
@@ -165,5 +167,7 @@ private:
     int m_listError = 0; // why the list could not be read, when it couldn't
     QList<Unreached> m_unreached;
 };
+
+} // namespace purgex
 
 #endif // DESKTOPTRACES_H

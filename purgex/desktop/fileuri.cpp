@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QUrl>
 
+namespace purgex {
+
 namespace {
 
 // What GLib leaves as it is in a path: everything else, and every byte above ASCII, is
@@ -93,3 +95,5 @@ QList<QByteArray> thumbnailNames(const QByteArray &path)
     const QByteArray byKio = QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex() + ".png";
     return byKio == byGlib ? QList<QByteArray>{byGlib} : QList<QByteArray>{byGlib, byKio};
 }
+
+} // namespace purgex

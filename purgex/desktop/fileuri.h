@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
+namespace purgex {
+
 // The "file://" URI of the absolute path `path`, escaped byte for byte as GLib's
 // g_filename_to_uri() escapes it.
 QByteArray fileUri(const QByteArray &path);
@@ -21,5 +23,7 @@ QByteArray thumbnailName(const QByteArray &path);
 // The names a thumbnail of `path` may have: GLib's (thumbnailName()), and KIO's, the MD5 of the
 // URI as QUrl encodes it, which leaves "[", "]" and ";" as they are. One where both agree.
 QList<QByteArray> thumbnailNames(const QByteArray &path);
+
+} // namespace purgex
 
 #endif // FILEURI_H

@@ -29,6 +29,8 @@ static void loadResources()
     Q_INIT_RESOURCE(menuconfig);
 }
 
+namespace purgex {
+
 namespace {
 
 // Translations and paths are outside input: as one single-quoted shell word, each can run nothing.
@@ -369,3 +371,5 @@ int runConfigure(const QString &languageCode, MenuAction action, const QString &
     ::close(lock);
     return status;
 }
+
+} // namespace purgex

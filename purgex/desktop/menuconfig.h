@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace purgex {
+
 enum class MenuAction { Configure, Unconfigure };
 
 // The English labels of the entries that empty the Trash, and that wipe free space.
@@ -50,5 +52,7 @@ QString generateCommand(const MenuLabels &labels, const QString &folder, const Q
 // be opened, the lock cannot be had or a step failed, else 0.
 int runConfigure(const QString &languageCode, MenuAction action = MenuAction::Configure,
                  const QString &scriptPath = QStringLiteral(":menuconfig.sh"));
+
+} // namespace purgex
 
 #endif // MENUCONFIG_H

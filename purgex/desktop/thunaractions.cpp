@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace purgex {
+
 namespace {
 
 struct Splice
@@ -231,3 +233,5 @@ ThunarEdit editThunarActions(const QByteArray &file, bool put, const ThunarEntry
     edit.result = put ? ThunarEdit::Added : ThunarEdit::Removed;
     return edit;
 }
+
+} // namespace purgex

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace purgex {
+
 struct ThunarEdit
 {
     enum Result { Added, Present, Removed, Unchanged, Malformed, Refused };
@@ -39,5 +41,7 @@ ThunarEntry thunarEntry(const QString &label, const QString &programPath);
 // The one that overwrites the free space of a folder's file system: on folders, and on the
 // background of the folder shown.
 ThunarEntry thunarWipeEntry(const QString &label, const QString &programPath);
+
+} // namespace purgex
 
 #endif // THUNARACTIONS_H

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace purgex {
+
 namespace {
 
 struct Settled
@@ -65,3 +67,5 @@ BaseFolders::Folder BaseFolders::data()
 {
     return settled().done ? settled().data : now("XDG_DATA_HOME", ".local/share");
 }
+
+} // namespace purgex

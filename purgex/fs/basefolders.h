@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+namespace purgex {
+
 class BaseFolders
 {
 public:
@@ -26,5 +28,7 @@ public:
     // $XDG_DATA_HOME where absolute, else ~/.local/share.
     static Folder data();
 };
+
+} // namespace purgex
 
 #endif // BASEFOLDERS_H

@@ -10,6 +10,8 @@
 #include <dirent.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 constexpr size_t bufferSize = 32 * 1024;
@@ -66,7 +68,11 @@ void appendKey(QByteArray &keys, const char *name)
 
 } // namespace
 
-Q_DECLARE_TYPEINFO(Entry, Q_PRIMITIVE_TYPE);
+} // namespace purgex
+
+Q_DECLARE_TYPEINFO(purgex::Entry, Q_PRIMITIVE_TYPE);
+
+namespace purgex {
 
 bool FolderListing::read(int folder, Order order)
 {
@@ -135,3 +141,5 @@ void FolderListing::sort()
     for (int i = 0; i < entries.size(); ++i)
         m_order[i] = entries.at(i).name;
 }
+
+} // namespace purgex

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QVector>
 
+namespace purgex {
+
 // Names are kept as the bytes the folder holds. They are ordered by their lower-cased
 // readable form, compared by UTF-16 code unit (the order of QDir::Name | QDir::IgnoreCase);
 // names that read the same, such as two invalid encodings, are ordered by their bytes.
@@ -31,5 +33,7 @@ private:
     QByteArray m_names;       // each name with its type before it and a NUL after it
     QVector<quint32> m_order; // offsets into m_names, in visiting order
 };
+
+} // namespace purgex
 
 #endif // FOLDERLISTING_H

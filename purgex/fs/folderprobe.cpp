@@ -11,6 +11,8 @@
 #include <time.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 qint64 now()
@@ -158,3 +160,5 @@ std::vector<FolderProbe::Folder> FolderProbe::collect(int waitMs)
     }
     return folders;
 }
+
+} // namespace purgex

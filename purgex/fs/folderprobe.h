@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace purgex {
+
 class FolderProbe
 {
 public:
@@ -39,5 +41,7 @@ private:
     std::vector<Probe> m_probes;
     qint64 m_started = 0;
 };
+
+} // namespace purgex
 
 #endif // FOLDERPROBE_H

@@ -7,11 +7,13 @@
 
 #include <unistd.h>
 
+namespace purgex {
+
 HeldFolder::HeldFolder(int fd, const QByteArray &path, const struct statx &status)
     : m_fd(fd)
     , m_path(path)
     , m_status(status)
-    , m_stableInodes(::hasStableInodes(fd))
+    , m_stableInodes(purgex::hasStableInodes(fd))
 {
 }
 
@@ -77,3 +79,5 @@ QByteArray HeldFolder::resolvedPath() const
         target.resize(target.size() * 2);
     }
 }
+
+} // namespace purgex

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace purgex {
+
 class HeldFolder;
 // Shared by everything that lies in the folder; the handle closes with the last.
 using HeldFolderPointer = std::shared_ptr<const HeldFolder>;
@@ -53,5 +55,7 @@ private:
     struct statx m_status;
     bool m_stableInodes;
 };
+
+} // namespace purgex
 
 #endif // HELDFOLDER_H

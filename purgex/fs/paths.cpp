@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 // The folder part and the last component of a path; "." for a bare name.
@@ -124,3 +126,5 @@ bool nothingAt(const QByteArray &path)
     struct stat status;
     return !statPath(path, &status, false) && (errno == ENOENT || errno == ENOTDIR);
 }
+
+} // namespace purgex

@@ -7,6 +7,8 @@
 
 struct stat;
 
+namespace purgex {
+
 // The current folder as the kernel knows it (no symbolic links), however long; empty when it
 // cannot be read.
 QByteArray currentFolder();
@@ -31,5 +33,7 @@ bool statPath(const QByteArray &path, struct stat *status, bool follow);
 // Whether nothing is at `path` now, no link at its end followed. Where that can't be told,
 // something is.
 bool nothingAt(const QByteArray &path);
+
+} // namespace purgex
 
 #endif // PATHS_H

@@ -12,6 +12,8 @@
 
 extern char **environ;
 
+namespace purgex {
+
 QByteArray findProgram(const QByteArray &name)
 {
     if (name.isEmpty() || name.contains('/'))
@@ -140,3 +142,5 @@ int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int o
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+} // namespace purgex

@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+namespace purgex {
+
 // Where `name` is found in the absolute folders of PATH: an absolute path, or empty when
 // no executable file of that name is there. A name with a "/" is returned as it is.
 QByteArray findProgram(const QByteArray &name);
@@ -33,5 +35,7 @@ pid_t startProgram(const QByteArray &program, const QList<QByteArray> &arguments
 // started.
 int runProgram(const QByteArray &program, const QList<QByteArray> &arguments, int output = -1,
                QByteArray *lastError = nullptr, StopSignals stopSignals = StopSignals::Default);
+
+} // namespace purgex
 
 #endif // PROGRAMRUNNER_H

@@ -13,6 +13,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 constexpr unsigned long ext4Magic = 0xef53;
@@ -219,3 +221,5 @@ QHash<quint64, QByteArray> mountTypes()
         types.insert(mount.id, mount.type);
     return types;
 }
+
+} // namespace purgex

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 
+namespace purgex {
+
 // Why overwriting may leave the old contents readable.
 enum StorageCaveat {
     NoCaveat = 0,
@@ -83,5 +85,7 @@ Room roomFor(int fd);
 // copy-on-write storage all of it, as every block goes to a new place, and one that shares
 // its blocks (a reflinked copy) frees none of them. 0 when nothing is added.
 qint64 spaceToOverwrite(qint64 size, qint64 blocks512, quint32 blockSize, bool copyOnWrite);
+
+} // namespace purgex
 
 #endif // STORAGEPROBE_H

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 // As many links as the kernel follows in one path.
@@ -126,3 +128,5 @@ bool replaceFileIn(int folder, const QByteArray &name, const QByteArray &content
     ::fsync(folder);
     return true;
 }
+
+} // namespace purgex

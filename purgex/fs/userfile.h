@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+namespace purgex {
+
 // Where `path` leads when its last component is a symbolic link: each link followed in turn,
 // relative targets taken against the link's folder. The path itself when it is no link; the
 // end of the chain may not exist. Empty with errno set for a loop or too long a chain (ELOOP).
@@ -16,5 +18,7 @@ QByteArray followLinks(const QByteArray &path);
 bool replaceFile(const QByteArray &path, const QByteArray &contents);
 // The same for the file `name` in the open folder `folder`.
 bool replaceFileIn(int folder, const QByteArray &name, const QByteArray &contents);
+
+} // namespace purgex
 
 #endif // USERFILE_H

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 struct Key
@@ -130,3 +132,5 @@ QList<FolderIdentity> foldersHoldingHome()
     }
     return holders;
 }
+
+} // namespace purgex

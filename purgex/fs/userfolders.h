@@ -9,6 +9,8 @@
 
 #include <sys/types.h>
 
+namespace purgex {
+
 // A folder as the file system knows it, whatever path leads to it (a bind mount, say).
 using FolderIdentity = QPair<dev_t, ino_t>;
 
@@ -30,5 +32,7 @@ QByteArray xdgBaseFolder(const char *variable, const char *underHome);
 
 // The folders that hold the home folder, from the one above it up to the root.
 QList<FolderIdentity> foldersHoldingHome();
+
+} // namespace purgex
 
 #endif // USERFOLDERS_H

@@ -6,6 +6,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 constexpr unsigned statusMask =
     STATX_TYPE | STATX_MODE | STATX_NLINK | STATX_UID | STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MNT_ID | STATX_BTIME
@@ -62,3 +64,5 @@ int modifyError(int folder, const struct statx &status)
         return EPERM;
     return ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
+
+} // namespace purgex

@@ -11,6 +11,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+namespace purgex {
+
 // Folder handles a walk holds at once, fewer when the process runs short of descriptors; the
 // folders further up are found again through "..".
 constexpr size_t maxOpenFolders = 64;
@@ -74,5 +76,7 @@ bool closeFarthestFolder(std::vector<Folder> &folders)
     }
     return false;
 }
+
+} // namespace purgex
 
 #endif // WALKRULES_H

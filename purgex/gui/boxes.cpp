@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 
+namespace purgex {
+
 void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format, const QString &more,
              const QString &details)
 {
@@ -31,3 +33,5 @@ void tell(const QString &text, bool warning, bool canAsk)
     else
         printLine(text);
 }
+
+} // namespace purgex

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+namespace purgex {
+
 // A box with Ok, the title of a removal's outcome: `more` below the text, `details` behind its
 // button. Return, Space and Escape close it.
 void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format, const QString &more = QString(),
@@ -13,5 +15,7 @@ void showBox(QMessageBox::Icon icon, const QString &text, Qt::TextFormat format,
 // A short message: in a box, or without a display on standard output (standard error for a
 // warning).
 void tell(const QString &text, bool warning, bool canAsk);
+
+} // namespace purgex
 
 #endif // BOXES_H

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace purgex {
+
 namespace {
 
 // What a window manager's title bar takes besides the title: its buttons and margins.
@@ -122,3 +124,5 @@ void BoxPlacement::place()
     if (frame.topLeft() != m_box.frameGeometry().topLeft())
         m_box.move(frame.topLeft());
 }
+
+} // namespace purgex

@@ -9,6 +9,8 @@
 class QSpacerItem;
 class QWidget;
 
+namespace purgex {
+
 class BoxPlacement : public QObject
 {
 public:
@@ -28,5 +30,7 @@ private:
     QSpacerItem *m_spacer = nullptr;
     bool m_placed = false;
 };
+
+} // namespace purgex
 
 #endif // BOXPLACEMENT_H

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+namespace purgex {
+
 void setInformativeText(QMessageBox &box, const QString &text)
 {
     box.setInformativeText(text);
@@ -32,3 +34,5 @@ QString unbrokenPath(const QString &shown)
     QString joined = shown;
     return joined.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
 }
+
+} // namespace purgex

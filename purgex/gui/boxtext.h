@@ -8,6 +8,8 @@
 class QFont;
 class QMessageBox;
 
+namespace purgex {
+
 // The box's informative text, never read as markup: QMessageBox gives only its main text a format.
 void setInformativeText(QMessageBox &box, const QString &text);
 
@@ -20,5 +22,7 @@ QString shortenedPath(const QByteArray &path, const QFont &font);
 // A shown path that a box's line never breaks after one of its slashes ("/home/" and
 // "Documents" on two lines): a word joiner, which has no width, follows each.
 QString unbrokenPath(const QString &shown);
+
+} // namespace purgex
 
 #endif // BOXTEXT_H

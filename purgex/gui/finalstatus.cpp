@@ -7,6 +7,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 std::atomic<int> decided{-1};
@@ -39,3 +41,5 @@ int FinalStatus::current()
 {
     return decided.load();
 }
+
+} // namespace purgex

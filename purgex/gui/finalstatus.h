@@ -1,3 +1,6 @@
+
+namespace purgex {
+
 // The exit status once the work is over and only its outcome is on the screen. Qt ends the
 // process with 1 when its display goes (exit() on X11, _exit() on Wayland): that changes nothing
 // about how the work went, so such an end takes this status instead.
@@ -15,5 +18,7 @@ public:
     // The status set by the one living now; -1 when none lives.
     static int current();
 };
+
+} // namespace purgex
 
 #endif // FINALSTATUS_H

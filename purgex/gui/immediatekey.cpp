@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+namespace purgex {
+
 ImmediateKey::ImmediateKey(QAbstractButton *button)
     : QObject(button)
     , m_button(button)
@@ -26,3 +28,5 @@ bool ImmediateKey::eventFilter(QObject *, QEvent *event)
     m_button->click();
     return true;
 }
+
+} // namespace purgex

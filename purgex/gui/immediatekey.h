@@ -6,6 +6,8 @@
 
 class QAbstractButton;
 
+namespace purgex {
+
 // Installed on a box: the key of `button`'s shortcut (Y for Yes) clicks it at once. The button
 // would otherwise show itself pressed for a tenth of a second before it clicks, and the work
 // would wait for that.
@@ -20,5 +22,7 @@ protected:
 private:
     QAbstractButton *m_button;
 };
+
+} // namespace purgex
 
 #endif // IMMEDIATEKEY_H

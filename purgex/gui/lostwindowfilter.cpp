@@ -6,6 +6,8 @@
 
 #include <xcb/xproto.h>
 
+namespace purgex {
+
 LostWindowFilter::LostWindowFilter()
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -35,3 +37,5 @@ bool LostWindowFilter::nativeEventFilter(const QByteArray &eventType, void *mess
     }
     return false;
 }
+
+} // namespace purgex

@@ -4,6 +4,8 @@
 
 #include <QAbstractNativeEventFilter>
 
+namespace purgex {
+
 // Under X11 a window manager, or a tool such as `xdotool windowclose`, may destroy a window
 // without asking its program. While this filter lives, installed on the application, it
 // closes the widget whose window went, as if the user had closed it: a question is answered
@@ -20,5 +22,7 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
 #endif
 };
+
+} // namespace purgex
 
 #endif // LOSTWINDOWFILTER_H

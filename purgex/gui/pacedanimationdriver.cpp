@@ -2,6 +2,8 @@
 
 #include <QTimerEvent>
 
+namespace purgex {
+
 PacedAnimationDriver::PacedAnimationDriver(int framesPerSecond, QObject *parent)
     : QAnimationDriver(parent)
     , m_interval(1000 / framesPerSecond)
@@ -29,3 +31,5 @@ void PacedAnimationDriver::timerEvent(QTimerEvent *event)
     ++m_frames;
     advance();
 }
+
+} // namespace purgex

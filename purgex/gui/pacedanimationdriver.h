@@ -5,6 +5,8 @@
 #include <QAnimationDriver>
 #include <QBasicTimer>
 
+namespace purgex {
+
 // The style animates a busy bar at the screen's rate, some sixty frames a second: each frame
 // wakes this process and the display server, on a machine whose CPU the removal needs. While
 // installed, this driver advances every animation of the thread `framesPerSecond` times a second.
@@ -28,5 +30,7 @@ private:
     int m_interval;
     int m_frames = 0;
 };
+
+} // namespace purgex
 
 #endif // PACEDANIMATIONDRIVER_H

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace purgex {
+
 namespace {
 constexpr int timeLeftWidthInCharacters = 26;
 } // namespace
@@ -50,3 +52,5 @@ void ProgressWidgets::showStopping(const QString &stopping)
     cancel->setEnabled(false);
     timeLeft->clear();
 }
+
+} // namespace purgex

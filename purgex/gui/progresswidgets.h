@@ -10,6 +10,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace purgex {
+
 struct ProgressWidgets
 {
     QProgressBar *bar = nullptr;
@@ -25,5 +27,7 @@ struct ProgressWidgets
     // The button reads `stopping` and can't be pressed again; the time left goes.
     void showStopping(const QString &stopping);
 };
+
+} // namespace purgex
 
 #endif // PROGRESSWIDGETS_H

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 const int stopSignalNumbers[] = {SIGTERM, SIGHUP, SIGINT};
@@ -62,3 +64,5 @@ void StopRequests::readSignals()
     m_received = true;
     emit stopRequested();
 }
+
+} // namespace purgex

@@ -8,6 +8,8 @@
 
 class QSocketNotifier;
 
+namespace purgex {
+
 // While it lives, SIGTERM (a logout), SIGHUP (a closed terminal) and SIGINT (Ctrl-C) no longer
 // end the process: each becomes stopRequested(), so that the work at hand can end cleanly. A
 // signal that was ignored when the process started (as a shell does for a job in the
@@ -32,5 +34,7 @@ private:
     struct sigaction m_previous[3] = {};
     bool m_received = false;
 };
+
+} // namespace purgex
 
 #endif // STOPREQUESTS_H

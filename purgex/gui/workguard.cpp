@@ -10,6 +10,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 // Set before `guarded` is, read after it.
@@ -50,16 +52,18 @@ WorkGuard::~WorkGuard()
     guarded.store(nullptr);
 }
 
+} // namespace purgex
+
 // Qt's Wayland plugin calls this when the compositor goes or its connection breaks, from
 // whichever thread notices; the program is linked so that it comes here, not to the C
 // library's. Nothing else of the process runs on afterwards.
 extern "C" void _exit(int status)
 {
-    if (guarding()) {
-        stopAndWait();
+    if (purgex::guarding()) {
+        purgex::stopAndWait();
         status = 1;
-    } else if (FinalStatus::current() >= 0) {
-        status = FinalStatus::current();
+    } else if (purgex::FinalStatus::current() >= 0) {
+        status = purgex::FinalStatus::current();
     }
     ::syscall(SYS_exit_group, status);
     __builtin_unreachable();

@@ -9,6 +9,8 @@
 
 class QThread;
 
+namespace purgex {
+
 // While it lives, an end of the process calls `stop` and waits for `worker`'s thread. The status
 // is then 1: the work did not get to say how it went.
 class WorkGuard
@@ -19,5 +21,7 @@ public:
     WorkGuard(const WorkGuard &) = delete;
     WorkGuard &operator=(const WorkGuard &) = delete;
 };
+
+} // namespace purgex
 
 #endif // WORKGUARD_H

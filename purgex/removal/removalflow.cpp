@@ -34,6 +34,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 // Paths as the user knows them: what is in the Trash by where it was before (see
@@ -289,3 +291,5 @@ int confirmAndRemove(Removal &removal, const std::function<bool()> &listed)
         return 1;
     }
 }
+
+} // namespace purgex

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+namespace purgex {
+
 // One removal as the question shows it and the worker takes it.
 struct Removal
 {
@@ -31,5 +33,7 @@ struct Removal
 // meanwhile): it is asked ten times a second until it returns true, having filled `removal`
 // in, and Yes waits for it.
 int confirmAndRemove(Removal &removal, const std::function<bool()> &listed = {});
+
+} // namespace purgex
 
 #endif // REMOVALFLOW_H

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+namespace purgex {
+
 namespace {
 
 // The question lists this many names, each this wide at most, and in its details this many
@@ -354,3 +356,5 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
     *findings = survey->findings();
     return confirmed;
 }
+
+} // namespace purgex

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace purgex {
+
 // Asks whether `targets` are to go; No is the default. `head` is the question's first line,
 // made of the targets when empty; `notes` come first below it. While it is up, what goes is
 // counted, and the count shown as it grows; Yes gives it in `findings` (`complete` false when
@@ -31,5 +33,7 @@ QString tracesText(int thumbnails, int recentRecords);
 
 // How much a removal covers: "1,204 files in 37 folders, 2.3 GB".
 QString scopeText(qint64 files, qint64 folders, qint64 bytes);
+
+} // namespace purgex
 
 #endif // REMOVALQUESTION_H

@@ -13,6 +13,8 @@
 
 #include <sys/sysmacros.h>
 
+namespace purgex {
+
 bool EntryStatus::matches(const struct statx &status) const
 {
     if (quint64(deviceOf(status)) != device || (status.stx_mode & S_IFMT) != (mode & S_IFMT))
@@ -82,7 +84,7 @@ struct statx EntryStatus::toStatx() const
 HeldEntry HeldEntry::lookUp(const HeldFolderPointer &folder, const QByteArray &name, struct statx *status)
 {
     struct statx found;
-    if (!folder || name.isEmpty() || name.contains('\0') || !::lookUp(folder->fd(), name.constData(), &found))
+    if (!folder || name.isEmpty() || name.contains('\0') || !purgex::lookUp(folder->fd(), name.constData(), &found))
         return {};
     if (status)
         *status = found;
@@ -124,7 +126,7 @@ QByteArray RemovalTarget::originalPath() const
         return QByteArray();
     struct statx status;
     QByteArray contents;
-    if (::lookUp(fd, &status) && item->status.matches(status) && S_ISREG(status.stx_mode)
+    if (purgex::lookUp(fd, &status) && item->status.matches(status) && S_ISREG(status.stx_mode)
         && status.stx_size <= quint64(maxRecordSize)) {
         contents.resize(int(status.stx_size));
         const ssize_t count = ::pread(fd, contents.data(), size_t(contents.size()), 0);
@@ -184,3 +186,5 @@ QString RemovalTarget::frameOf(Shown::Kind kind)
     }
     return QStringLiteral("%1");
 }
+
+} // namespace purgex

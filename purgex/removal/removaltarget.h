@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace purgex {
+
 // What an entry was when it was looked at, before the question: who it is (the removal takes
 // it only while it still is), and what the count needs of it.
 struct EntryStatus
@@ -137,5 +139,7 @@ struct RemovalTarget
 };
 
 using RemovalTargets = std::vector<RemovalTarget>;
+
+} // namespace purgex
 
 #endif // REMOVALTARGET_H

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+namespace purgex {
+
 QString shownPath(const RemovalTarget &target, const QByteArray &original, const QByteArray &path, PathLength length)
 {
     const RemovalTarget::Shown shown = target.shown(original, path);
@@ -29,3 +31,5 @@ QString shownPath(const RemovalTarget &target, PathLength length)
 {
     return shownPath(target, target.originalPath(), target.path(), length);
 }
+
+} // namespace purgex

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace purgex {
+
 // How long a shown path may be: fitted, as a box shows it (each of the name and the folder
 // elided in the middle, as shortenedPath() elides a path, so that the whole fits in
 // pathRoom()), or whole, for a list in a box's details.
@@ -16,5 +18,7 @@ enum class PathLength { Fitted, Whole };
 QString shownPath(const RemovalTarget &target, const QByteArray &original, const QByteArray &path,
                   PathLength length = PathLength::Fitted);
 QString shownPath(const RemovalTarget &target, PathLength length = PathLength::Fitted);
+
+} // namespace purgex
 
 #endif // SHOWNPATH_H

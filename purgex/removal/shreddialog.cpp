@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace purgex;
+
 namespace {
 constexpr int framesPerSecond = 10;
 // The worker notes every entry; the window shows the latest at most ten times a second.

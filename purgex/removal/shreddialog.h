@@ -9,10 +9,13 @@
 #include <QElapsedTimer>
 #include <QList>
 
-class PacedAnimationDriver;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace purgex {
+class PacedAnimationDriver;
+}
 
 class ShredDialog : public QDialog
 {
@@ -21,8 +24,8 @@ class ShredDialog : public QDialog
 public:
     explicit ShredDialog(const QList<QByteArray> &paths, QWidget *parent = nullptr);
     // What was counted, held since: see ShredThread.
-    ShredDialog(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches,
-                const DesktopTraces *traces = nullptr, QWidget *parent = nullptr);
+    ShredDialog(const purgex::RemovalTargets &targets, const std::vector<purgex::SizeCache> &sizeCaches,
+                const purgex::DesktopTraces *traces = nullptr, QWidget *parent = nullptr);
     ~ShredDialog() override;
 
     // What the removal covers, when that was counted before it began: the bar then shows
@@ -69,7 +72,7 @@ private:
     qint64 m_expectedFiles = 0;
     qint64 m_expectedWork = 0;
     double m_secondsLeft = 0; // as last shown; 0: none
-    PacedAnimationDriver *m_animation;
+    purgex::PacedAnimationDriver *m_animation;
     bool m_animationInstalled = false;
     ShredThread::Progress m_shown;
     bool m_shownOnce = false;

@@ -24,6 +24,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace purgex;
+
 namespace {
 
 // shred overwrites the file that is its standard output: it never resolves a name itself.

@@ -53,8 +53,8 @@ public:
     // of the trash folders that the targets were in are kept in step.
     // With `traces`, what of them names or shows a removed file goes with it: thumbnails and
     // KDE's records right after each target, even after a stop, and GTK's records last.
-    ShredThread(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches,
-                const DesktopTraces *traces = nullptr, QObject *parent = nullptr);
+    ShredThread(const purgex::RemovalTargets &targets, const std::vector<purgex::SizeCache> &sizeCaches,
+                const purgex::DesktopTraces *traces = nullptr, QObject *parent = nullptr);
     ~ShredThread() override;
 
     int state() const;
@@ -118,10 +118,10 @@ private:
     enum class Counting { Chosen, Record, Trace };
 
     void removePath(const QByteArray &path);
-    void removeTarget(const RemovalTarget &target);
-    bool removeHeld(const HeldEntry &entry, const EntryStatus *expected, Counting counting, bool evenIfCancelled = false,
+    void removeTarget(const purgex::RemovalTarget &target);
+    bool removeHeld(const purgex::HeldEntry &entry, const purgex::EntryStatus *expected, Counting counting, bool evenIfCancelled = false,
                     bool mayEmptyMount = false);
-    bool recordMayGo(const HeldEntry &record);
+    bool recordMayGo(const purgex::HeldEntry &record);
     void keepCachesInStep();
     void noteGone(const QByteArray &path, bool chosenFolder);
     void removeTraces();
@@ -129,9 +129,9 @@ private:
     bool wentHere(const QByteArray &path);
     void removeNewRecords();
     void takeOutOfRecentList();
-    bool overwriteDamagedCache(const SizeCache &sizes);
+    bool overwriteDamagedCache(const purgex::SizeCache &sizes);
     void showWork(qint64 work);
-    int heldModifyError(const HeldFolder &folder);
+    int heldModifyError(const purgex::HeldFolder &folder);
     void findWhatIsLeft();
     void walk();
     bool startEntry(const char *name);
@@ -147,9 +147,9 @@ private:
     void recordFailure(Kind kind, const QByteArray &path, int error, const QString &reason = QString());
 
     const QList<QByteArray> m_paths;
-    const RemovalTargets m_targets;
-    const std::vector<SizeCache> m_sizeCaches;
-    const DesktopTraces *m_traces = nullptr;
+    const purgex::RemovalTargets m_targets;
+    const std::vector<purgex::SizeCache> m_sizeCaches;
+    const purgex::DesktopTraces *m_traces = nullptr;
     // The failure: what, where, and why when that is known (rich text).
     Kind m_failedKind = Kind::File;
     QByteArray m_failedPath;
@@ -171,11 +171,11 @@ private:
     std::set<std::pair<dev_t, ino_t>> m_keptByOtherNames;
     // Why the entries of a held folder can't be removed (0: they can), asked once for each
     // while the targets hold it.
-    QHash<const HeldFolder *, int> m_heldModifyErrors;
+    QHash<const purgex::HeldFolder *, int> m_heldModifyErrors;
     QList<QByteArray> m_mountPointsKept;
     // The top entry at hand: what it must still be (null: whatever is there), whether it
     // turned out changed, whether it is gone, and how it counts.
-    const EntryStatus *m_expected = nullptr;
+    const purgex::EntryStatus *m_expected = nullptr;
     bool m_topSkipped = false;
     bool m_topGone = false;
     Counting m_counting = Counting::Chosen;
@@ -188,8 +188,8 @@ private:
     QList<QByteArray> m_left;
     // The names of the target at hand whose traces are looked for, what was found, and what of
     // it was dealt with; the top entry's name as the user knows it, when that is another.
-    DesktopTraces::Names m_traceNames;
-    DesktopTraces::Found m_found;
+    purgex::DesktopTraces::Names m_traceNames;
+    purgex::DesktopTraces::Found m_found;
     size_t m_tracesHandled = 0;
     bool m_traceFailed = false;
     QByteArray m_topShownName;

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+namespace purgex {
+
 struct TreeSurvey::Frame
 {
     int fd = -1;
@@ -251,3 +253,5 @@ void TreeSurvey::countFile(const Frame &folder, const char *name, const struct s
         m_findings.shortfalls.append({walkPath(m_stack, name), needed, room.free, room.copyOnWrite});
     ++m_findings.shortfallFiles;
 }
+
+} // namespace purgex

@@ -19,6 +19,8 @@
 
 #include <sys/types.h>
 
+namespace purgex {
+
 class TreeSurvey : public QThread
 {
     Q_OBJECT
@@ -114,5 +116,7 @@ private:
     // Whether entries may be removed from the folders that hold chosen entries, as looked at.
     QHash<const HeldFolder *, bool> m_lockedHolders;
 };
+
+} // namespace purgex
 
 #endif // TREESURVEY_H

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+namespace purgex {
+
 void printLine(const QString &text)
 {
     std::cout << text.toLocal8Bit().constData() << std::endl;
@@ -11,3 +13,5 @@ void printError(const QString &text)
 {
     std::cerr << text.toLocal8Bit().constData() << std::endl;
 }
+
+} // namespace purgex

@@ -4,8 +4,12 @@
 
 #include <QString>
 
+namespace purgex {
+
 // Write the text and a line end to standard output or standard error, in the locale's encoding.
 void printLine(const QString &text);
 void printError(const QString &text);
+
+} // namespace purgex
 
 #endif // CONSOLE_H

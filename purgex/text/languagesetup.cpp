@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace purgex {
+
 const QString applicationCataloguePattern = QStringLiteral("/opt/harbinox/etc/control/purgex_%1.qm");
 const QString qtCataloguePattern = QStringLiteral("/opt/harbinox/share/qt/translations/qt_%1.qm");
 
@@ -33,3 +35,5 @@ QString setUpLanguage()
     installTranslation(qtCataloguePattern, code);
     return code;
 }
+
+} // namespace purgex

@@ -6,6 +6,8 @@
 
 class QLocale;
 
+namespace purgex {
+
 // Where the program's and the Qt libraries' catalogues are looked for; %1 is the language code.
 extern const QString applicationCataloguePattern;
 extern const QString qtCataloguePattern;
@@ -20,5 +22,7 @@ void installTranslation(const QString &pattern, const QString &code);
 
 // Chooses the code for this process and installs both catalogues. Returns the code.
 QString setUpLanguage();
+
+} // namespace purgex
 
 #endif // LANGUAGESETUP_H

@@ -6,6 +6,8 @@
 
 #include <climits>
 
+namespace purgex {
+
 namespace {
 
 // The characters that change the direction of what follows them: embeddings, overrides,
@@ -49,3 +51,5 @@ QString displaySize(qint64 bytes)
         return QCoreApplication::translate("QObject", "%Ln bytes", nullptr, int(bytes));
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
+
+} // namespace purgex

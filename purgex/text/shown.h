@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace purgex {
+
 // The path as the user reads it: decoded, with control characters shown as their symbols
 // (a line feed as U+2424) and those that change the writing direction as U+FFFD, so that a
 // name never breaks a line, hides what follows, or turns the rest of a sentence around. Every
@@ -16,5 +18,7 @@ QString displaySize(qint64 bytes);
 
 // A count as a translated plural takes it: tr()'s number is an int.
 int pluralCount(qint64 count);
+
+} // namespace purgex
 
 #endif // SHOWN_H

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+using namespace purgex;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+using namespace purgex;
+
 namespace {
 
 const char description[] = QT_TRANSLATE_NOOP("QObject", "Overwrite the free space that only the administrator can reach");

@@ -2,42 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AdminFill</name>
-    <message>
-        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
-        <translation>Nichts weiter wurde überschrieben: Das Überschreiben als Administrator braucht pkexec von polkit, das nicht installiert ist.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
-        <translation>Nichts weiter wurde überschrieben: Das Passwort des Administrators wurde nicht eingegeben.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec could not be started.</source>
-        <translation>Nichts weiter wurde überschrieben: pkexec konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>the administrator&apos;s fill ended without saying how it went.</source>
-        <translation>Das Füllen als Administrator endete, ohne zu sagen, wie es verlief.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
-        <translation>Nichts weiter wurde überschrieben: In dieser Sitzung läuft kein Authentifizierungsagent, der nach dem Passwort des Administrators fragen könnte.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
-        <translation>Nichts weiter wurde überschrieben: Die Authentifizierung als Administrator ist fehlgeschlagen, oder polkit erlaubt es nicht.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
-        <translation>Nichts weiter wurde überschrieben: pkexec hat das Füllen als Administrator nicht gestartet (%1).</translation>
-    </message>
-</context>
-<context>
     <name>FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>Das Füllen schlug fehl, ohne zu sagen, warum.</translation>
-    </message>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
         <translation>Dem Füllen als Administrator wurde kein Ordner zum Füllen genannt.</translation>
@@ -57,29 +22,6 @@
     <message>
         <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
         <translation>Das Füllen als Administrator konnte nicht prüfen, ob Sie in %1 schreiben dürfen.</translation>
-    </message>
-</context>
-<context>
-    <name>FreeSpaceWiper</name>
-    <message>
-        <source>The file system changed under the folder.</source>
-        <translation>Das Dateisystem unter dem Ordner hat sich geändert.</translation>
-    </message>
-    <message>
-        <source>it has no free inode left, so no file can be made to fill it.</source>
-        <translation>Es hat keinen freien Inode mehr, daher kann keine Datei zum Füllen angelegt werden.</translation>
-    </message>
-    <message>
-        <source>no file can be made to fill it (%1).</source>
-        <translation>Es kann keine Datei zum Füllen angelegt werden (%1).</translation>
-    </message>
-    <message>
-        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
-        <translation>Ein Speicherkontingent hat das Füllen beendet; %1 des freien Speicherplatzes wurden nicht überschrieben.</translation>
-    </message>
-    <message>
-        <source>the file system stopped answering (%1).</source>
-        <translation>Das Dateisystem antwortet nicht mehr (%1).</translation>
     </message>
 </context>
 <context>
@@ -896,10 +838,79 @@
     </message>
 </context>
 <context>
-    <name>WipeDialog</name>
+    <name>purgex::AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Nichts weiter wurde überschrieben: Das Überschreiben als Administrator braucht pkexec von polkit, das nicht installiert ist.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Nichts weiter wurde überschrieben: Das Passwort des Administrators wurde nicht eingegeben.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Nichts weiter wurde überschrieben: In dieser Sitzung läuft kein Authentifizierungsagent, der nach dem Passwort des Administrators fragen könnte.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Nichts weiter wurde überschrieben: Die Authentifizierung als Administrator ist fehlgeschlagen, oder polkit erlaubt es nicht.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Nichts weiter wurde überschrieben: pkexec hat das Füllen als Administrator nicht gestartet (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Nichts weiter wurde überschrieben: pkexec konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>Das Füllen als Administrator endete, ohne zu sagen, wie es verlief.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>Das Füllen schlug fehl, ohne zu sagen, warum.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>Das Dateisystem unter dem Ordner hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>Das Dateisystem antwortet nicht mehr (%1).</translation>
+    </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>Ein Speicherkontingent hat das Füllen beendet; %1 des freien Speicherplatzes wurden nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>Es hat keinen freien Inode mehr, daher kann keine Datei zum Füllen angelegt werden.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>Es kann keine Datei zum Füllen angelegt werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeDialog</name>
     <message>
         <source>Wipe free space</source>
         <translation>Freien Speicherplatz sicher löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Speicherplatz wird freigegeben …</translation>
     </message>
     <message>
         <source>Overwriting progress</source>
@@ -918,16 +929,12 @@
         <translation>Verbleibende Zeit</translation>
     </message>
     <message>
-        <source>Giving the space back...</source>
-        <translation>Speicherplatz wird freigegeben …</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Stops overwriting and gives the space back at once</source>
         <translation>Hört mit dem Überschreiben auf und gibt den Speicherplatz sofort frei</translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Warten auf das Passwort des Administrators …</translation>
     </message>
     <message>
         <source>%1 of %2 overwritten</source>
@@ -942,12 +949,54 @@
         <translation>Das Gerät nimmt keine Liste freier Blöcke an: Es gab nichts weiter mitzuteilen.</translation>
     </message>
     <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>Dem Gerät wurde nicht mitgeteilt, welche Blöcke frei sind: Sein Dateisystem (%1) nimmt keine solche Liste an.</translation>
+    </message>
+    <message>
         <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
         <translation>Dem Gerät wurde nicht mitgeteilt, welche Blöcke frei sind: Dazu braucht es root („sudo fstrim %1“).</translation>
     </message>
     <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Nichts wurde geschrieben: Das Füllen konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Möglicherweise wurden die Grenzen des Systems für Prozesse oder Speicher erreicht.</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>%1 davon sind freier Metadatenbereich: %2 behält den Inhalt kleiner Dateien dort, sodass der entfernter Dateien lesbar bleiben kann.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>Mindestens %1, die das Dateisystem für sich behält, konnten nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1, die das Dateisystem für sich behält, konnten nicht überschrieben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln freier Inode konnte nicht überschrieben werden: %1 behält den Inhalt winziger Dateien in deren Inodes, sodass der entfernter Dateien lesbar bleiben kann.</numerusform>
+            <numerusform>%Ln freie Inodes konnten nicht überschrieben werden: %1 behält den Inhalt winziger Dateien in deren Inodes, sodass der entfernter Dateien lesbar bleiben kann.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>%n Datei, die ein früheres Füllen hinterlassen hat, wurde zuerst entfernt.</numerusform>
+            <numerusform>%n Dateien, die ein früheres Füllen hinterlassen hat, wurden zuerst entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
         <translation>Angehalten: %1 von %2 waren überschrieben. Der Speicher ist wieder frei.</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Als &amp;Administrator überschreiben</translation>
     </message>
     <message>
         <source>%1 of free space overwritten on %2.</source>
@@ -962,58 +1011,12 @@
         <translation>%1 waren überschrieben. Der Speicher ist wieder frei.</translation>
     </message>
     <message>
-        <source>Nothing was written: the fill could not be started.</source>
-        <translation>Nichts wurde geschrieben: Das Füllen konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s limits on processes or memory may have been reached.</source>
-        <translation>Möglicherweise wurden die Grenzen des Systems für Prozesse oder Speicher erreicht.</translation>
-    </message>
-    <message>
-        <source>%1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>%1, die das Dateisystem für sich behält, konnten nicht überschrieben werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) that an earlier fill left were removed first.</source>
-        <translation>
-            <numerusform>%n Datei, die ein früheres Füllen hinterlassen hat, wurde zuerst entfernt.</numerusform>
-            <numerusform>%n Dateien, die ein früheres Füllen hinterlassen hat, wurden zuerst entfernt.</numerusform>
-        </translation>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>%1 waren überschrieben. Der Speicherplatz ist womöglich nicht wieder frei: Das Füllen als Administrator hat womöglich Dateien unter versteckten Namen in %2 hinterlassen, die das nächste Überschreiben von %2 als Administrator entfernt.</translation>
     </message>
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>%1 waren überschrieben. Der Speicherplatz ist womöglich nicht wieder frei: Das nächste Überschreiben dieses Dateisystems gibt frei, was dieses hinterlassen hat.</translation>
-    </message>
-    <message>
-        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
-        <translation>Dem Gerät wurde nicht mitgeteilt, welche Blöcke frei sind: Sein Dateisystem (%1) nimmt keine solche Liste an.</translation>
-    </message>
-    <message>
-        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>Mindestens %1, die das Dateisystem für sich behält, konnten nicht überschrieben werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
-        <translation>
-            <numerusform>%Ln freier Inode konnte nicht überschrieben werden: %1 behält den Inhalt winziger Dateien in deren Inodes, sodass der entfernter Dateien lesbar bleiben kann.</numerusform>
-            <numerusform>%Ln freie Inodes konnten nicht überschrieben werden: %1 behält den Inhalt winziger Dateien in deren Inodes, sodass der entfernter Dateien lesbar bleiben kann.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Waiting for the administrator&apos;s password...</source>
-        <translation>Warten auf das Passwort des Administrators …</translation>
-    </message>
-    <message>
-        <source>Overwrite as &amp;administrator</source>
-        <translation>Als &amp;Administrator überschreiben</translation>
-    </message>
-    <message>
-        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
-        <translation>%1 davon sind freier Metadatenbereich: %2 behält den Inhalt kleiner Dateien dort, sodass der entfernter Dateien lesbar bleiben kann.</translation>
-    </message>
-    <message>
-        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
-        <translation>%1 waren überschrieben. Der Speicherplatz ist womöglich nicht wieder frei: Das Füllen als Administrator hat womöglich Dateien unter versteckten Namen in %2 hinterlassen, die das nächste Überschreiben von %2 als Administrator entfernt.</translation>
     </message>
 </context>
 </TS>

@@ -2,42 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
-    <name>AdminFill</name>
-    <message>
-        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
-        <translation>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
-        <translation>Nothing more was overwritten: the administrator&apos;s password was not given.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec could not be started.</source>
-        <translation>Nothing more was overwritten: pkexec could not be started.</translation>
-    </message>
-    <message>
-        <source>the administrator&apos;s fill ended without saying how it went.</source>
-        <translation>the administrator&apos;s fill ended without saying how it went.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
-        <translation>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
-        <translation>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
-        <translation>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</translation>
-    </message>
-</context>
-<context>
     <name>FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>the fill failed without saying why.</translation>
-    </message>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
         <translation>the administrator&apos;s fill was given no folder to fill.</translation>
@@ -57,29 +22,6 @@
     <message>
         <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
         <translation>the administrator&apos;s fill could not check whether you may write in %1.</translation>
-    </message>
-</context>
-<context>
-    <name>FreeSpaceWiper</name>
-    <message>
-        <source>The file system changed under the folder.</source>
-        <translation>The file system changed under the folder.</translation>
-    </message>
-    <message>
-        <source>it has no free inode left, so no file can be made to fill it.</source>
-        <translation>it has no free inode left, so no file can be made to fill it.</translation>
-    </message>
-    <message>
-        <source>no file can be made to fill it (%1).</source>
-        <translation>no file can be made to fill it (%1).</translation>
-    </message>
-    <message>
-        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
-        <translation>a disk quota stopped the fill, with %1 of the free space not overwritten.</translation>
-    </message>
-    <message>
-        <source>the file system stopped answering (%1).</source>
-        <translation>the file system stopped answering (%1).</translation>
     </message>
 </context>
 <context>
@@ -896,10 +838,79 @@
     </message>
 </context>
 <context>
-    <name>WipeDialog</name>
+    <name>purgex::AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Nothing more was overwritten: the administrator&apos;s password was not given.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Nothing more was overwritten: pkexec could not be started.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>the administrator&apos;s fill ended without saying how it went.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>the fill failed without saying why.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>The file system changed under the folder.</translation>
+    </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>the file system stopped answering (%1).</translation>
+    </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>a disk quota stopped the fill, with %1 of the free space not overwritten.</translation>
+    </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>it has no free inode left, so no file can be made to fill it.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>no file can be made to fill it (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeDialog</name>
     <message>
         <source>Wipe free space</source>
         <translation>Wipe free space</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Giving the space back...</translation>
     </message>
     <message>
         <source>Overwriting progress</source>
@@ -918,16 +929,12 @@
         <translation>Time left</translation>
     </message>
     <message>
-        <source>Giving the space back...</source>
-        <translation>Giving the space back...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Stops overwriting and gives the space back at once</source>
         <translation>Stops overwriting and gives the space back at once</translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Waiting for the administrator&apos;s password...</translation>
     </message>
     <message>
         <source>%1 of %2 overwritten</source>
@@ -942,12 +949,54 @@
         <translation>The device takes no list of free blocks: there was nothing more to tell it.</translation>
     </message>
     <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>The device was not told which blocks are free: its file system (%1) takes no such list.</translation>
+    </message>
+    <message>
         <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
         <translation>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</translation>
     </message>
     <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Nothing was written: the fill could not be started.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>The system&apos;s limits on processes or memory may have been reached.</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>At least %1 that the file system keeps for itself could not be overwritten.</translation>
+    </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1 that the file system keeps for itself could not be overwritten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln free inode could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</numerusform>
+            <numerusform>%Ln free inodes could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>%n file that an earlier fill left was removed first.</numerusform>
+            <numerusform>%n files that an earlier fill left were removed first.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
         <translation>Stopped: %1 of %2 had been overwritten. The space is free again.</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Overwrite as &amp;administrator</translation>
     </message>
     <message>
         <source>%1 of free space overwritten on %2.</source>
@@ -962,58 +1011,12 @@
         <translation>%1 had been overwritten. The space is free again.</translation>
     </message>
     <message>
-        <source>Nothing was written: the fill could not be started.</source>
-        <translation>Nothing was written: the fill could not be started.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s limits on processes or memory may have been reached.</source>
-        <translation>The system&apos;s limits on processes or memory may have been reached.</translation>
-    </message>
-    <message>
-        <source>%1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>%1 that the file system keeps for itself could not be overwritten.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) that an earlier fill left were removed first.</source>
-        <translation>
-            <numerusform>%n file that an earlier fill left was removed first.</numerusform>
-            <numerusform>%n files that an earlier fill left were removed first.</numerusform>
-        </translation>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</translation>
     </message>
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</translation>
-    </message>
-    <message>
-        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
-        <translation>The device was not told which blocks are free: its file system (%1) takes no such list.</translation>
-    </message>
-    <message>
-        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>At least %1 that the file system keeps for itself could not be overwritten.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
-        <translation>
-            <numerusform>%Ln free inode could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</numerusform>
-            <numerusform>%Ln free inodes could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Waiting for the administrator&apos;s password...</source>
-        <translation>Waiting for the administrator&apos;s password...</translation>
-    </message>
-    <message>
-        <source>Overwrite as &amp;administrator</source>
-        <translation>Overwrite as &amp;administrator</translation>
-    </message>
-    <message>
-        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
-        <translation>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</translation>
-    </message>
-    <message>
-        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
-        <translation>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</translation>
     </message>
 </context>
 </TS>

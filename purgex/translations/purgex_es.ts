@@ -2,42 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>AdminFill</name>
-    <message>
-        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
-        <translation>No se sobrescribió nada más: sobrescribir como administrador necesita pkexec de polkit, que no está instalado.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
-        <translation>No se sobrescribió nada más: no se introdujo la contraseña del administrador.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec could not be started.</source>
-        <translation>No se sobrescribió nada más: no se pudo iniciar pkexec.</translation>
-    </message>
-    <message>
-        <source>the administrator&apos;s fill ended without saying how it went.</source>
-        <translation>el llenado como administrador terminó sin decir cómo fue.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
-        <translation>No se sobrescribió nada más: en esta sesión no se ejecuta ningún agente de autenticación que pida la contraseña del administrador.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
-        <translation>No se sobrescribió nada más: falló la autenticación como administrador, o polkit no lo permite.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
-        <translation>No se sobrescribió nada más: pkexec no inició el llenado como administrador (%1).</translation>
-    </message>
-</context>
-<context>
     <name>FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>el llenado falló sin decir por qué.</translation>
-    </message>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
         <translation>al llenado como administrador no se le indicó ninguna carpeta que llenar.</translation>
@@ -57,29 +22,6 @@
     <message>
         <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
         <translation>el llenado como administrador no pudo comprobar si tiene permiso para escribir en %1.</translation>
-    </message>
-</context>
-<context>
-    <name>FreeSpaceWiper</name>
-    <message>
-        <source>The file system changed under the folder.</source>
-        <translation>El sistema de archivos bajo la carpeta ha cambiado.</translation>
-    </message>
-    <message>
-        <source>it has no free inode left, so no file can be made to fill it.</source>
-        <translation>no le queda ningún inodo libre, así que no se puede crear ningún archivo para llenarlo.</translation>
-    </message>
-    <message>
-        <source>no file can be made to fill it (%1).</source>
-        <translation>no se puede crear ningún archivo para llenarlo (%1).</translation>
-    </message>
-    <message>
-        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
-        <translation>una cuota de disco detuvo el llenado, y %1 del espacio libre quedaron sin sobrescribir.</translation>
-    </message>
-    <message>
-        <source>the file system stopped answering (%1).</source>
-        <translation>el sistema de archivos dejó de responder (%1).</translation>
     </message>
 </context>
 <context>
@@ -896,10 +838,79 @@
     </message>
 </context>
 <context>
-    <name>WipeDialog</name>
+    <name>purgex::AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>No se sobrescribió nada más: sobrescribir como administrador necesita pkexec de polkit, que no está instalado.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>No se sobrescribió nada más: no se introdujo la contraseña del administrador.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>No se sobrescribió nada más: en esta sesión no se ejecuta ningún agente de autenticación que pida la contraseña del administrador.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>No se sobrescribió nada más: falló la autenticación como administrador, o polkit no lo permite.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>No se sobrescribió nada más: pkexec no inició el llenado como administrador (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>No se sobrescribió nada más: no se pudo iniciar pkexec.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>el llenado como administrador terminó sin decir cómo fue.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>el llenado falló sin decir por qué.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>El sistema de archivos bajo la carpeta ha cambiado.</translation>
+    </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>el sistema de archivos dejó de responder (%1).</translation>
+    </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>una cuota de disco detuvo el llenado, y %1 del espacio libre quedaron sin sobrescribir.</translation>
+    </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>no le queda ningún inodo libre, así que no se puede crear ningún archivo para llenarlo.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>no se puede crear ningún archivo para llenarlo (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeDialog</name>
     <message>
         <source>Wipe free space</source>
         <translation>Borrar el espacio libre de forma segura</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Devolviendo el espacio…</translation>
     </message>
     <message>
         <source>Overwriting progress</source>
@@ -918,16 +929,12 @@
         <translation>Tiempo restante</translation>
     </message>
     <message>
-        <source>Giving the space back...</source>
-        <translation>Devolviendo el espacio…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Stops overwriting and gives the space back at once</source>
         <translation>Deja de sobrescribir y devuelve el espacio al instante</translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Esperando la contraseña del administrador...</translation>
     </message>
     <message>
         <source>%1 of %2 overwritten</source>
@@ -942,12 +949,54 @@
         <translation>El dispositivo no admite una lista de bloques libres: no había nada más que indicarle.</translation>
     </message>
     <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>No se indicó al dispositivo qué bloques están libres: su sistema de archivos (%1) no admite esa lista.</translation>
+    </message>
+    <message>
         <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
         <translation>No se indicó al dispositivo qué bloques están libres: hace falta root («sudo fstrim %1»).</translation>
     </message>
     <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>No se escribió nada: no se pudo iniciar el llenado.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Puede que se hayan alcanzado los límites del sistema de procesos o de memoria.</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>De ellos, %1 son espacio libre de metadatos: %2 guarda allí el contenido de los archivos pequeños, así que el de los eliminados puede seguir siendo legible.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>No se pudieron sobrescribir al menos %1 que el sistema de archivos reserva para sí.</translation>
+    </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>No se pudieron sobrescribir %1 que el sistema de archivos reserva para sí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>No se pudo sobrescribir %Ln inodo libre: %1 guarda el contenido de los archivos diminutos en sus inodos, así que el de los eliminados puede seguir siendo legible.</numerusform>
+            <numerusform>No se pudieron sobrescribir %Ln inodos libres: %1 guarda el contenido de los archivos diminutos en sus inodos, así que el de los eliminados puede seguir siendo legible.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>Primero se eliminó %n archivo que dejó un llenado anterior.</numerusform>
+            <numerusform>Primero se eliminaron %n archivos que dejó un llenado anterior.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
         <translation>Detenido: se habían sobrescrito %1 de %2. El espacio vuelve a estar libre.</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Sobrescribir como &amp;administrador</translation>
     </message>
     <message>
         <source>%1 of free space overwritten on %2.</source>
@@ -962,58 +1011,12 @@
         <translation>Se habían sobrescrito %1. El espacio vuelve a estar libre.</translation>
     </message>
     <message>
-        <source>Nothing was written: the fill could not be started.</source>
-        <translation>No se escribió nada: no se pudo iniciar el llenado.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s limits on processes or memory may have been reached.</source>
-        <translation>Puede que se hayan alcanzado los límites del sistema de procesos o de memoria.</translation>
-    </message>
-    <message>
-        <source>%1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>No se pudieron sobrescribir %1 que el sistema de archivos reserva para sí.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) that an earlier fill left were removed first.</source>
-        <translation>
-            <numerusform>Primero se eliminó %n archivo que dejó un llenado anterior.</numerusform>
-            <numerusform>Primero se eliminaron %n archivos que dejó un llenado anterior.</numerusform>
-        </translation>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>Se habían sobrescrito %1. Puede que el espacio no esté libre de nuevo: es posible que el llenado como administrador haya dejado archivos con nombres ocultos en %2, que la próxima limpieza de %2 como administrador eliminará.</translation>
     </message>
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>Se habían sobrescrito %1. Puede que el espacio no esté libre de nuevo: la próxima limpieza de este sistema de archivos devolverá lo que esta dejó.</translation>
-    </message>
-    <message>
-        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
-        <translation>No se indicó al dispositivo qué bloques están libres: su sistema de archivos (%1) no admite esa lista.</translation>
-    </message>
-    <message>
-        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>No se pudieron sobrescribir al menos %1 que el sistema de archivos reserva para sí.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
-        <translation>
-            <numerusform>No se pudo sobrescribir %Ln inodo libre: %1 guarda el contenido de los archivos diminutos en sus inodos, así que el de los eliminados puede seguir siendo legible.</numerusform>
-            <numerusform>No se pudieron sobrescribir %Ln inodos libres: %1 guarda el contenido de los archivos diminutos en sus inodos, así que el de los eliminados puede seguir siendo legible.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Waiting for the administrator&apos;s password...</source>
-        <translation>Esperando la contraseña del administrador...</translation>
-    </message>
-    <message>
-        <source>Overwrite as &amp;administrator</source>
-        <translation>Sobrescribir como &amp;administrador</translation>
-    </message>
-    <message>
-        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
-        <translation>De ellos, %1 son espacio libre de metadatos: %2 guarda allí el contenido de los archivos pequeños, así que el de los eliminados puede seguir siendo legible.</translation>
-    </message>
-    <message>
-        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
-        <translation>Se habían sobrescrito %1. Puede que el espacio no esté libre de nuevo: es posible que el llenado como administrador haya dejado archivos con nombres ocultos en %2, que la próxima limpieza de %2 como administrador eliminará.</translation>
     </message>
 </context>
 </TS>

@@ -2,42 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>AdminFill</name>
-    <message>
-        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
-        <translation>Rien de plus n’a été écrasé : écraser en tant qu’administrateur nécessite pkexec de polkit, qui n’est pas installé.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
-        <translation>Rien de plus n’a été écrasé : le mot de passe de l’administrateur n’a pas été saisi.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec could not be started.</source>
-        <translation>Rien de plus n’a été écrasé : pkexec n’a pas pu être lancé.</translation>
-    </message>
-    <message>
-        <source>the administrator&apos;s fill ended without saying how it went.</source>
-        <translation>le remplissage en tant qu’administrateur s’est terminé sans dire comment il s’est passé.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
-        <translation>Rien de plus n’a été écrasé : aucun agent d’authentification ne tourne dans cette session pour demander le mot de passe de l’administrateur.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
-        <translation>Rien de plus n’a été écrasé : l’authentification de l’administrateur a échoué, ou polkit ne l’autorise pas.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
-        <translation>Rien de plus n’a été écrasé : pkexec n’a pas lancé le remplissage en tant qu’administrateur (%1).</translation>
-    </message>
-</context>
-<context>
     <name>FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>le remplissage a échoué sans dire pourquoi.</translation>
-    </message>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
         <translation>aucun dossier à remplir n’a été donné au remplissage en tant qu’administrateur.</translation>
@@ -57,29 +22,6 @@
     <message>
         <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
         <translation>le remplissage en tant qu’administrateur n’a pas pu vérifier si vous pouvez écrire dans %1.</translation>
-    </message>
-</context>
-<context>
-    <name>FreeSpaceWiper</name>
-    <message>
-        <source>The file system changed under the folder.</source>
-        <translation>Le système de fichiers du dossier a changé.</translation>
-    </message>
-    <message>
-        <source>it has no free inode left, so no file can be made to fill it.</source>
-        <translation>il n’a plus aucun inode libre : aucun fichier ne peut être créé pour le remplir.</translation>
-    </message>
-    <message>
-        <source>no file can be made to fill it (%1).</source>
-        <translation>aucun fichier ne peut être créé pour le remplir (%1).</translation>
-    </message>
-    <message>
-        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
-        <translation>un quota de disque a arrêté le remplissage : %1 de l’espace libre n’ont pas été écrasés.</translation>
-    </message>
-    <message>
-        <source>the file system stopped answering (%1).</source>
-        <translation>le système de fichiers a cessé de répondre (%1).</translation>
     </message>
 </context>
 <context>
@@ -896,10 +838,79 @@
     </message>
 </context>
 <context>
-    <name>WipeDialog</name>
+    <name>purgex::AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Rien de plus n’a été écrasé : écraser en tant qu’administrateur nécessite pkexec de polkit, qui n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Rien de plus n’a été écrasé : le mot de passe de l’administrateur n’a pas été saisi.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Rien de plus n’a été écrasé : aucun agent d’authentification ne tourne dans cette session pour demander le mot de passe de l’administrateur.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Rien de plus n’a été écrasé : l’authentification de l’administrateur a échoué, ou polkit ne l’autorise pas.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Rien de plus n’a été écrasé : pkexec n’a pas lancé le remplissage en tant qu’administrateur (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Rien de plus n’a été écrasé : pkexec n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>le remplissage en tant qu’administrateur s’est terminé sans dire comment il s’est passé.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>le remplissage a échoué sans dire pourquoi.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>Le système de fichiers du dossier a changé.</translation>
+    </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>le système de fichiers a cessé de répondre (%1).</translation>
+    </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>un quota de disque a arrêté le remplissage : %1 de l’espace libre n’ont pas été écrasés.</translation>
+    </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>il n’a plus aucun inode libre : aucun fichier ne peut être créé pour le remplir.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>aucun fichier ne peut être créé pour le remplir (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeDialog</name>
     <message>
         <source>Wipe free space</source>
         <translation>Effacer l’espace libre de façon sûre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Libération de l’espace…</translation>
     </message>
     <message>
         <source>Overwriting progress</source>
@@ -918,16 +929,12 @@
         <translation>Temps restant</translation>
     </message>
     <message>
-        <source>Giving the space back...</source>
-        <translation>Libération de l’espace…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Stops overwriting and gives the space back at once</source>
         <translation>Arrête l’écrasement et rend l’espace aussitôt</translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>En attente du mot de passe de l’administrateur…</translation>
     </message>
     <message>
         <source>%1 of %2 overwritten</source>
@@ -942,12 +949,54 @@
         <translation>Le périphérique n’accepte pas de liste de blocs libres : il n’y avait rien de plus à lui dire.</translation>
     </message>
     <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>Le périphérique n’a pas été informé des blocs libres : son système de fichiers (%1) n’accepte pas une telle liste.</translation>
+    </message>
+    <message>
         <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
         <translation>Le périphérique n’a pas été informé des blocs libres : il faut être root (« sudo fstrim %1 »).</translation>
     </message>
     <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Rien n’a été écrit : le remplissage n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Les limites du système en processus ou en mémoire ont peut-être été atteintes.</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>Sur ce total, %1 sont de l’espace libre de métadonnées : %2 y garde le contenu des petits fichiers, celui des fichiers supprimés peut donc rester lisible.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>Au moins %1 que le système de fichiers garde pour lui n’ont pas pu être écrasés.</translation>
+    </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1 que le système de fichiers garde pour lui n’ont pas pu être écrasés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln inode libre n’a pas pu être écrasé : %1 garde le contenu des tout petits fichiers dans leurs inodes, celui des fichiers supprimés peut donc rester lisible.</numerusform>
+            <numerusform>%Ln inodes libres n’ont pas pu être écrasés : %1 garde le contenu des tout petits fichiers dans leurs inodes, celui des fichiers supprimés peut donc rester lisible.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>%n fichier laissé par un remplissage précédent a d’abord été supprimé.</numerusform>
+            <numerusform>%n fichiers laissés par un remplissage précédent ont d’abord été supprimés.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
         <translation>Arrêté : %1 sur %2 avaient été écrasés. L’espace est de nouveau libre.</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Écraser en tant qu’&amp;administrateur</translation>
     </message>
     <message>
         <source>%1 of free space overwritten on %2.</source>
@@ -962,58 +1011,12 @@
         <translation>%1 avaient été écrasés. L’espace est de nouveau libre.</translation>
     </message>
     <message>
-        <source>Nothing was written: the fill could not be started.</source>
-        <translation>Rien n’a été écrit : le remplissage n’a pas pu démarrer.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s limits on processes or memory may have been reached.</source>
-        <translation>Les limites du système en processus ou en mémoire ont peut-être été atteintes.</translation>
-    </message>
-    <message>
-        <source>%1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>%1 que le système de fichiers garde pour lui n’ont pas pu être écrasés.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) that an earlier fill left were removed first.</source>
-        <translation>
-            <numerusform>%n fichier laissé par un remplissage précédent a d’abord été supprimé.</numerusform>
-            <numerusform>%n fichiers laissés par un remplissage précédent ont d’abord été supprimés.</numerusform>
-        </translation>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>%1 avaient été écrasés. L’espace n’est peut-être pas libre à nouveau : le remplissage en tant qu’administrateur a peut-être laissé dans %2 des fichiers sous des noms cachés, que le prochain effacement de %2 en tant qu’administrateur supprimera.</translation>
     </message>
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>%1 avaient été écrasés. L’espace n’est peut-être pas libre à nouveau : le prochain effacement de ce système de fichiers rendra ce que celui-ci a laissé.</translation>
-    </message>
-    <message>
-        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
-        <translation>Le périphérique n’a pas été informé des blocs libres : son système de fichiers (%1) n’accepte pas une telle liste.</translation>
-    </message>
-    <message>
-        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>Au moins %1 que le système de fichiers garde pour lui n’ont pas pu être écrasés.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
-        <translation>
-            <numerusform>%Ln inode libre n’a pas pu être écrasé : %1 garde le contenu des tout petits fichiers dans leurs inodes, celui des fichiers supprimés peut donc rester lisible.</numerusform>
-            <numerusform>%Ln inodes libres n’ont pas pu être écrasés : %1 garde le contenu des tout petits fichiers dans leurs inodes, celui des fichiers supprimés peut donc rester lisible.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Waiting for the administrator&apos;s password...</source>
-        <translation>En attente du mot de passe de l’administrateur…</translation>
-    </message>
-    <message>
-        <source>Overwrite as &amp;administrator</source>
-        <translation>Écraser en tant qu’&amp;administrateur</translation>
-    </message>
-    <message>
-        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
-        <translation>Sur ce total, %1 sont de l’espace libre de métadonnées : %2 y garde le contenu des petits fichiers, celui des fichiers supprimés peut donc rester lisible.</translation>
-    </message>
-    <message>
-        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
-        <translation>%1 avaient été écrasés. L’espace n’est peut-être pas libre à nouveau : le remplissage en tant qu’administrateur a peut-être laissé dans %2 des fichiers sous des noms cachés, que le prochain effacement de %2 en tant qu’administrateur supprimera.</translation>
     </message>
 </context>
 </TS>

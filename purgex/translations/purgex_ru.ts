@@ -2,42 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>AdminFill</name>
-    <message>
-        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
-        <translation>Больше ничего не перезаписано: для перезаписи от имени администратора нужен pkexec из polkit, а он не установлен.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
-        <translation>Больше ничего не перезаписано: пароль администратора не был введён.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec could not be started.</source>
-        <translation>Больше ничего не перезаписано: не удалось запустить pkexec.</translation>
-    </message>
-    <message>
-        <source>the administrator&apos;s fill ended without saying how it went.</source>
-        <translation>заполнение от имени администратора завершилось, не сообщив, чем кончилось.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
-        <translation>Больше ничего не перезаписано: в этом сеансе не запущен агент проверки подлинности, который запросил бы пароль администратора.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
-        <translation>Больше ничего не перезаписано: проверка подлинности администратора не удалась, или polkit этого не разрешает.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
-        <translation>Больше ничего не перезаписано: pkexec не запустил заполнение от имени администратора (%1).</translation>
-    </message>
-</context>
-<context>
     <name>FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>заполнение не удалось, причина не сообщена.</translation>
-    </message>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
         <translation>заполнению от имени администратора не указана папка.</translation>
@@ -57,29 +22,6 @@
     <message>
         <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
         <translation>заполнение от имени администратора не смогло проверить, можно ли вам писать в %1.</translation>
-    </message>
-</context>
-<context>
-    <name>FreeSpaceWiper</name>
-    <message>
-        <source>The file system changed under the folder.</source>
-        <translation>Файловая система папки изменилась.</translation>
-    </message>
-    <message>
-        <source>it has no free inode left, so no file can be made to fill it.</source>
-        <translation>в ней не осталось свободных индексных дескрипторов, поэтому нельзя создать файл для заполнения.</translation>
-    </message>
-    <message>
-        <source>no file can be made to fill it (%1).</source>
-        <translation>нельзя создать файл для заполнения (%1).</translation>
-    </message>
-    <message>
-        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
-        <translation>заполнение остановила дисковая квота: %1 свободного места не перезаписаны.</translation>
-    </message>
-    <message>
-        <source>the file system stopped answering (%1).</source>
-        <translation>файловая система перестала отвечать (%1).</translation>
     </message>
 </context>
 <context>
@@ -927,10 +869,79 @@
     </message>
 </context>
 <context>
-    <name>WipeDialog</name>
+    <name>purgex::AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Больше ничего не перезаписано: для перезаписи от имени администратора нужен pkexec из polkit, а он не установлен.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Больше ничего не перезаписано: пароль администратора не был введён.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Больше ничего не перезаписано: в этом сеансе не запущен агент проверки подлинности, который запросил бы пароль администратора.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Больше ничего не перезаписано: проверка подлинности администратора не удалась, или polkit этого не разрешает.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Больше ничего не перезаписано: pkexec не запустил заполнение от имени администратора (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Больше ничего не перезаписано: не удалось запустить pkexec.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>заполнение от имени администратора завершилось, не сообщив, чем кончилось.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>заполнение не удалось, причина не сообщена.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>Файловая система папки изменилась.</translation>
+    </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>файловая система перестала отвечать (%1).</translation>
+    </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>заполнение остановила дисковая квота: %1 свободного места не перезаписаны.</translation>
+    </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>в ней не осталось свободных индексных дескрипторов, поэтому нельзя создать файл для заполнения.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>нельзя создать файл для заполнения (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeDialog</name>
     <message>
         <source>Wipe free space</source>
         <translation>Безопасно стереть свободное место</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Место освобождается…</translation>
     </message>
     <message>
         <source>Overwriting progress</source>
@@ -949,16 +960,12 @@
         <translation>Осталось времени</translation>
     </message>
     <message>
-        <source>Giving the space back...</source>
-        <translation>Место освобождается…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>Stops overwriting and gives the space back at once</source>
         <translation>Прекращает перезапись и сразу освобождает место</translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Ожидание пароля администратора...</translation>
     </message>
     <message>
         <source>%1 of %2 overwritten</source>
@@ -973,12 +980,56 @@
         <translation>Устройство не принимает список свободных блоков: больше сообщать было нечего.</translation>
     </message>
     <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>Устройству не сообщено, какие блоки свободны: его файловая система (%1) не принимает такой список.</translation>
+    </message>
+    <message>
         <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
         <translation>Устройству не сообщено, какие блоки свободны: для этого нужен root («sudo fstrim %1»).</translation>
     </message>
     <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Ничего не записано: заполнение не удалось запустить.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Возможно, достигнуты системные ограничения на процессы или память.</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>Из них %1 — свободное место для метаданных: %2 хранит там содержимое небольших файлов, так что содержимое удалённых может остаться читаемым.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>Не менее %1, которые файловая система оставляет для себя, перезаписать не удалось.</translation>
+    </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1, которые файловая система оставляет для себя, перезаписать не удалось.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln свободный индексный дескриптор перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
+            <numerusform>%Ln свободных индексных дескриптора перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
+            <numerusform>%Ln свободных индексных дескрипторов перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>Сначала удалён %n файл, оставшийся от прежнего заполнения.</numerusform>
+            <numerusform>Сначала удалены %n файла, оставшиеся от прежнего заполнения.</numerusform>
+            <numerusform>Сначала удалено %n файлов, оставшихся от прежнего заполнения.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
         <translation>Остановлено: было перезаписано %1 из %2. Место снова свободно.</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Перезаписать от имени &amp;администратора</translation>
     </message>
     <message>
         <source>%1 of free space overwritten on %2.</source>
@@ -993,60 +1044,12 @@
         <translation>Было перезаписано %1. Место снова свободно.</translation>
     </message>
     <message>
-        <source>Nothing was written: the fill could not be started.</source>
-        <translation>Ничего не записано: заполнение не удалось запустить.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s limits on processes or memory may have been reached.</source>
-        <translation>Возможно, достигнуты системные ограничения на процессы или память.</translation>
-    </message>
-    <message>
-        <source>%1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>%1, которые файловая система оставляет для себя, перезаписать не удалось.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) that an earlier fill left were removed first.</source>
-        <translation>
-            <numerusform>Сначала удалён %n файл, оставшийся от прежнего заполнения.</numerusform>
-            <numerusform>Сначала удалены %n файла, оставшиеся от прежнего заполнения.</numerusform>
-            <numerusform>Сначала удалено %n файлов, оставшихся от прежнего заполнения.</numerusform>
-        </translation>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>Было перезаписано %1. Место, возможно, не освобождено: заполнение от имени администратора могло оставить в %2 файлы со скрытыми именами, которые удалит следующая очистка %2 от имени администратора.</translation>
     </message>
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>Было перезаписано %1. Место, возможно, не освобождено: следующая очистка этой файловой системы освободит то, что осталось от этой.</translation>
-    </message>
-    <message>
-        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
-        <translation>Устройству не сообщено, какие блоки свободны: его файловая система (%1) не принимает такой список.</translation>
-    </message>
-    <message>
-        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>Не менее %1, которые файловая система оставляет для себя, перезаписать не удалось.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
-        <translation>
-            <numerusform>%Ln свободный индексный дескриптор перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
-            <numerusform>%Ln свободных индексных дескриптора перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
-            <numerusform>%Ln свободных индексных дескрипторов перезаписать не удалось: %1 хранит содержимое крошечных файлов в их индексных дескрипторах, так что содержимое удалённых может остаться читаемым.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Waiting for the administrator&apos;s password...</source>
-        <translation>Ожидание пароля администратора...</translation>
-    </message>
-    <message>
-        <source>Overwrite as &amp;administrator</source>
-        <translation>Перезаписать от имени &amp;администратора</translation>
-    </message>
-    <message>
-        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
-        <translation>Из них %1 — свободное место для метаданных: %2 хранит там содержимое небольших файлов, так что содержимое удалённых может остаться читаемым.</translation>
-    </message>
-    <message>
-        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
-        <translation>Было перезаписано %1. Место, возможно, не освобождено: заполнение от имени администратора могло оставить в %2 файлы со скрытыми именами, которые удалит следующая очистка %2 от имени администратора.</translation>
     </message>
 </context>
 </TS>

@@ -2,42 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
-    <name>AdminFill</name>
-    <message>
-        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
-        <translation>Більше нічого не перезаписано: для перезапису від імені адміністратора потрібен pkexec із polkit, а його не встановлено.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
-        <translation>Більше нічого не перезаписано: пароль адміністратора не було введено.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec could not be started.</source>
-        <translation>Більше нічого не перезаписано: не вдалося запустити pkexec.</translation>
-    </message>
-    <message>
-        <source>the administrator&apos;s fill ended without saying how it went.</source>
-        <translation>заповнення від імені адміністратора завершилося, не повідомивши, чим скінчилося.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
-        <translation>Більше нічого не перезаписано: у цьому сеансі не запущено агента автентифікації, який запитав би пароль адміністратора.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
-        <translation>Більше нічого не перезаписано: автентифікація адміністратора не вдалася, або polkit цього не дозволяє.</translation>
-    </message>
-    <message>
-        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
-        <translation>Більше нічого не перезаписано: pkexec не запустив заповнення від імені адміністратора (%1).</translation>
-    </message>
-</context>
-<context>
     <name>FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>заповнення не вдалося, причину не повідомлено.</translation>
-    </message>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
         <translation>заповненню від імені адміністратора не вказано теку.</translation>
@@ -57,29 +22,6 @@
     <message>
         <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
         <translation>заповнення від імені адміністратора не змогло перевірити, чи можна вам писати в %1.</translation>
-    </message>
-</context>
-<context>
-    <name>FreeSpaceWiper</name>
-    <message>
-        <source>The file system changed under the folder.</source>
-        <translation>Файлова система теки змінилася.</translation>
-    </message>
-    <message>
-        <source>it has no free inode left, so no file can be made to fill it.</source>
-        <translation>у ній не лишилося вільних індексних дескрипторів, тож не можна створити файл для заповнення.</translation>
-    </message>
-    <message>
-        <source>no file can be made to fill it (%1).</source>
-        <translation>не можна створити файл для заповнення (%1).</translation>
-    </message>
-    <message>
-        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
-        <translation>заповнення зупинила дискова квота: %1 вільного місця не перезаписано.</translation>
-    </message>
-    <message>
-        <source>the file system stopped answering (%1).</source>
-        <translation>файлова система перестала відповідати (%1).</translation>
     </message>
 </context>
 <context>
@@ -927,10 +869,79 @@
     </message>
 </context>
 <context>
-    <name>WipeDialog</name>
+    <name>purgex::AdminFill</name>
+    <message>
+        <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
+        <translation>Більше нічого не перезаписано: для перезапису від імені адміністратора потрібен pkexec із polkit, а його не встановлено.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s password was not given.</source>
+        <translation>Більше нічого не перезаписано: пароль адміністратора не було введено.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator&apos;s password.</source>
+        <translation>Більше нічого не перезаписано: у цьому сеансі не запущено агента автентифікації, який запитав би пароль адміністратора.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: the administrator&apos;s authentication failed, or polkit does not allow it.</source>
+        <translation>Більше нічого не перезаписано: автентифікація адміністратора не вдалася, або polkit цього не дозволяє.</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec did not start the administrator&apos;s fill (%1).</source>
+        <translation>Більше нічого не перезаписано: pkexec не запустив заповнення від імені адміністратора (%1).</translation>
+    </message>
+    <message>
+        <source>Nothing more was overwritten: pkexec could not be started.</source>
+        <translation>Більше нічого не перезаписано: не вдалося запустити pkexec.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill ended without saying how it went.</source>
+        <translation>заповнення від імені адміністратора завершилося, не повідомивши, чим скінчилося.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FillJob</name>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>заповнення не вдалося, причину не повідомлено.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::FreeSpaceWiper</name>
+    <message>
+        <source>The file system changed under the folder.</source>
+        <translation>Файлова система теки змінилася.</translation>
+    </message>
+    <message>
+        <source>the file system stopped answering (%1).</source>
+        <translation>файлова система перестала відповідати (%1).</translation>
+    </message>
+    <message>
+        <source>a disk quota stopped the fill, with %1 of the free space not overwritten.</source>
+        <translation>заповнення зупинила дискова квота: %1 вільного місця не перезаписано.</translation>
+    </message>
+    <message>
+        <source>it has no free inode left, so no file can be made to fill it.</source>
+        <translation>у ній не лишилося вільних індексних дескрипторів, тож не можна створити файл для заповнення.</translation>
+    </message>
+    <message>
+        <source>no file can be made to fill it (%1).</source>
+        <translation>не можна створити файл для заповнення (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeDialog</name>
     <message>
         <source>Wipe free space</source>
         <translation>Безпечно стерти вільне місце</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Giving the space back...</source>
+        <translation>Місце звільняється…</translation>
     </message>
     <message>
         <source>Overwriting progress</source>
@@ -949,16 +960,12 @@
         <translation>Залишилося часу</translation>
     </message>
     <message>
-        <source>Giving the space back...</source>
-        <translation>Місце звільняється…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-    <message>
         <source>Stops overwriting and gives the space back at once</source>
         <translation>Припиняє перезапис і одразу звільняє місце</translation>
+    </message>
+    <message>
+        <source>Waiting for the administrator&apos;s password...</source>
+        <translation>Очікування пароля адміністратора...</translation>
     </message>
     <message>
         <source>%1 of %2 overwritten</source>
@@ -973,12 +980,56 @@
         <translation>Пристрій не приймає списку вільних блоків: більше повідомляти не було чого.</translation>
     </message>
     <message>
+        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
+        <translation>Пристрою не повідомлено, які блоки вільні: його файлова система (%1) не приймає такого списку.</translation>
+    </message>
+    <message>
         <source>The device was not told which blocks are free: that needs root (&quot;sudo fstrim %1&quot;).</source>
         <translation>Пристрою не повідомлено, які блоки вільні: для цього потрібен root («sudo fstrim %1»).</translation>
     </message>
     <message>
+        <source>Nothing was written: the fill could not be started.</source>
+        <translation>Нічого не записано: заповнення не вдалося запустити.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s limits on processes or memory may have been reached.</source>
+        <translation>Можливо, досягнуто системних обмежень на процеси або пам’ять.</translation>
+    </message>
+    <message>
+        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
+        <translation>З них %1 — вільне місце для метаданих: %2 зберігає там вміст невеликих файлів, тож вміст видалених може залишитися читабельним.</translation>
+    </message>
+    <message>
+        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>Щонайменше %1, які файлова система залишає для себе, перезаписати не вдалося.</translation>
+    </message>
+    <message>
+        <source>%1 that the file system keeps for itself could not be overwritten.</source>
+        <translation>%1, які файлова система залишає для себе, перезаписати не вдалося.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
+        <translation>
+            <numerusform>%Ln вільний індексний дескриптор перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
+            <numerusform>%Ln вільні індексні дескриптори перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
+            <numerusform>%Ln вільних індексних дескрипторів перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that an earlier fill left were removed first.</source>
+        <translation>
+            <numerusform>Спершу вилучено %n файл, що лишився від попереднього заповнення.</numerusform>
+            <numerusform>Спершу вилучено %n файли, що лишилися від попереднього заповнення.</numerusform>
+            <numerusform>Спершу вилучено %n файлів, що лишилися від попереднього заповнення.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Stopped: %1 of %2 had been overwritten. The space is free again.</source>
         <translation>Зупинено: було перезаписано %1 з %2. Місце знову вільне.</translation>
+    </message>
+    <message>
+        <source>Overwrite as &amp;administrator</source>
+        <translation>Перезаписати від імені &amp;адміністратора</translation>
     </message>
     <message>
         <source>%1 of free space overwritten on %2.</source>
@@ -993,60 +1044,12 @@
         <translation>Було перезаписано %1. Місце знову вільне.</translation>
     </message>
     <message>
-        <source>Nothing was written: the fill could not be started.</source>
-        <translation>Нічого не записано: заповнення не вдалося запустити.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s limits on processes or memory may have been reached.</source>
-        <translation>Можливо, досягнуто системних обмежень на процеси або пам’ять.</translation>
-    </message>
-    <message>
-        <source>%1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>%1, які файлова система залишає для себе, перезаписати не вдалося.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) that an earlier fill left were removed first.</source>
-        <translation>
-            <numerusform>Спершу вилучено %n файл, що лишився від попереднього заповнення.</numerusform>
-            <numerusform>Спершу вилучено %n файли, що лишилися від попереднього заповнення.</numerusform>
-            <numerusform>Спершу вилучено %n файлів, що лишилися від попереднього заповнення.</numerusform>
-        </translation>
+        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
+        <translation>Було перезаписано %1. Місце, можливо, не звільнено: заповнення від імені адміністратора могло залишити в %2 файли з прихованими іменами, які вилучить наступне очищення %2 від імені адміністратора.</translation>
     </message>
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>Було перезаписано %1. Місце, можливо, не звільнено: наступне очищення цієї файлової системи звільнить те, що лишилося від цього.</translation>
-    </message>
-    <message>
-        <source>The device was not told which blocks are free: its file system (%1) takes no such list.</source>
-        <translation>Пристрою не повідомлено, які блоки вільні: його файлова система (%1) не приймає такого списку.</translation>
-    </message>
-    <message>
-        <source>At least %1 that the file system keeps for itself could not be overwritten.</source>
-        <translation>Щонайменше %1, які файлова система залишає для себе, перезаписати не вдалося.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln free inode(s) could not be overwritten: %1 keeps the contents of tiny files in their inodes, so those of removed ones may stay readable.</source>
-        <translation>
-            <numerusform>%Ln вільний індексний дескриптор перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
-            <numerusform>%Ln вільні індексні дескриптори перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
-            <numerusform>%Ln вільних індексних дескрипторів перезаписати не вдалося: %1 зберігає вміст крихітних файлів у їхніх індексних дескрипторах, тож вміст видалених може залишитися читабельним.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Waiting for the administrator&apos;s password...</source>
-        <translation>Очікування пароля адміністратора...</translation>
-    </message>
-    <message>
-        <source>Overwrite as &amp;administrator</source>
-        <translation>Перезаписати від імені &amp;адміністратора</translation>
-    </message>
-    <message>
-        <source>%1 of that is free metadata space: %2 keeps the contents of small files there, so those of removed ones may stay readable.</source>
-        <translation>З них %1 — вільне місце для метаданих: %2 зберігає там вміст невеликих файлів, тож вміст видалених може залишитися читабельним.</translation>
-    </message>
-    <message>
-        <source>%1 had been overwritten. The space may not be free again: the administrator&apos;s fill may have left files under hidden names in %2, which the next wipe of %2 as administrator removes.</source>
-        <translation>Було перезаписано %1. Місце, можливо, не звільнено: заповнення від імені адміністратора могло залишити в %2 файли з прихованими іменами, які вилучить наступне очищення %2 від імені адміністратора.</translation>
     </message>
 </context>
 </TS>

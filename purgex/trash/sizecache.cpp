@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+namespace purgex {
+
 const QByteArray SizeCache::fileName = QByteArrayLiteral("directorysizes");
 
 SizeCache::SizeCache(HeldFolderPointer trash, HeldFolderPointer files)
@@ -126,3 +128,5 @@ SizeCache::Upkeep SizeCache::keepInStep(const QSet<QByteArray> &touched, bool re
     // One that can't be rewritten must not keep the names of what went.
     return replaceFileIn(folder, fileName, kept) ? Upkeep::Rewritten : Upkeep::Emptied;
 }
+
+} // namespace purgex

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace purgex {
+
 class SizeCache
 {
 public:
@@ -65,5 +67,7 @@ private:
     HeldFolderPointer m_trash;
     HeldFolderPointer m_files;
 };
+
+} // namespace purgex
 
 #endif // SIZECACHE_H

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 // What a child sends: a byte with a bit for each of the top, ".Trash", ".Trash/$uid" and
@@ -193,3 +195,5 @@ std::vector<TopProbes::Top> TopProbes::collect(int waitMs)
     }
     return tops;
 }
+
+} // namespace purgex

@@ -13,6 +13,8 @@
 
 #include <sys/types.h>
 
+namespace purgex {
+
 class TopProbes
 {
 public:
@@ -42,5 +44,7 @@ private:
     QByteArray m_user;
     qint64 m_started = 0;
 };
+
+} // namespace purgex
 
 #endif // TOPPROBES_H

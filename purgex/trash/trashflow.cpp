@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+namespace purgex {
+
 namespace {
 
 // A Trash listed within this long is asked about as a whole; a larger one, or one with a
@@ -133,3 +135,5 @@ QStringList leaveMountedItems(RemovalTargets *targets)
                        targets->end());
     return lines;
 }
+
+} // namespace purgex

@@ -17,6 +17,8 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 const QByteArray recordSuffix = QByteArrayLiteral(".trashinfo");
@@ -447,3 +449,5 @@ std::vector<SizeCache> TrashFolders::sizeCaches() const
         caches.emplace_back(folder.trash, folder.files);
     return caches;
 }
+
+} // namespace purgex

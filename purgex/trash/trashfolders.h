@@ -17,6 +17,8 @@
 
 #include <sys/types.h>
 
+namespace purgex {
+
 class TopProbes;
 
 class TrashFolders
@@ -110,5 +112,7 @@ private:
     mutable std::vector<Folder> m_folders;
     mutable QList<LeftFolder> m_left;
 };
+
+} // namespace purgex
 
 #endif // TRASHFOLDERS_H

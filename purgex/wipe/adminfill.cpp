@@ -16,6 +16,8 @@
 
 extern char **environ;
 
+namespace purgex {
+
 namespace {
 
 // How long the program as root may take to give the space back once stopped, before it is
@@ -255,3 +257,5 @@ void AdminFill::run()
         fail(tr("the administrator's fill ended without saying how it went."));
     }
 }
+
+} // namespace purgex

@@ -13,6 +13,8 @@
 
 #include <sys/types.h>
 
+namespace purgex {
+
 class AdminFill : public FillJob
 {
     Q_OBJECT
@@ -70,5 +72,7 @@ private:
     Refusal m_refusal = Refusal::None;
     QByteArray m_pkexecSaid; // the line of pkexec's standard error that says why it refused
 };
+
+} // namespace purgex
 
 #endif // ADMINFILL_H

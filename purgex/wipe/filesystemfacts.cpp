@@ -24,6 +24,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 // XFS's own ioctls, as its headers (xfslibs-dev) declare them.
@@ -316,3 +318,5 @@ QString FileSystemFacts::refusalText() const
     }
     return QObject::tr("%1 is not a folder that can be read.").arg(displayPath(folder));
 }
+
+} // namespace purgex

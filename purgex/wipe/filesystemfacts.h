@@ -13,6 +13,8 @@
 
 #include <sys/types.h>
 
+namespace purgex {
+
 struct FileSystemFacts
 {
     // Why a file system is not filled. Unlisted: the folder opens, but its mount is not in
@@ -59,5 +61,7 @@ qint64 hiddenReserve(int fd);
 // The bytes the file system of `fd` has free on its disk, whoever may write them, as its own
 // map of the disk tells (FS_IOC_GETFSMAP: root, on ext4 and XFS); -1 where that can't be had.
 qint64 mappedFree(int fd);
+
+} // namespace purgex
 
 #endif // FILESYSTEMFACTS_H

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QMutexLocker>
 
+namespace purgex {
+
 namespace {
 
 // "progress WRITTEN EXPECTED"; "outcome STATE WRITTEN EXPECTED TRIM TRIMMED FILES LEFTOVERS
@@ -111,3 +113,5 @@ bool FillJob::readLine(const QByteArray &line)
     m_outcomeRead = true;
     return true;
 }
+
+} // namespace purgex

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QThread>
 
+namespace purgex {
+
 class FillJob : public QThread
 {
     Q_OBJECT
@@ -97,5 +99,7 @@ private:
     mutable QMutex m_mutex; // guards the failure
     QString m_failure;
 };
+
+} // namespace purgex
 
 #endif // FILLJOB_H

@@ -27,6 +27,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 constexpr qint64 blockSize = 4096;
@@ -582,3 +584,5 @@ void FreeSpaceWiper::releaseAll()
     m_inodeFolder = -1;
     m_inodeFolderName.clear();
 }
+
+} // namespace purgex

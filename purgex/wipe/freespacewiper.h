@@ -9,6 +9,8 @@
 
 #include <sys/statvfs.h>
 
+namespace purgex {
+
 // Fills the free space of the file system of a folder with random data, in files that nothing
 // can see and that are gone however the process ends: made with O_TMPFILE where the file system
 // has it, else made under a hidden name and unlinked at once while open. The data is synced,
@@ -70,5 +72,7 @@ private:
     int m_inodeFolder = -1;
     qint64 m_inodeFiles = 0;
 };
+
+} // namespace purgex
 
 #endif // FREESPACEWIPER_H

@@ -21,6 +21,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 constexpr int progressIntervalMs = 100;
@@ -154,3 +156,5 @@ int runPrivilegedFill(int argc, char *argv[])
     say(wiper.outcomeLine());
     return wiper.state() == Ok ? 0 : 1;
 }
+
+} // namespace purgex

@@ -1,3 +1,6 @@
+
+namespace purgex {
+
 // purgex's mode without windows, run as root through pkexec: the fill of the free space of one
 // file system, told in lines on standard output (FillJob::progressLine, outcomeLine).
 #ifndef PRIVILEGEDFILL_H
@@ -11,5 +14,7 @@
 // quit). A line that its standard output can't take at once is dropped. Builds its own
 // application object. Returns the exit status: 0 when the fill ended as it should.
 int runPrivilegedFill(int argc, char *argv[]);
+
+} // namespace purgex
 
 #endif // PRIVILEGEDFILL_H

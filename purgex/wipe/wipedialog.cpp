@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace purgex {
+
 namespace {
 constexpr int progressIntervalMs = 100;
 constexpr int progressWidthInCharacters = 40;
@@ -90,3 +92,5 @@ void WipeDialog::showProgress()
     m_secondsLeft = ShredDialog::estimateSecondsLeft(m_secondsLeft, done, total, m_clock.elapsed());
     m_timeLeft->setText(ShredDialog::timeLeftText(qint64(std::ceil(m_secondsLeft))));
 }
+
+} // namespace purgex

@@ -6,10 +6,13 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
-class FillJob;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace purgex {
+
+class FillJob;
 
 class WipeDialog : public QDialog
 {
@@ -42,5 +45,7 @@ private:
     double m_secondsLeft = 0;
     bool m_stopping = false;
 };
+
+} // namespace purgex
 
 #endif // WIPEDIALOG_H

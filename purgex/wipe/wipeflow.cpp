@@ -30,6 +30,8 @@
 
 #include <unistd.h>
 
+namespace purgex {
+
 namespace {
 
 QString title()
@@ -310,3 +312,5 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
     const int administrator = fillAndTell(new AdminFill(held), facts, true, stop, nullptr);
     return administrator < 0 ? status : administrator;
 }
+
+} // namespace purgex

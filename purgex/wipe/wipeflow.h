@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+namespace purgex {
+
 // Overwrites the free space of the file system that holds `folder`, after a question; with no
 // folder (a null one), the user first chooses one of the file systems they may fill; an empty
 // one is refused. Without `canAsk`,
@@ -18,5 +20,7 @@ int runWipeFreeSpace(const QByteArray &folder, bool canAsk = true);
 // What overwriting the free space of `facts` can't reach, a line each, for the question and the
 // outcome; `asRoot` when the fill runs as root, which reaches the reserve too.
 QStringList wipeLimits(const FileSystemFacts &facts, bool asRoot);
+
+} // namespace purgex
 
 #endif // WIPEFLOW_H

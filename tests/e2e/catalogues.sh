@@ -3,7 +3,8 @@
 # the source's place markers, in every plural form.
 LUPDATE=$1
 SOURCES=$2
-read -r -a OPTIONS <<< "$3"
+# CMake hands its list of options over joined by semicolons.
+IFS=';' read -r -a OPTIONS <<< "$3"
 shift 3
 . "$(dirname "$0")/lib.sh"
 
@@ -11,8 +12,10 @@ entries=""
 for ts in "$@"; do
     name=$(basename "$ts")
     cp "$ts" "$SCRATCH/$name"
-    "$LUPDATE" "${OPTIONS[@]}" "$SOURCES" -ts "$SCRATCH/$name" > /dev/null 2>&1
-    if cmp -s "$ts" "$SCRATCH/$name"; then
+    if ! "$LUPDATE" "${OPTIONS[@]}" "$SOURCES" -ts "$SCRATCH/$name" > "$SCRATCH/lupdate.out" 2>&1; then
+        fail "$name: lupdate failed"
+        cat "$SCRATCH/lupdate.out"
+    elif cmp -s "$ts" "$SCRATCH/$name"; then
         pass "$name in step with the code"
     else
         fail "$name out of step with the code (run: cmake --build build --target update_translations)"
