@@ -16,7 +16,7 @@
 // --think is how long the question is read before it is answered (1000 ms); --question
 // times the start until the question shows, on a folder of --entries entries.
 #include "benchsupport.h"
-#include "desktop/desktoptraces.h"
+#include "desktop/desktopcopies.h"
 #include "desktop/fileuri.h"
 #include "removal/shredthread.h"
 #include "removal/treesurvey.h"
@@ -430,10 +430,10 @@ int tracesTiming(const QString &base, int entries, int rounds)
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer clock;
         clock.start();
-        const DesktopTraces traces(cache, data);
+        const auto copies = std::make_shared<DesktopCopies>(cache, data);
         finding.push_back(clock.nsecsElapsed() / 1e9);
-        for (const DesktopTraces *used : {static_cast<const DesktopTraces *>(nullptr), &traces}) {
-            TreeSurvey survey(targets, used);
+        for (const bool used : {false, true}) {
+            TreeSurvey survey(targets, used ? RemovalCompanions{copies} : RemovalCompanions{});
             clock.restart();
             survey.start();
             survey.wait();

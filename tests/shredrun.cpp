@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     }
     if (argc != 2)
         return 2;
-    ShredThread worker({QByteArray(argv[1])});
+    ShredThread worker(QList<QByteArray>{QByteArray(argv[1])});
     worker.start();
     worker.wait();
     std::printf("%d\n%s\n", worker.state(), qPrintable(worker.errorString()));

@@ -1,7 +1,7 @@
 // Whole removals in-process: the question, the progress dialog and the outcome box.
 #include "app/removalrequest.h"
 #include "boxanswerer.h"
-#include "desktop/desktoptraces.h"
+#include "desktop/desktopcopies.h"
 #include "desktop/fileuri.h"
 #include "removal/removalflow.h"
 #include "removal/shreddialog.h"

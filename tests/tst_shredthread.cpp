@@ -63,7 +63,7 @@ int TestShredThread::runWorker(const QList<QByteArray> &paths, QString *message,
     if (message)
         *message = worker.errorString();
     if (kept)
-        *kept = worker.filesKeptByOtherNames();
+        *kept = worker.outcome().filesKeptByOtherNames;
     return worker.state();
 }
 

@@ -133,8 +133,8 @@ TreeSurvey::Findings TestTorture::countOf(const QByteArray &path)
 void TestTorture::compareCount(const TreeSurvey::Findings &counted, const ShredThread &worker)
 {
     QVERIFY(counted.complete);
-    QCOMPARE(counted.files, worker.filesRemoved());
-    QCOMPARE(counted.bytes, worker.bytesRemoved());
+    QCOMPARE(counted.files, worker.outcome().filesRemoved);
+    QCOMPARE(counted.bytes, worker.outcome().bytesRemoved);
     QCOMPARE(counted.work, worker.progress().work);
 }
 
@@ -545,7 +545,7 @@ void TestTorture::emptiesAMountPointAtTheTop()
     QCOMPARE(worker.errorString(), QString());
     QCOMPARE(worker.state(), int(Ok));
     compareCount(counted, worker);
-    QCOMPARE(worker.mountPointsKept(), QList<QByteArray>{tb});
+    QCOMPARE(worker.outcome().mountPointsKept, QList<QByteArray>{tb});
     QVERIFY(QFileInfo::exists(t));
     if (kind == QLatin1String("bind-file")) {
         // Overwritten, shred's last pass being zeros.

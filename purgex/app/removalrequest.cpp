@@ -1,14 +1,15 @@
 #include "app/removalrequest.h"
 
-#include "desktop/desktoptraces.h"
+#include "desktop/desktopcopies.h"
 #include "fs/paths.h"
+#include "fs/statx.h"
 #include "fs/storageprobe.h"
-#include "fs/walkrules.h"
 #include "gui/boxes.h"
 #include "gui/boxtext.h"
 #include "removal/removalflow.h"
 #include "text/console.h"
 #include "text/shown.h"
+#include "trash/trashcaches.h"
 #include "trash/trashflow.h"
 #include "trash/trashfolders.h"
 
@@ -162,7 +163,10 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
     removal.targets = withoutRepeats(removal.targets);
     removal.leftAlone = leaveMountedItems(&removal.targets);
     if (trash)
-        removal.sizeCaches = trash->sizeCaches();
+        removal.companions.push_back(std::make_shared<TrashCaches>(trash->sizeCaches()));
+    // What the desktop keeps of the files besides them, as it is now: what goes with them is
+    // counted in the question, and removed with them.
+    removal.companions.push_back(DesktopCopies::ofCurrentUser());
     return confirmAndRemove(removal);
 }
 

@@ -1,7 +1,7 @@
 #include "fs/heldfolder.h"
 
 #include "fs/paths.h"
-#include "fs/walkrules.h"
+#include "fs/statx.h"
 
 #include <cerrno>
 

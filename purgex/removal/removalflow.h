@@ -2,8 +2,8 @@
 #ifndef REMOVALFLOW_H
 #define REMOVALFLOW_H
 
+#include "removal/companion.h"
 #include "removal/removaltarget.h"
-#include "trash/sizecache.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,7 +19,8 @@ namespace purgex {
 struct Removal
 {
     RemovalTargets targets;
-    std::vector<SizeCache> sizeCaches; // those the targets' `sizeCache` index
+    // What goes with the targets besides them: the Trash's caches, the desktop's copies.
+    RemovalCompanions companions;
     QString head;      // the question's first line; made of the targets when empty
     QStringList notes; // the lines below it
     // What the user chose that is left as it is, and why: in the question and the outcome,

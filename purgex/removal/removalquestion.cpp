@@ -2,9 +2,9 @@
 #include "removal/shownpath.h"
 
 #include "fs/paths.h"
+#include "fs/statx.h"
 #include "fs/storageprobe.h"
 #include "fs/userfolders.h"
-#include "fs/walkrules.h"
 #include "gui/boxplacement.h"
 #include "gui/boxtext.h"
 #include "gui/immediatekey.h"
@@ -130,13 +130,10 @@ QStringList surveyLines(const TreeSurvey::Findings &findings)
     if (findings.lockedFolders)
         lines.append(QObject::tr("%n folder(s) can't be emptied: you may not change them.", nullptr,
                                  findings.lockedFolders));
-    if (findings.tracesStaying)
-        lines.append(QObject::tr("%n thumbnail(s) or record(s) of recent files can't be removed: you may not change "
-                                 "the folders that hold them.",
-                                 nullptr, findings.tracesStaying));
     if (findings.otherFileSystems)
         lines.append(QObject::tr("%n item(s) inside are on another file system: the removal stops at the first.",
                                  nullptr, findings.otherFileSystems));
+    lines += findings.companionLines;
     for (const TreeSurvey::Shortfall &file : findings.shortfalls)
         lines.append(ShredThread::shortfallText(displayPath(file.path.mid(file.path.lastIndexOf('/') + 1)), file.needed,
                                                 file.free, file.copyOnWrite));
@@ -233,18 +230,9 @@ QString scopeText(qint64 files, qint64 folders, qint64 bytes)
              size);
 }
 
-QString tracesText(int thumbnails, int recentRecords)
-{
-    const QString shown = QObject::tr("%Ln thumbnail(s)", nullptr, thumbnails);
-    const QString listed = QObject::tr("%Ln record(s) of recent files", nullptr, recentRecords);
-    if (thumbnails && recentRecords)
-        return QObject::tr("%1 and %2").arg(shown, listed);
-    return thumbnails ? shown : recentRecords ? listed : QString();
-}
-
 bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, const QString &givenHead,
                 const QStringList &givenNotes, const std::function<bool(QString *, QStringList *)> &ready,
-                const DesktopTraces *traces)
+                const RemovalCompanions &companions)
 {
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"), QString(), QMessageBox::Yes | QMessageBox::No);
     BoxPlacement::apply(box);
@@ -300,7 +288,7 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         if (!warnings.isEmpty())
             lines.append(warnings);
         setInformativeText(box, lines.join(QLatin1Char('\n')));
-        survey = std::make_unique<TreeSurvey>(targets, traces);
+        survey = std::make_unique<TreeSurvey>(targets, companions);
         QObject::connect(survey.get(), &QThread::finished, &box, [&box, &counting, &survey, &lines, &showScope,
                                                                   empty = chosen.empty(), one = chosen.size() == 1] {
             counting.stop();
@@ -309,9 +297,9 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
             // Some entries could not be looked at: what they hold is not in the count.
             if (found.lowerBound)
                 scope = QObject::tr("At least %1").arg(scope);
-            const QString alsoGoes = tracesText(found.thumbnails, found.recentRecords);
+            const QString alsoGoes = one ? found.goesWithOne : found.goesWithSeveral;
             if (!alsoGoes.isEmpty())
-                scope += QLatin1Char('\n') + (one ? QObject::tr("and its %1") : QObject::tr("and their %1")).arg(alsoGoes);
+                scope += QLatin1Char('\n') + alsoGoes;
             showScope(found.complete ? scope : QString());
             if (found.complete)
                 setInformativeText(box, (lines + surveyLines(found)).join(QLatin1Char('\n')));

@@ -3,6 +3,7 @@
 #ifndef REMOVALQUESTION_H
 #define REMOVALQUESTION_H
 
+#include "removal/companion.h"
 #include "removal/removaltarget.h"
 #include "removal/treesurvey.h"
 
@@ -21,15 +22,11 @@ namespace purgex {
 // meanwhile): it is asked ten times a second until it returns true, having filled the targets
 // in and given the head and the notes; Yes waits for that. When no target came, the question
 // goes without an answer: false.
-// With `traces`, what of them goes with the targets is counted too, and said.
+// What each of `companions` would take with the targets is counted too, and said.
 bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, const QString &head = QString(),
                 const QStringList &notes = {},
                 const std::function<bool(QString *head, QStringList *notes)> &ready = {},
-                const DesktopTraces *traces = nullptr);
-
-// What goes with removed files besides them: "its 5 thumbnails and 1 record of recent files",
-// or an empty text when nothing does.
-QString tracesText(int thumbnails, int recentRecords);
+                const RemovalCompanions &companions = {});
 
 // How much a removal covers: "1,204 files in 37 folders, 2.3 GB".
 QString scopeText(qint64 files, qint64 folders, qint64 bytes);

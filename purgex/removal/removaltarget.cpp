@@ -1,7 +1,7 @@
 #include "removal/removaltarget.h"
 
 #include "fs/paths.h"
-#include "fs/walkrules.h"
+#include "fs/statx.h"
 #include "text/shown.h"
 
 #include <QObject>

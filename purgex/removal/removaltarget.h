@@ -140,6 +140,13 @@ struct RemovalTarget
 
 using RemovalTargets = std::vector<RemovalTarget>;
 
+// How far a removed file moves a removal along: its bytes once its data is overwritten, else
+// one, so that a tree of empty files and links moves too.
+inline qint64 workOf(qint64 overwritten)
+{
+    return overwritten > 0 ? overwritten : 1;
+}
+
 } // namespace purgex
 
 #endif // REMOVALTARGET_H

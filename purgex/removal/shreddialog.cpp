@@ -34,9 +34,8 @@ ShredDialog::ShredDialog(const QList<QByteArray> &paths, QWidget *parent)
 {
 }
 
-ShredDialog::ShredDialog(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches,
-                         const DesktopTraces *traces, QWidget *parent)
-    : ShredDialog(new ShredThread(targets, sizeCaches, traces), parent)
+ShredDialog::ShredDialog(const RemovalTargets &targets, const RemovalCompanions &companions, QWidget *parent)
+    : ShredDialog(new ShredThread(targets, companions), parent)
 {
 }
 

@@ -24,8 +24,8 @@ class ShredDialog : public QDialog
 public:
     explicit ShredDialog(const QList<QByteArray> &paths, QWidget *parent = nullptr);
     // What was counted, held since: see ShredThread.
-    ShredDialog(const purgex::RemovalTargets &targets, const std::vector<purgex::SizeCache> &sizeCaches,
-                const purgex::DesktopTraces *traces = nullptr, QWidget *parent = nullptr);
+    ShredDialog(const purgex::RemovalTargets &targets, const purgex::RemovalCompanions &companions,
+                QWidget *parent = nullptr);
     ~ShredDialog() override;
 
     // What the removal covers, when that was counted before it began: the bar then shows

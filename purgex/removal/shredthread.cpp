@@ -1,23 +1,19 @@
-// Depth-first removal through folder handles: every name is looked up in the open folder
-// that holds it, so nothing that is moved, swapped for a link or mounted while the walk
-// runs can lead it out of the tree. Files go through shred, emptied folders are removed,
-// the first failure or a cancel stops the walk.
+// The removal as a policy over the folder walk: every name is looked up in the open folder that
+// holds it, so nothing that is moved, swapped for a link or mounted while the walk runs can lead
+// it out of the tree. Files go through shred, emptied folders are removed, the first failure or
+// a cancel stops the walk; what goes with the targets is the companions' to take.
 #include "removal/shredthread.h"
-#include "text/shown.h"
 
-#include "fs/folderlisting.h"
+#include "fs/folderwalk.h"
 #include "fs/paths.h"
 #include "fs/programrunner.h"
-#include "fs/storageprobe.h"
-#include "fs/walkrules.h"
+#include "fs/statx.h"
+#include "removal/fileoverwrite.h"
+#include "text/shown.h"
 
 #include <QMutexLocker>
-#include <QRandomGenerator>
-#include <QSet>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -26,72 +22,16 @@
 
 using namespace purgex;
 
-namespace {
-
-// shred overwrites the file that is its standard output: it never resolves a name itself.
-const QList<QByteArray> shredArguments = {QByteArrayLiteral("-z"), QByteArrayLiteral("-n 3"), QByteArrayLiteral("-")};
-
-// Takes the name out of the folder as shred -u does: renames the file in place to names of
-// zeros, each shorter than the last, syncs the folder, and unlinks the last name. A zero
-// name that is taken is skipped, never replaced.
-bool wipeNameAndUnlink(int folder, const char *name)
-{
-    QByteArray current(name);
-    for (int length = current.size(); length > 0; --length) {
-        const QByteArray zeros(length, '0');
-        if (zeros == current)
-            continue;
-        if (::renameat2(folder, current.constData(), folder, zeros.constData(), RENAME_NOREPLACE) == 0)
-            current = zeros;
-        else if (errno != EEXIST)
-            break;
-    }
-    ::fsync(folder);
-    return ::unlinkat(folder, current.constData(), 0) == 0;
-}
-
-// Writes `length` bytes at `offset`, whatever pieces the system takes them in.
-bool writeAll(int fd, const char *bytes, qint64 length, qint64 offset)
-{
-    while (length > 0) {
-        const ssize_t count = ::pwrite(fd, bytes, size_t(length), off_t(offset));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        length -= count;
-        offset += count;
-    }
-    return true;
-}
-
-} // namespace
-
-struct ShredThread::Folder
-{
-    int fd = -1;
-    struct statx status = {}; // as it was checked when it was opened
-    QByteArray name; // in the folder above; for the folder that holds the top path, its path
-    FolderListing entries;
-    int next = 0;
-    int modifyError = 0; // why its entries can't be removed, if they can't
-    bool keep = false;   // a mount point at the top: emptied, never removed
-};
-
 ShredThread::ShredThread(const QList<QByteArray> &paths, QObject *parent)
     : QThread(parent)
     , m_paths(paths)
 {
 }
 
-ShredThread::ShredThread(const RemovalTargets &targets, const std::vector<SizeCache> &sizeCaches,
-                         const DesktopTraces *traces, QObject *parent)
+ShredThread::ShredThread(const RemovalTargets &targets, const RemovalCompanions &companions, QObject *parent)
     : QThread(parent)
     , m_targets(targets)
-    , m_sizeCaches(sizeCaches)
-    , m_traces(DesktopTraces::worthLooking(traces))
-    , m_targetsGone(targets.size(), false)
+    , m_companions(companions)
 {
 }
 
@@ -144,11 +84,6 @@ ShredThread::Progress ShredThread::progress() const
     return {m_shownFilesRemoved, m_shownWork, QByteArray(m_currentName, m_currentLength)};
 }
 
-int ShredThread::filesKeptByOtherNames() const
-{
-    return int(m_keptByOtherNames.size());
-}
-
 void ShredThread::run()
 {
     // Looked up once, not for every file.
@@ -158,19 +93,23 @@ void ShredThread::run()
             break;
         removePath(path);
     }
-    for (const RemovalTarget &target : m_targets) {
-        if (!isOk())
-            break;
-        ++m_targetsReached;
-        removeTarget(target);
+    for (const std::shared_ptr<const RemovalCompanion> &companion : m_companions) {
+        if (std::unique_ptr<RemovalCompanion::Work> work = companion->work(m_targets))
+            m_companionWork.push_back(std::move(work));
     }
-    keepCachesInStep();
-    removeNewRecords();
-    takeOutOfRecentList();
+    for (size_t i = 0; i < m_targets.size() && isOk(); ++i) {
+        ++m_targetsReached;
+        removeTarget(i);
+    }
+    for (const std::unique_ptr<RemovalCompanion::Work> &work : m_companionWork)
+        work->finish(*this);
     if (state() == Cancelled)
         findWhatIsLeft();
+    m_outcome.filesKeptByOtherNames = int(m_keptByOtherNames.size());
+    for (const std::unique_ptr<RemovalCompanion::Work> &work : m_companionWork)
+        work->report(&m_outcome);
     QMutexLocker lock(&m_mutex);
-    m_shownFilesRemoved = m_filesRemoved;
+    m_shownFilesRemoved = m_outcome.filesRemoved;
     m_shownWork = m_work;
 }
 
@@ -187,7 +126,7 @@ void ShredThread::findWhatIsLeft()
             && !(lookUp(target.entry.folder->fd(), target.entry.name.constData(), &status)
                  && target.entry.status.matches(status)))
             continue;
-        m_left.append(target.path());
+        m_outcome.leftPaths.append(target.path());
     }
 }
 
@@ -214,165 +153,96 @@ void ShredThread::removePath(const QByteArray &path)
     m_heldModifyErrors.clear();
 }
 
-void ShredThread::removeTarget(const RemovalTarget &target)
+void ShredThread::removeTarget(size_t index)
 {
+    const RemovalTarget &target = m_targets[index];
+    for (const std::unique_ptr<RemovalCompanion::Work> &work : m_companionWork)
+        work->startTarget(index, target);
     if (target.isStrayRecord()) {
         // Only while its item is still missing: an item that came meanwhile keeps it.
         struct statx item;
         if (lookUp(target.absentItem.folder->fd(), target.absentItem.name.constData(), &item) || errno != ENOENT) {
-            m_skipped.append(target.path());
+            m_outcome.skippedPaths.append(target.path());
             return;
         }
-        if (removeHeld(target.entry, &target.entry.status, Counting::Record))
-            ++m_strayRecordsRemoved;
+        if (removeHeld(target.entry, &target.entry.status, Counting::Companion))
+            ++m_outcome.strayRecordsRemoved;
         return;
     }
     // An item and its record go as one step: an item whose record could not follow it is not
     // touched, and once it is gone, its record goes whatever else came meanwhile.
     if (target.mountedOn) {
-        m_skipped.append(target.path());
+        m_outcome.skippedPaths.append(target.path());
         return;
     }
-    if (!target.record.isNull() && !recordMayGo(target.record))
+    if (!target.record.isNull() && !companionMayGo(target.record))
         return;
     const QByteArray original = target.originalPath();
     m_topShownName = original.mid(original.lastIndexOf('/') + 1);
-    if (m_traces)
-        m_traceNames = DesktopTraces::namesOf(target, original);
     const bool gone = removeHeld(target.entry, &target.entry.status, Counting::Chosen, false, target.mountRoot);
-    if (gone)
-        m_targetsGone[m_targetsReached - 1] = true;
-    m_traceNames = {};
     m_topShownName.clear();
     if (gone && !target.record.isNull() && state() != Failed)
-        removeHeld(target.record, &target.record.status, Counting::Record, true);
-    removeTraces();
+        removeHeld(target.record, &target.record.status, Counting::Companion, true);
+    for (const std::unique_ptr<RemovalCompanion::Work> &work : m_companionWork)
+        work->endTarget(gone, *this);
 }
 
 void ShredThread::noteGone(const QByteArray &path, bool chosenFolder)
 {
-    if (!m_traceNames.own.isEmpty())
-        m_traces->find(m_traceNames, path, chosenFolder, DesktopTraces::Moment::After, &m_found);
+    // What goes with the targets goes with what the user chose.
+    if (m_counting != Counting::Chosen)
+        return;
+    for (const std::unique_ptr<RemovalCompanion::Work> &work : m_companionWork)
+        work->gone(path, chosenFolder);
 }
 
-void ShredThread::removeTraces()
-{
-    if (!m_traces)
-        return;
-    // Whatever is there under such a name now shows the removed file, or names it: the user's
-    // own regular files go, and links, as links. After a failure too. One that can't go is said,
-    // and stops nothing.
-    for (; m_tracesHandled < m_found.traces.size(); ++m_tracesHandled) {
-        const DesktopTraces::Trace trace = m_found.traces[m_tracesHandled];
-        const HeldEntry entry = trace.lookUp();
-        if (entry.isNull())
-            continue;
-        m_traceFailed = false;
-        const qsizetype withOtherNames = m_tracesWithOtherNames.size();
-        if (removeHeld(entry, &entry.status, Counting::Trace, true)) {
-            if (m_tracesWithOtherNames.size() == withOtherNames)
-                ++(trace.kind == DesktopTraces::Trace::Thumbnail ? m_thumbnailsRemoved : m_recentRecordsRemoved);
-        } else if (m_traceFailed) {
-            m_tracesLeft.append(entry.path());
-        }
-    }
-}
-
-bool ShredThread::wentHere(const QByteArray &path)
-{
-    // Built once, and only for what has come since the question: a few records at most.
-    if (!m_goneNamesKnown) {
-        m_goneNamesKnown = true;
-        for (size_t i = 0; i < m_targets.size(); ++i) {
-            if (m_targetsGone[i]) {
-                for (const QByteArray &name : DesktopTraces::namesOf(m_targets[i], QByteArray()).own)
-                    m_goneNames.insert(name);
-            }
-        }
-    }
-    for (int end = path.size(); end > 0; end = path.lastIndexOf('/', end - 1)) {
-        if (m_goneNames.contains(path.left(end)))
-            return true;
-    }
-    return false;
-}
-
-void ShredThread::removeNewRecords()
-{
-    if (!m_traces || !std::any_of(m_targetsGone.cbegin(), m_targetsGone.cend(), [](bool gone) { return gone; }))
-        return;
-    // KDE's records read again: one made while the question was up names what went too.
-    const std::vector<DesktopTraces::Trace> records =
-        m_traces->recordsNow([this](const QByteArray &path) { return wentHere(path) && nothingAt(path); });
-    for (const DesktopTraces::Trace &record : records)
-        m_found.add(record);
-    removeTraces();
-}
-
-void ShredThread::takeOutOfRecentList()
-{
-    if (!m_traces)
-        return;
-    // What the list named of removed files, and what came into it since, for files that went
-    // here and are not there now.
-    const auto goes = [this](const QByteArray &path) {
-        return (m_found.listed.contains(path) || (!m_traces->wasListed(path) && wentHere(path))) && nothingAt(path);
-    };
-    if (m_traces->listProblem() != DesktopTraces::ListProblem::None) {
-        // Left as it is, and said: what of it names removed files is known to stay.
-        for (const QByteArray &path : qAsConst(m_found.listed)) {
-            if (goes(path))
-                m_recordsLeftInList += m_traces->recordsOf({path});
-        }
-        return;
-    }
-    if (m_found.listed.isEmpty() && !std::any_of(m_targetsGone.cbegin(), m_targetsGone.cend(), [](bool gone) { return gone; }))
-        return;
-    const int removed = m_traces->takeOutOfList(
-        goes, [this](int fd) { return runProgram(m_shred, shredArguments, fd, nullptr, StopSignals::Held) == 0; },
-        &m_listError);
-    if (removed > 0)
-        m_recentRecordsRemoved += removed;
-}
-
-bool ShredThread::recordMayGo(const HeldEntry &record)
+bool ShredThread::companionMayGo(const HeldEntry &companion)
 {
     struct statx status;
     // One that is gone or changed is left to the step itself.
-    if (!lookUp(record.folder->fd(), record.name.constData(), &status) || !record.status.matches(status))
+    if (!lookUp(companion.folder->fd(), companion.name.constData(), &status) || !companion.status.matches(status))
         return true;
-    int error = heldModifyError(*record.folder);
+    int error = heldModifyError(*companion.folder);
     if (status.stx_attributes & status.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))
         error = EPERM;
     if (error == 0)
         return true;
-    recordFailure(Kind::File, record.path(), error);
+    recordFailure(Kind::File, companion.path(), error);
     return false;
+}
+
+bool ShredThread::removeCompanion(const HeldEntry &entry, bool *failed, bool *otherNames)
+{
+    m_takenFailed = false;
+    m_takenOtherNames = false;
+    const bool gone = removeHeld(entry, &entry.status, Counting::Taken, true);
+    *failed = m_takenFailed;
+    *otherNames = m_takenOtherNames;
+    return gone;
+}
+
+bool ShredThread::removeWithTarget(const HeldEntry &entry)
+{
+    return removeHeld(entry, &entry.status, Counting::Companion, true);
+}
+
+bool ShredThread::overwrite(int fd)
+{
+    return overwriteOpenFile(m_shred, fd);
 }
 
 bool ShredThread::removeHeld(const HeldEntry &entry, const EntryStatus *expected, Counting counting, bool evenIfCancelled,
                              bool mayEmptyMount)
 {
-    Folder holder;
-    holder.name = entry.folder->path();
-    holder.fd = entry.folder->fd(); // the entry's: never closed here
-    holder.status = entry.folder->status();
-    holder.modifyError = heldModifyError(*entry.folder);
-    holder.entries.assign(entry.name);
-    m_folders.push_back(std::move(holder));
+    FolderWalk tree(*entry.folder, entry.name, heldModifyError(*entry.folder));
     m_expected = expected;
     m_topSkipped = false;
     m_topGone = false;
     m_counting = counting;
     m_mayEmptyMount = mayEmptyMount;
-    if (evenIfCancelled) {
-        // Not stopped by a cancel: only by a failure before it.
-        m_folders.back().next = 1;
-        removeEntry(entry.name.constData());
-    }
-    walk();
-    if (m_topSkipped && counting != Counting::Trace)
-        m_skipped.append(entry.path());
+    walk(tree, evenIfCancelled);
+    if (m_topSkipped && counting != Counting::Taken)
+        m_outcome.skippedPaths.append(entry.path());
     m_expected = nullptr;
     m_counting = Counting::Chosen;
     m_mayEmptyMount = false;
@@ -387,84 +257,6 @@ int ShredThread::heldModifyError(const HeldFolder &folder)
     return *known;
 }
 
-void ShredThread::keepCachesInStep()
-{
-    for (size_t cache = 0; cache < m_sizeCaches.size(); ++cache) {
-        // The items the removal reached: their sizes are no longer known.
-        QSet<QByteArray> touched;
-        for (size_t i = 0; i < m_targetsReached; ++i) {
-            if (m_targets[i].sizeCache == int(cache))
-                touched.insert(m_targets[i].cacheKey());
-        }
-        if (touched.isEmpty())
-            continue;
-        const SizeCache &sizes = m_sizeCaches[cache];
-        // After a stop nothing more is overwritten: what is left is only rewritten.
-        const bool stopped = !isOk();
-        const SizeCache::Upkeep upkeep = sizes.keepInStep(touched, stopped);
-        if (upkeep == SizeCache::Upkeep::Unlinked) {
-            m_damagedCaches.append(sizes.path());
-        } else if (!stopped && upkeep == SizeCache::Upkeep::TooLarge) {
-            (overwriteDamagedCache(sizes) ? m_damagedCaches : m_damagedCachesLeft).append(sizes.path());
-        } else if (!stopped && upkeep == SizeCache::Upkeep::Emptied) {
-            const HeldEntry file = HeldEntry::lookUp(sizes.trash(), SizeCache::fileName);
-            if (!file.isNull())
-                removeHeld(file, &file.status, Counting::Record, true);
-        }
-    }
-}
-
-bool ShredThread::overwriteDamagedCache(const SizeCache &sizes)
-{
-    // Its holes are never written: only what it holds on the disk, as shred overwrites a file
-    // (three passes of random bytes, one of zeros), and that only up to a limit. A cancel
-    // holds between any two pieces.
-    const int folder = sizes.trash()->fd();
-    const char *name = SizeCache::fileName.constData();
-    const int fd = ::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct statx status;
-    std::vector<SizeCache::Extent> extents;
-    if (fd < 0 || !lookUp(fd, &status) || !S_ISREG(status.stx_mode) || status.stx_nlink != 1
-        || !SizeCache::dataExtents(fd, qint64(status.stx_size), &extents)) {
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
-    if (!startEntry(name)) {
-        ::close(fd);
-        return false;
-    }
-    constexpr int passes = 4;
-    constexpr qint64 pieceSize = 64 * 1024;
-    std::vector<quint32> piece(pieceSize / sizeof(quint32));
-    const qint64 workBefore = m_work;
-    qint64 data = 0;
-    for (const SizeCache::Extent &extent : extents)
-        data += extent.length;
-    qint64 written = 0;
-    bool whole = true;
-    for (int pass = 0; pass < passes && whole; ++pass) {
-        for (const SizeCache::Extent &extent : extents) {
-            for (qint64 done = 0; done < extent.length && whole; done += pieceSize) {
-                const qint64 length = qMin(pieceSize, extent.length - done);
-                if (pass + 1 < passes)
-                    QRandomGenerator::global()->fillRange(piece.data(), piece.size());
-                else
-                    std::fill(piece.begin(), piece.end(), 0);
-                whole = isOk() && writeAll(fd, reinterpret_cast<const char *>(piece.data()), length, extent.offset + done);
-                written += length;
-                showWork(workBefore + written / passes);
-            }
-        }
-        whole = whole && ::fdatasync(fd) == 0;
-    }
-    ::close(fd);
-    if (!whole || !wipeNameAndUnlink(folder, name))
-        return false;
-    m_work = workBefore + data;
-    return true;
-}
-
 void ShredThread::showWork(qint64 work)
 {
     m_work = work;
@@ -472,57 +264,49 @@ void ShredThread::showWork(qint64 work)
     m_shownWork = m_work;
 }
 
-void ShredThread::walk()
+void ShredThread::walk(FolderWalk &tree, bool evenIfCancelled)
 {
-    while (!m_folders.empty()) {
-        Folder &folder = m_folders.back();
-        if (folder.next < folder.entries.size()) {
-            const char *name = folder.entries.at(folder.next++);
-            if (!startEntry(name))
-                break;
-            removeEntry(name);
-        } else if (m_folders.size() == 1 || !leaveFolder()) {
-            // Done with the top path's holder, or stopped.
-            break;
+    for (;;) {
+        if (tree.next() == FolderWalk::Step::Entry) {
+            const char *name = tree.name();
+            // A Trash item is shown by its name before the Trash.
+            const char *shown = tree.atTop() && !m_topShownName.isEmpty() ? m_topShownName.constData() : name;
+            // Not stopped by a cancel: only by a failure before it.
+            if (!(evenIfCancelled && tree.atTop()) && !startEntry(shown))
+                return;
+            removeEntry(tree, name);
+        } else if (tree.atTop() || !leaveFolder(tree)) {
+            // Done with the top entry's holder, or stopped.
+            return;
         }
     }
-    // The first folder's handle belongs to the entry.
-    for (size_t i = 1; i < m_folders.size(); ++i) {
-        if (m_folders[i].fd >= 0)
-            ::close(m_folders[i].fd);
-    }
-    m_folders.clear();
 }
 
 bool ShredThread::startEntry(const char *name)
 {
-    // A Trash item is shown by its name before the Trash.
-    if (m_folders.size() == 1 && !m_topShownName.isEmpty())
-        name = m_topShownName.constData();
     const size_t length = ::strnlen(name, sizeof m_currentName);
     QMutexLocker lock(&m_mutex);
     if (m_state != Ok)
         return false;
     std::memcpy(m_currentName, name, length);
     m_currentLength = int(length);
-    m_shownFilesRemoved = m_filesRemoved;
+    m_shownFilesRemoved = m_outcome.filesRemoved;
     m_shownWork = m_work;
     return true;
 }
 
-void ShredThread::removeEntry(const char *name)
+void ShredThread::removeEntry(FolderWalk &tree, const char *name)
 {
-    const Folder &folder = m_folders.back();
-    const bool top = m_folders.size() == 1;
+    const bool top = tree.atTop();
     struct statx status;
-    const bool found = lookUp(folder.fd, name, &status);
+    const bool found = lookUp(tree.folder(), name, &status);
     // What was counted, and only that: whatever has taken its place is left alone.
     if (top && m_expected && ((!found && errno == ENOENT) || (found && !m_expected->matches(status)))) {
         m_topSkipped = true;
         return;
     }
     if (!found) {
-        recordFailure(Kind::File, pathOf(name), errno);
+        recordFailure(Kind::File, tree.pathOf(name), errno);
         return;
     }
     const bool isFolder = S_ISDIR(status.stx_mode);
@@ -530,9 +314,9 @@ void ShredThread::removeEntry(const char *name)
     // Another file system (a mount, a bind mount of a folder from elsewhere) is left alone
     // below the top, and stops the removal. At the top the user chose it: its contents go,
     // the mount point stays.
-    const bool mountPoint = isMountRoot(status, folder.status);
+    const bool mountPoint = isMountRoot(status, tree.folderStatus());
     if (mountPoint && !top) {
-        recordFailure(kind, pathOf(name), 0);
+        recordFailure(kind, tree.pathOf(name), 0);
         return;
     }
     // A mount point is emptied only where the user named it: not a Trash item that something
@@ -543,222 +327,124 @@ void ShredThread::removeEntry(const char *name)
     }
     // Nothing is overwritten or emptied whose name could not be taken away afterwards; a
     // mount point the user named stays anyway.
-    if (folder.modifyError && !mountPoint) {
-        recordFailure(kind, pathOf(name), folder.modifyError);
+    if (tree.folderModifyError() && !mountPoint) {
+        recordFailure(kind, tree.pathOf(name), tree.folderModifyError());
         return;
     }
     if (isFolder)
-        enterFolder(name, status, mountPoint);
+        enterFolder(tree, name, status, mountPoint);
     else if (S_ISREG(status.stx_mode) && (status.stx_nlink == 1 || mountPoint))
-        shredFile(name, status, mountPoint);
+        shredFile(tree, name, status, mountPoint);
     else
         // Links, pipes, sockets, devices are never opened; a file with other names keeps
         // its data for them.
-        unlinkOnly(name, deviceOf(status), status.stx_ino, S_ISREG(status.stx_mode));
+        unlinkOnly(tree, name, deviceOf(status), status.stx_ino, S_ISREG(status.stx_mode));
 }
 
-int ShredThread::openAt(int folder, const char *name, int flags)
+void ShredThread::enterFolder(FolderWalk &tree, const char *name, const struct statx &status, bool keep)
 {
-    int fd;
-    do
-        fd = ::openat(folder, name, flags | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EMFILE && closeFarthestFolder(m_folders));
-    return fd;
+    const bool chosen = tree.atTop();
+    if (tree.enter(name, status)) {
+        if (chosen)
+            m_keepTop = keep;
+        return;
+    }
+    const int error = errno;
+    // A folder that may not be listed can still go if it is empty.
+    if (error == EACCES && ::unlinkat(tree.folder(), name, AT_REMOVEDIR) == 0) {
+        m_topGone = m_topGone || chosen;
+        noteGone(tree.pathOf(name), chosen);
+        return;
+    }
+    recordFailure(Kind::Folder, tree.pathOf(name), error);
 }
 
-void ShredThread::enterFolder(const char *name, const struct statx &status, bool keep)
-{
-    const int holder = m_folders.back().fd;
-    const int fd = openAt(holder, name, O_RDONLY | O_DIRECTORY);
-    if (fd < 0) {
-        const int error = errno;
-        // A folder that may not be listed can still go if it is empty.
-        if (error == EACCES && ::unlinkat(holder, name, AT_REMOVEDIR) == 0) {
-            m_topGone = m_topGone || m_folders.size() == 1;
-            noteGone(pathOf(name), m_folders.size() == 1);
-            return;
-        }
-        recordFailure(Kind::Folder, pathOf(name), error);
-        return;
-    }
-    Folder entered;
-    entered.fd = fd;
-    entered.name = name;
-    struct statx opened;
-    // What was opened must be what was looked at: not a folder swapped in meanwhile.
-    if (!lookUp(fd, &opened) || !sameObject(opened, status)) {
-        ::close(fd);
-        recordFailure(Kind::Folder, pathOf(name), 0);
-        return;
-    }
-    if (!entered.entries.read(fd)) {
-        const int error = errno;
-        ::close(fd);
-        recordFailure(Kind::Folder, pathOf(name), error);
-        return;
-    }
-    entered.status = opened;
-    entered.modifyError = modifyError(fd, opened);
-    entered.keep = keep;
-
-    if (m_folders.size() >= maxOpenFolders)
-        closeFarthestFolder(m_folders);
-    m_folders.push_back(std::move(entered));
-}
-
-bool ShredThread::leaveFolder()
+bool ShredThread::leaveFolder(FolderWalk &tree)
 {
     if (!isOk())
         return false;
-    Folder &left = m_folders.back();
-    Folder &holder = m_folders[m_folders.size() - 2];
-    if (holder.fd < 0) {
-        // Found again through "..", and only if it is still the folder the walk came from.
-        const int fd = openAt(left.fd, "..", O_RDONLY | O_DIRECTORY);
-        struct statx found;
-        if (fd < 0 || !lookUp(fd, &found) || !sameObject(found, holder.status)) {
-            if (fd >= 0)
-                ::close(fd);
-            recordFailure(Kind::Folder, pathOf(nullptr), 0);
-            return false;
-        }
-        holder.fd = fd;
+    const QByteArray path = tree.pathOf();
+    const int holder = tree.folderAbove();
+    if (holder < 0) {
+        recordFailure(Kind::Folder, path, 0);
+        return false;
     }
-    if (left.keep) {
-        m_mountPointsKept.append(pathOf(nullptr));
-    } else if (::unlinkat(holder.fd, left.name.constData(), AT_REMOVEDIR) != 0) {
-        recordFailure(Kind::Folder, pathOf(nullptr), errno);
+    // The top of a mount the user named is emptied, and stays.
+    const bool chosen = tree.depth() == 2;
+    if (chosen && m_keepTop) {
+        m_outcome.mountPointsKept.append(path);
+    } else if (::unlinkat(holder, tree.folderName().constData(), AT_REMOVEDIR) != 0) {
+        recordFailure(Kind::Folder, path, errno);
         return false;
     } else {
-        m_topGone = m_topGone || m_folders.size() == 2;
-        noteGone(pathOf(nullptr), m_folders.size() == 2);
+        m_topGone = m_topGone || chosen;
+        noteGone(path, chosen);
     }
-    ::close(left.fd);
-    m_folders.pop_back();
+    if (chosen)
+        m_keepTop = false;
+    tree.leave();
     return true;
 }
 
-void ShredThread::shredFile(const char *name, const struct statx &status, bool keepName)
+void ShredThread::shredFile(FolderWalk &tree, const char *name, const struct statx &status, bool keepName)
 {
-    const int folder = m_folders.back().fd;
-    int fd = openAt(folder, name, O_WRONLY | O_NONBLOCK);
-    int error = errno;
-    // The user's own read-only file (a git object, say) is taken as shred -f takes it: made
-    // writable, but only right before shred gets it, and through the handle that was checked.
-    int handle = -1;
-    if (fd < 0 && error == EACCES && status.stx_uid == ::geteuid()) {
-        handle = openAt(folder, name, O_PATH);
-        error = errno;
-    }
-    auto closeBoth = [&] {
-        for (const int open : {fd, handle}) {
-            if (open >= 0)
-                ::close(open);
-        }
-    };
-    auto fail = [&](int why, const QString &reason = QString()) {
-        closeBoth();
-        recordFailure(Kind::File, pathOf(name), why, reason);
-    };
-    const int checked = fd >= 0 ? fd : handle;
-    struct statx opened;
-    if (checked < 0)
-        return fail(error);
-    if (!lookUp(checked, &opened) || !S_ISREG(opened.stx_mode) || !sameObject(opened, status))
-        return fail(0);
-    if (opened.stx_nlink > 1 && !keepName) {
-        closeBoth();
-        unlinkOnly(name, deviceOf(opened), opened.stx_ino, true);
+    const FileOverwrite done = overwriteFile(tree, name, status, keepName, m_shred);
+    switch (done.result) {
+    case FileOverwrite::Result::OtherNames:
+        unlinkOnly(tree, name, deviceOf(status), status.stx_ino, true);
         return;
-    }
-    // Overwriting that needs more room than there is (a sparse file grows to its full length;
-    // copy-on-write storage writes every block anew) fails before anything is written.
-    const Room room = roomFor(checked);
-    const qint64 needed =
-        spaceToOverwrite(qint64(opened.stx_size), qint64(opened.stx_blocks), opened.stx_blksize, room.copyOnWrite);
-    if (needed > 0 && room.free >= 0 && needed > room.free)
-        return fail(0, QStringLiteral("<br> ")
-                           + shortfallText(displayPath(name), needed, room.free, room.copyOnWrite).toHtmlEscaped());
-    const mode_t mode = opened.stx_mode & 07777;
-    if (fd < 0) {
-        const QByteArray viaHandle = "/proc/self/fd/" + QByteArray::number(handle);
-        if (::chmod(viaHandle.constData(), mode | S_IWUSR) != 0)
-            return fail(errno);
-        fd = ::open(viaHandle.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) {
-            error = errno;
-            ::chmod(viaHandle.constData(), mode);
-            return fail(error);
-        }
-    }
-    // shred holds the signals that end a process: a file is overwritten whole or not at all.
-    QByteArray said;
-    const int result = runProgram(m_shred, shredArguments, fd, &said, StopSignals::Held);
-    const bool removed = result == 0 && !keepName && wipeNameAndUnlink(folder, name);
-    error = errno;
-    // A file that stays keeps its mode.
-    if (handle >= 0 && !removed)
-        ::fchmod(fd, mode);
-    if (result != 0) {
-        return fail(0, !said.isEmpty() ? QStringLiteral("<br> ") + QString::fromLocal8Bit(said).toHtmlEscaped()
-                       : result == -2  ? tr("<br> shred cannot be started")
-                                       : QString());
-    }
-    if (!keepName && !removed) {
-        // Overwritten all the same: the outcome says so.
+    case FileOverwrite::Result::Failed:
+        // Overwritten all the same, where it was: the outcome says so.
         if (m_counting == Counting::Chosen)
-            m_bytesRemoved += qint64(opened.stx_size);
-        return fail(error);
+            m_outcome.bytesRemoved += done.written;
+        recordFailure(Kind::File, tree.pathOf(name), done.error, done.reason);
+        return;
+    case FileOverwrite::Result::Kept:
+        m_outcome.mountPointsKept.append(tree.pathOf(name));
+        break;
+    case FileOverwrite::Result::Removed:
+        m_topGone = m_topGone || tree.atTop();
+        noteGone(tree.pathOf(name), false);
+        break;
     }
-    closeBoth();
-    if (keepName)
-        m_mountPointsKept.append(pathOf(name));
-    else if (m_folders.size() == 1)
-        m_topGone = true;
-    if (!keepName)
-        noteGone(pathOf(name), false);
     // Its last name: whatever other names it had are gone, and so is its data.
     if (m_counting == Counting::Chosen)
-        m_keptByOtherNames.erase({deviceOf(opened), opened.stx_ino});
-    countRemoved(qint64(opened.stx_size));
+        m_keptByOtherNames.erase({deviceOf(status), status.stx_ino});
+    countRemoved(done.written);
 }
 
 void ShredThread::countRemoved(qint64 overwritten)
 {
     if (m_counting == Counting::Chosen) {
-        ++m_filesRemoved;
-        m_bytesRemoved += overwritten;
+        ++m_outcome.filesRemoved;
+        m_outcome.bytesRemoved += overwritten;
     }
     m_work += workOf(overwritten);
 }
 
-void ShredThread::unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile)
+void ShredThread::unlinkOnly(FolderWalk &tree, const char *name, dev_t device, ino_t inode, bool regularFile)
 {
-    if (::unlinkat(m_folders.back().fd, name, 0) != 0) {
-        recordFailure(Kind::File, pathOf(name), errno);
+    if (::unlinkat(tree.folder(), name, 0) != 0) {
+        recordFailure(Kind::File, tree.pathOf(name), errno);
         return;
     }
-    // Its data stays for its other names: said of what the user chose, or of the copy.
+    // Its data stays for its other names: said of what the user chose, or of what went with it.
     if (regularFile && m_counting == Counting::Chosen)
         m_keptByOtherNames.insert({device, inode});
+    else if (regularFile && m_counting == Counting::Taken)
+        m_takenOtherNames = true;
     else if (regularFile)
-        m_tracesWithOtherNames.append(pathOf(name));
-    if (m_folders.size() == 1)
-        m_topGone = true;
-    noteGone(pathOf(name), false);
+        m_outcome.companionsWithOtherNames.append(tree.pathOf(name));
+    m_topGone = m_topGone || tree.atTop();
+    noteGone(tree.pathOf(name), false);
     countRemoved(0);
-}
-
-QByteArray ShredThread::pathOf(const char *name) const
-{
-    return walkPath(m_folders, name);
 }
 
 void ShredThread::recordFailure(Kind kind, const QByteArray &path, int error, const QString &reason)
 {
-    // A copy that can't go is said, and stops nothing.
-    if (m_counting == Counting::Trace) {
-        m_traceFailed = true;
+    // What a companion takes is said by the companion, and stops nothing.
+    if (m_counting == Counting::Taken) {
+        m_takenFailed = true;
         return;
     }
     const bool denied = error == EACCES || error == EPERM;

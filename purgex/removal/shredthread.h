@@ -2,18 +2,18 @@
 #ifndef SHREDTHREAD_H
 #define SHREDTHREAD_H
 
-#include "desktop/desktoptraces.h"
+#include "removal/companion.h"
+#include "removal/removaloutcome.h"
 #include "removal/removaltarget.h"
-#include "trash/sizecache.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMutex>
-#include <QSet>
 #include <QString>
 #include <QThread>
 
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -22,6 +22,10 @@
 
 struct statx;
 
+namespace purgex {
+class FolderWalk;
+}
+
 // Outcome of a removal, as read through ShredThread::state() or ShredDialog::state().
 enum ShredState : qint32 {
     Ok = 0,        // nothing has failed and no cancel was requested
@@ -29,7 +33,7 @@ enum ShredState : qint32 {
     Failed = 2     // removing a file or folder failed
 };
 
-class ShredThread : public QThread
+class ShredThread : public QThread, private purgex::Remover
 {
     Q_OBJECT
 
@@ -49,54 +53,18 @@ public:
     explicit ShredThread(const QList<QByteArray> &paths, QObject *parent = nullptr);
     // Removes each target in turn, through the folder that holds it, and only while it is
     // what was counted: one that changed or went meanwhile is left as it is. A target's
-    // record goes right after it, even when a cancel came meanwhile. Last, the size caches
-    // of the trash folders that the targets were in are kept in step.
-    // With `traces`, what of them names or shows a removed file goes with it: thumbnails and
-    // KDE's records right after each target, even after a stop, and GTK's records last.
-    ShredThread(const purgex::RemovalTargets &targets, const std::vector<purgex::SizeCache> &sizeCaches,
-                const purgex::DesktopTraces *traces = nullptr, QObject *parent = nullptr);
+    // companion entry (a Trash item's record) goes right after it, even when a cancel came
+    // meanwhile. Each of `companions` takes what goes with the targets as they go, and last.
+    ShredThread(const purgex::RemovalTargets &targets, const purgex::RemovalCompanions &companions,
+                QObject *parent = nullptr);
     ~ShredThread() override;
 
     int state() const;
     QString errorString() const;
     void cancel();
     Progress progress() const;
-    // Files that were only unlinked because they keep other names: their data is still
-    // there. Read once the thread has ended.
-    int filesKeptByOtherNames() const;
-    // Files removed of what was chosen, and the bytes overwritten in them (in one whose name
-    // could not be taken away too): records and caches that go with it are not counted.
-    // Read once the thread has ended.
-    qint64 filesRemoved() const { return m_filesRemoved; }
-    qint64 bytesRemoved() const { return m_bytesRemoved; }
-    // What had changed or gone when the removal came to it, left as it is. Read once the
-    // thread has ended.
-    QList<QByteArray> skippedPaths() const { return m_skipped; }
-    // Records of no item that were removed. Read once the thread has ended.
-    qint64 strayRecordsRemoved() const { return m_strayRecordsRemoved; }
-    // Thumbnails of removed files removed, and records of them as recent files taken out;
-    // those that stay (removing them failed), and why GTK's list stays as it was, if it does.
-    // Read once the thread has ended.
-    int thumbnailsRemoved() const { return m_thumbnailsRemoved; }
-    int recentRecordsRemoved() const { return m_recentRecordsRemoved; }
-    QList<QByteArray> tracesLeft() const { return m_tracesLeft; }
-    // Copies that were only unlinked, as they have other names: what they show stays there.
-    QList<QByteArray> tracesWithOtherNames() const { return m_tracesWithOtherNames; }
-    // Records of removed files in GTK's list, when the list is left as it is.
-    int recordsLeftInList() const { return m_recordsLeftInList; }
-    QString listError() const { return m_listError; }
-    // Size caches that were no regular file or too large to read, and were removed. Read once
-    // the thread has ended.
-    QList<QByteArray> damagedCachesRemoved() const { return m_damagedCaches; }
-    // Size caches too large to read that stay: they hold more than is overwritten for one, or
-    // overwriting them was stopped or failed. Read once the thread has ended.
-    QList<QByteArray> damagedCachesLeft() const { return m_damagedCachesLeft; }
-    // After a cancel, what the user chose that is still there, whole or in part. Read once
-    // the thread has ended.
-    QList<QByteArray> leftPaths() const { return m_left; }
-    // Top paths that are mount points: their contents are gone, they themselves stay.
-    // Read once the thread has ended.
-    QList<QByteArray> mountPointsKept() const { return m_mountPointsKept; }
+    // What the removal did. Read once the thread has ended.
+    const purgex::RemovalOutcome &outcome() const { return m_outcome; }
     // The failure message with the path shown as `shownPath` (shortened, say); null unless
     // the state is Failed.
     QString errorString(const QString &shownPath) const;
@@ -111,45 +79,41 @@ protected:
     void run() override;
 
 private:
-    struct Folder;
     enum class Kind { File, Folder };
     // What the entries at hand count as: what the user chose, what goes with it in the same
-    // step (a Trash item's record, a size cache), or a copy the desktop keeps of it.
-    enum class Counting { Chosen, Record, Trace };
+    // step (a Trash item's record), or what a companion takes.
+    enum class Counting { Chosen, Companion, Taken };
+
+    // purgex::Remover, for the companions.
+    bool removeCompanion(const purgex::HeldEntry &entry, bool *failed, bool *otherNames) override;
+    bool removeWithTarget(const purgex::HeldEntry &entry) override;
+    bool overwrite(int fd) override;
+    bool stopped() const override { return !isOk(); }
+    qint64 work() const override { return m_work; }
+    void showWork(qint64 work) override;
+    bool startEntry(const char *name) override;
 
     void removePath(const QByteArray &path);
-    void removeTarget(const purgex::RemovalTarget &target);
-    bool removeHeld(const purgex::HeldEntry &entry, const purgex::EntryStatus *expected, Counting counting, bool evenIfCancelled = false,
-                    bool mayEmptyMount = false);
-    bool recordMayGo(const purgex::HeldEntry &record);
-    void keepCachesInStep();
+    void removeTarget(size_t index);
+    bool removeHeld(const purgex::HeldEntry &entry, const purgex::EntryStatus *expected, Counting counting,
+                    bool evenIfCancelled = false, bool mayEmptyMount = false);
+    bool companionMayGo(const purgex::HeldEntry &companion);
+    void walk(purgex::FolderWalk &walk, bool evenIfCancelled);
+    void removeEntry(purgex::FolderWalk &walk, const char *name);
+    bool leaveFolder(purgex::FolderWalk &walk);
+    void enterFolder(purgex::FolderWalk &walk, const char *name, const struct statx &status, bool keep);
+    void shredFile(purgex::FolderWalk &walk, const char *name, const struct statx &status, bool keepName);
+    void unlinkOnly(purgex::FolderWalk &walk, const char *name, dev_t device, ino_t inode, bool regularFile);
     void noteGone(const QByteArray &path, bool chosenFolder);
-    void removeTraces();
-    // Whether `path` is at or under where a target that went was.
-    bool wentHere(const QByteArray &path);
-    void removeNewRecords();
-    void takeOutOfRecentList();
-    bool overwriteDamagedCache(const purgex::SizeCache &sizes);
-    void showWork(qint64 work);
     int heldModifyError(const purgex::HeldFolder &folder);
     void findWhatIsLeft();
-    void walk();
-    bool startEntry(const char *name);
-    void removeEntry(const char *name);
-    void enterFolder(const char *name, const struct statx &status, bool keep);
-    bool leaveFolder();
-    int openAt(int folder, const char *name, int flags);
-    void shredFile(const char *name, const struct statx &status, bool keepName);
-    void unlinkOnly(const char *name, dev_t device, ino_t inode, bool regularFile);
     bool isOk() const;
-    QByteArray pathOf(const char *name) const;
     void countRemoved(qint64 overwritten);
     void recordFailure(Kind kind, const QByteArray &path, int error, const QString &reason = QString());
 
     const QList<QByteArray> m_paths;
     const purgex::RemovalTargets m_targets;
-    const std::vector<purgex::SizeCache> m_sizeCaches;
-    const purgex::DesktopTraces *m_traces = nullptr;
+    const purgex::RemovalCompanions m_companions;
     // The failure: what, where, and why when that is known (rich text).
     Kind m_failedKind = Kind::File;
     QByteArray m_failedPath;
@@ -164,15 +128,13 @@ private:
 
     // Used by the worker's thread alone.
     QByteArray m_shred;
-    std::vector<Folder> m_folders;
-    qint64 m_filesRemoved = 0;
-    qint64 m_bytesRemoved = 0;
+    std::vector<std::unique_ptr<purgex::RemovalCompanion::Work>> m_companionWork;
+    purgex::RemovalOutcome m_outcome;
     qint64 m_work = 0;
     std::set<std::pair<dev_t, ino_t>> m_keptByOtherNames;
     // Why the entries of a held folder can't be removed (0: they can), asked once for each
     // while the targets hold it.
     QHash<const purgex::HeldFolder *, int> m_heldModifyErrors;
-    QList<QByteArray> m_mountPointsKept;
     // The top entry at hand: what it must still be (null: whatever is there), whether it
     // turned out changed, whether it is gone, and how it counts.
     const purgex::EntryStatus *m_expected = nullptr;
@@ -180,29 +142,13 @@ private:
     bool m_topGone = false;
     Counting m_counting = Counting::Chosen;
     bool m_mayEmptyMount = false; // the top entry is a mount point the user named
+    bool m_keepTop = false;       // the folder entered at the top is such a mount point
     size_t m_targetsReached = 0;
-    QList<QByteArray> m_skipped;
-    qint64 m_strayRecordsRemoved = 0;
-    QList<QByteArray> m_damagedCaches;
-    QList<QByteArray> m_damagedCachesLeft;
-    QList<QByteArray> m_left;
-    // The names of the target at hand whose traces are looked for, what was found, and what of
-    // it was dealt with; the top entry's name as the user knows it, when that is another.
-    purgex::DesktopTraces::Names m_traceNames;
-    purgex::DesktopTraces::Found m_found;
-    size_t m_tracesHandled = 0;
-    bool m_traceFailed = false;
+    // The top entry's name as the user knows it, when that is another (a Trash item's).
     QByteArray m_topShownName;
-    // Which targets went whole, and the paths that led to them, once asked for.
-    std::vector<bool> m_targetsGone;
-    QSet<QByteArray> m_goneNames;
-    bool m_goneNamesKnown = false;
-    int m_thumbnailsRemoved = 0;
-    int m_recentRecordsRemoved = 0;
-    QList<QByteArray> m_tracesLeft;
-    QList<QByteArray> m_tracesWithOtherNames;
-    int m_recordsLeftInList = 0;
-    QString m_listError;
+    // What a companion's removal ran into: a failure, or other names of the file.
+    bool m_takenFailed = false;
+    bool m_takenOtherNames = false;
 };
 
 #endif // SHREDTHREAD_H

@@ -1,11 +1,10 @@
-// The survey walks as the removal does (folder handles, no link followed, never into another
-// file system), but only looks.
+// The survey walks as the removal does (the same folder walk: handles, no link followed, never
+// into another file system), but only looks.
 #include "removal/treesurvey.h"
 
-#include "fs/folderlisting.h"
-#include "fs/paths.h"
+#include "fs/folderwalk.h"
+#include "fs/statx.h"
 #include "fs/storageprobe.h"
-#include "fs/walkrules.h"
 
 #include <cerrno>
 
@@ -15,21 +14,10 @@
 
 namespace purgex {
 
-struct TreeSurvey::Frame
-{
-    int fd = -1;
-    struct statx status = {};
-    QByteArray name; // in the folder above; for the folder that holds the top path, its path
-    FolderListing entries;
-    int next = 0;
-    int modifyError = 0;
-    bool counted = false; // among the locked folders
-};
-
-TreeSurvey::TreeSurvey(const RemovalTargets &targets, const DesktopTraces *traces, QObject *parent)
+TreeSurvey::TreeSurvey(const RemovalTargets &targets, const RemovalCompanions &companions, QObject *parent)
     : QThread(parent)
     , m_targets(targets)
-    , m_traces(DesktopTraces::worthLooking(traces))
+    , m_companions(companions)
 {
 }
 
@@ -53,59 +41,51 @@ TreeSurvey::~TreeSurvey()
 void TreeSurvey::run()
 {
     m_user = ::geteuid();
+    for (const std::shared_ptr<const RemovalCompanion> &companion : m_companions) {
+        if (std::unique_ptr<RemovalCompanion::Survey> survey = companion->survey())
+            m_companionSurveys.push_back(std::move(survey));
+    }
     for (const RemovalTarget &target : m_targets) {
-        if (m_traces && target.isChosen())
-            m_traceNames = DesktopTraces::namesOf(target, target.originalPath());
+        // What goes with the targets goes with what the user chose.
+        m_lookingAlong = target.isChosen() && !m_companionSurveys.empty();
+        if (m_lookingAlong) {
+            for (const std::unique_ptr<RemovalCompanion::Survey> &survey : m_companionSurveys)
+                survey->startTarget(target);
+        }
         const bool whole = surveyTop(target.entry, target.isChosen());
-        m_traceNames = {};
+        if (m_lookingAlong) {
+            for (const std::unique_ptr<RemovalCompanion::Survey> &survey : m_companionSurveys)
+                survey->endTarget();
+        }
+        m_lookingAlong = false;
         if (!whole || (!target.record.isNull() && !surveyTop(target.record, false)))
             return;
     }
-    countTraces();
+    QStringList one, several;
+    for (const std::unique_ptr<RemovalCompanion::Survey> &survey : m_companionSurveys) {
+        survey->finish();
+        m_findings.work += survey->work();
+        m_findings.companionLines += survey->lines();
+        if (!survey->goesWith(true).isEmpty()) {
+            one.append(survey->goesWith(true));
+            several.append(survey->goesWith(false));
+        }
+    }
+    m_findings.goesWithOne = one.join(QLatin1Char('\n'));
+    m_findings.goesWithSeveral = several.join(QLatin1Char('\n'));
     m_findings.complete = !cancelled();
 }
 
-void TreeSurvey::findTraces(const char *name, bool folder)
+void TreeSurvey::seen(const QByteArray &path, bool chosenFolder)
 {
-    if (m_traceNames.own.isEmpty())
+    if (!m_lookingAlong)
         return;
-    // What is inside a chosen folder is named in it: a record of what was there once goes too.
-    const QByteArray path = walkPath(m_stack, name);
-    const bool chosenFolder = folder && m_stack.size() == 1;
-    m_traces->find(m_traceNames, path, chosenFolder, DesktopTraces::Moment::Before, &m_found);
-}
-
-void TreeSurvey::countTraces()
-{
-    if (!m_traces)
-        return;
-    QHash<const HeldFolder *, bool> locked;
-    for (const DesktopTraces::Trace &trace : m_found.traces) {
-        const HeldEntry entry = trace.lookUp();
-        if (entry.isNull())
-            continue;
-        // One in a folder whose entries we may not remove stays, and is said.
-        auto lockedFolder = locked.find(trace.folder.get());
-        if (lockedFolder == locked.end())
-            lockedFolder = locked.insert(trace.folder.get(), modifyError(trace.folder->fd(), trace.folder->status()) != 0);
-        if (*lockedFolder) {
-            ++m_findings.tracesStaying;
-            continue;
-        }
-        ++(trace.kind == DesktopTraces::Trace::Thumbnail ? m_findings.thumbnails : m_findings.recentRecords);
-        m_findings.work += workOf(entry.status.isFile() ? qint64(entry.status.size) : 0);
-    }
-    // A list left as it is keeps its records; the question says why.
-    if (m_traces->listProblem() == DesktopTraces::ListProblem::None)
-        m_findings.recentRecords += m_traces->recordsOf(m_found.listed);
+    for (const std::unique_ptr<RemovalCompanion::Survey> &survey : m_companionSurveys)
+        survey->seen(path, chosenFolder);
 }
 
 bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
 {
-    Frame holder;
-    holder.name = entry.folder->path();
-    holder.fd = entry.folder->fd(); // held by the entry: never closed here
-    holder.status = entry.folder->status();
     // A record goes only where entries may be removed from its folder.
     if (!chosen && !m_recordFolders.contains(entry.folder.get())) {
         m_recordFolders.insert(entry.folder.get());
@@ -124,41 +104,33 @@ bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
     }
     // Anything but a folder is counted as it was looked up a moment ago: most of a Trash.
     if (!entry.status.isFolder()) {
-        m_stack.push_back(std::move(holder));
         const struct statx status = entry.status.toStatx();
-        countFile(m_stack.back(), entry.name.constData(), status, isMountRoot(status, m_stack.back().status), chosen);
-        m_stack.clear();
+        countFile(entry.folder->fd(), [&entry] { return entry.path(); }, entry.name.constData(), status,
+                  isMountRoot(status, entry.folder->status()), chosen);
         return true;
     }
-    holder.entries.assign(entry.name);
-    m_stack.push_back(std::move(holder));
-
-    bool ok = true;
-    while (ok && !cancelled()) {
-        Frame &frame = m_stack.back();
-        if (frame.next == frame.entries.size()) {
-            if (m_stack.size() == 1)
-                break;
-            if (m_stack[m_stack.size() - 2].fd < 0) {
-                // Found again through "..", and only if it is still the folder we came from.
-                Frame &above = m_stack[m_stack.size() - 2];
-                above.fd = ::openat(frame.fd, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                struct statx found;
-                ok = above.fd >= 0 && lookUp(above.fd, &found) && sameObject(found, above.status);
-            }
-            ::close(frame.fd);
-            m_stack.pop_back();
+    FolderWalk tree(*entry.folder, entry.name, 0);
+    // A folder's entries may go unless it is locked: counted once for each folder.
+    bool lockedCounted = false;
+    while (!cancelled()) {
+        if (tree.next() == FolderWalk::Step::FolderDone) {
+            if (tree.atTop())
+                return true;
+            // Found again through "..", and only if it is still the folder we came from.
+            if (tree.folderAbove() < 0)
+                return false;
+            tree.leave();
+            lockedCounted = true;
             continue;
         }
-        const int index = frame.next++;
-        const char *name = frame.entries.at(index);
-        const bool top = m_stack.size() == 1;
-        if (frame.modifyError && !top && !frame.counted) {
-            frame.counted = true;
+        const char *name = tree.name();
+        const bool top = tree.atTop();
+        if (tree.folderModifyError() && !top && !lockedCounted) {
+            lockedCounted = true;
             ++m_findings.lockedFolders;
         }
         struct statx status;
-        if (!lookUp(frame.fd, name, &status)) {
+        if (!lookUp(tree.folder(), name, &status)) {
             if (errno == ENOENT)
                 continue; // gone meanwhile
             // A folder that may be listed but not entered: its entries are there, but what
@@ -166,61 +138,46 @@ bool TreeSurvey::surveyTop(const HeldEntry &entry, bool chosen)
             m_findings.lowerBound = true;
             if (!chosen)
                 continue;
-            if (frame.entries.typeAt(index) == DT_DIR)
+            if (tree.nameType() == DT_DIR)
                 m_foldersSoFar.storeRelaxed(++m_findings.folders);
             else
                 m_filesSoFar.storeRelaxed(++m_findings.files);
             continue;
         }
-        const bool mountPoint = isMountRoot(status, frame.status);
+        const bool mountPoint = isMountRoot(status, tree.folderStatus());
         if (mountPoint && !top) {
             ++m_findings.otherFileSystems;
             continue;
         }
         if (!S_ISDIR(status.stx_mode)) {
-            countFile(frame, name, status, mountPoint, chosen);
+            countFile(tree.folder(), [&tree, name] { return tree.pathOf(name); }, name, status, mountPoint, chosen);
             continue;
         }
         if (chosen) {
             m_foldersSoFar.storeRelaxed(++m_findings.folders);
-            findTraces(name, true);
+            if (m_lookingAlong)
+                seen(tree.pathOf(name), top);
         }
-        Frame entered;
-        do
-            entered.fd = ::openat(frame.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-        while (entered.fd < 0 && errno == EMFILE && closeFarthestFolder(m_stack));
-        if (entered.fd < 0) {
-            if (errno == EACCES) {
-                ++m_findings.lockedFolders;
-                m_findings.lowerBound = true;
-            }
+        if (tree.enter(name, status)) {
+            lockedCounted = false;
             continue;
         }
-        if (!lookUp(entered.fd, &entered.status) || !sameObject(entered.status, status) || !entered.entries.read(entered.fd)) {
+        // What it holds can't be told, unless it is no folder there now.
+        if (errno == EACCES)
+            ++m_findings.lockedFolders;
+        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
             m_findings.lowerBound = true;
-            ::close(entered.fd);
-            continue;
-        }
-        entered.name = name;
-        entered.modifyError = modifyError(entered.fd, entered.status);
-        if (m_stack.size() >= maxOpenFolders)
-            closeFarthestFolder(m_stack);
-        m_stack.push_back(std::move(entered));
     }
-    for (size_t i = 1; i < m_stack.size(); ++i) {
-        if (m_stack[i].fd >= 0)
-            ::close(m_stack[i].fd);
-    }
-    m_stack.clear();
-    return ok;
+    return true;
 }
 
-void TreeSurvey::countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint,
-                           bool chosen)
+void TreeSurvey::countFile(int folder, const std::function<QByteArray()> &pathOf, const char *name,
+                           const struct statx &status, bool mountPoint, bool chosen)
 {
     if (chosen) {
         m_filesSoFar.storeRelaxed(++m_findings.files);
-        findTraces(name, false);
+        if (m_lookingAlong)
+            seen(pathOf(), false);
     }
     // Neither overwritten nor unlinked, by anybody: the removal stops there.
     constexpr quint64 unchangeable = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
@@ -239,18 +196,18 @@ void TreeSurvey::countFile(const Frame &folder, const char *name, const struct s
     if (chosen)
         m_bytesSoFar.storeRelaxed(m_findings.bytes += qint64(status.stx_size));
     // The removal makes the user's own read-only files writable; another user's it can't.
-    if (status.stx_uid != m_user && ::faccessat(folder.fd, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+    if (status.stx_uid != m_user && ::faccessat(folder, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         ++m_findings.unwritableFiles;
     const dev_t device = deviceOf(status);
     if (!m_room.contains(device))
-        m_room.insert(device, roomFor(folder.fd));
+        m_room.insert(device, roomFor(folder));
     const Room room = m_room.value(device);
     const qint64 needed =
         spaceToOverwrite(qint64(status.stx_size), qint64(status.stx_blocks), status.stx_blksize, room.copyOnWrite);
     if (needed <= 0 || room.free < 0 || needed <= room.free)
         return;
     if (m_findings.shortfalls.size() < shortfallsListed)
-        m_findings.shortfalls.append({walkPath(m_stack, name), needed, room.free, room.copyOnWrite});
+        m_findings.shortfalls.append({pathOf(), needed, room.free, room.copyOnWrite});
     ++m_findings.shortfallFiles;
 }
 

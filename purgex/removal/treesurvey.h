@@ -3,8 +3,8 @@
 #ifndef TREESURVEY_H
 #define TREESURVEY_H
 
-#include "desktop/desktoptraces.h"
 #include "fs/storageprobe.h"
+#include "removal/companion.h"
 #include "removal/removaltarget.h"
 
 #include <QAtomicInt>
@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QThread>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <sys/types.h>
@@ -50,17 +52,19 @@ public:
         int otherFileSystems = 0;  // mounted inside the tree: the removal stops there
         QList<Shortfall> shortfalls; // the first few
         int shortfallFiles = 0;
-        // What goes with the chosen files: their thumbnails, and records of them as recent files.
-        int thumbnails = 0;
-        int recentRecords = 0;
-        int tracesStaying = 0; // in folders whose entries we may not remove
+        // What the companions found to go with the chosen files, as the question says it:
+        // "and its 5 thumbnails" (with one chosen target) or "and their ..." (with several),
+        // and what of it would stay.
+        QString goesWithOne;
+        QString goesWithSeveral;
+        QStringList companionLines;
         bool lowerBound = false; // some entries could not be looked at: there is more
         bool complete = false;
     };
 
-    // What the removal takes, as it takes it, and what of `traces` goes with it; the targets
-    // and the traces must outlive the survey.
-    explicit TreeSurvey(const RemovalTargets &targets, const DesktopTraces *traces = nullptr, QObject *parent = nullptr);
+    // What the removal takes, as it takes it, and what each of `companions` would take with it;
+    // the targets must outlive the survey.
+    explicit TreeSurvey(const RemovalTargets &targets, const RemovalCompanions &companions = {}, QObject *parent = nullptr);
     // The entries that absolute, cleaned paths name now.
     explicit TreeSurvey(const QList<QByteArray> &paths, QObject *parent = nullptr);
     // Stops the pass and waits for it.
@@ -87,32 +91,29 @@ protected:
     void run() override;
 
 private:
-    struct Frame;
-
     bool surveyTop(const HeldEntry &entry, bool chosen);
-    void countFile(const Frame &folder, const char *name, const struct statx &status, bool mountPoint, bool chosen);
+    // Counts a file of `folder`; `pathOf` gives its path, when that is wanted.
+    void countFile(int folder, const std::function<QByteArray()> &pathOf, const char *name, const struct statx &status,
+                   bool mountPoint, bool chosen);
     bool cancelled() const { return m_cancelled.loadRelaxed() != 0; }
-    void findTraces(const char *name, bool folder);
-    void countTraces();
+    void seen(const QByteArray &path, bool chosenFolder);
 
     RemovalTargets m_resolved; // what the paths name
     const RemovalTargets &m_targets;
-    const DesktopTraces *m_traces = nullptr;
+    const RemovalCompanions m_companions;
     QAtomicInt m_cancelled;
     QAtomicInteger<qint64> m_filesSoFar, m_foldersSoFar, m_bytesSoFar;
     Findings m_findings;
     // Used by the thread alone.
     uid_t m_user = 0;
-    std::vector<Frame> m_stack;
     QHash<dev_t, Room> m_room;
     // Names seen so far of the files that have several.
     QHash<QPair<dev_t, ino_t>, nlink_t> m_namesSeen;
     // The folders of records looked at so far.
     QSet<const HeldFolder *> m_recordFolders;
-    // The names of the target at hand whose traces are looked for (none: not looked for), and
-    // what was found.
-    DesktopTraces::Names m_traceNames;
-    DesktopTraces::Found m_found;
+    // The companions' looks, and whether the target at hand is one they look along with.
+    std::vector<std::unique_ptr<RemovalCompanion::Survey>> m_companionSurveys;
+    bool m_lookingAlong = false;
     // Whether entries may be removed from the folders that hold chosen entries, as looked at.
     QHash<const HeldFolder *, bool> m_lockedHolders;
 };

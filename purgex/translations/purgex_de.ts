@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DesktopCopies</name>
+    <message>
+        <source>and its %1</source>
+        <translation>und seine %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>und ihre %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n Vorschaubild oder Eintrag in den zuletzt verwendeten Dateien kann nicht entfernt werden: Sie dürfen den übergeordneten Ordner nicht ändern.</numerusform>
+            <numerusform>%n Vorschaubilder oder Einträge in den zuletzt verwendeten Dateien können nicht entfernt werden: Sie dürfen die übergeordneten Ordner nicht ändern.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Außerdem gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 zeigt oder nennt eine gelöschte Datei und konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 zeigt oder nennt eine gelöschte Datei und hat weitere Namen: Der Inhalt bleibt unter diesen Namen erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln Eintrag einer gelöschten Datei bleibt in der Liste der zuletzt verwendeten Dateien.</numerusform>
+            <numerusform>%Ln Einträge gelöschter Dateien bleiben in der Liste der zuletzt verwendeten Dateien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist eine Verknüpfung: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 gehört einem anderen Benutzer: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist größer als %2: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist keine gewöhnliche Datei: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 lässt sich nicht lesen (%2): Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist beschädigt: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist schreibgeschützt: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 hat weitere Namen: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln Vorschaubild</numerusform>
+            <numerusform>%Ln Vorschaubilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln Eintrag in den zuletzt verwendeten Dateien</numerusform>
+            <numerusform>%Ln Einträge in den zuletzt verwendeten Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>Der Vorschaubilder-Ordner %1 ist eine Verknüpfung: Diese wird nicht verfolgt, und er enthält womöglich noch Vorschaubilder dessen, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>Der Vorschaubilder-Ordner %1 liegt auf einem anderen Dateisystem: Er wird nicht durchsucht und enthält womöglich noch Vorschaubilder dessen, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>Der Ordner der zuletzt verwendeten Dokumente %1 ist eine Verknüpfung: Diese wird nicht verfolgt, und er nennt womöglich noch, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>Der Ordner der zuletzt verwendeten Dokumente %1 liegt auf einem anderen Dateisystem: Er wird nicht durchsucht und nennt womöglich noch, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>Der Cache-Ordner %1 hat nicht geantwortet: Dort bleiben womöglich Vorschaubilder dessen, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>Der Datenordner %1 hat nicht geantwortet: Dort bleiben womöglich Einträge dessen, was gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 konnte nicht geschrieben werden: %2. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>Der alte Inhalt der Liste der zuletzt verwendeten Dateien %1 konnte nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien %1 änderte sich fortwährend: Sie bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
     <name>FillJob</name>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
@@ -437,48 +560,6 @@
         <translation>Den freien Speicherplatz überschreiben, den nur der Administrator erreicht</translation>
     </message>
     <message>
-        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 konnte nicht geschrieben werden: %2. Sie bleibt, wie sie ist.</translation>
-    </message>
-    <message>
-        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
-        <translation>Der alte Inhalt der Liste der zuletzt verwendeten Dateien %1 konnte nicht überschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 kept changing: it was left as it is.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 änderte sich fortwährend: Sie bleibt, wie sie ist.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist beschädigt: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln Vorschaubild</numerusform>
-            <numerusform>%Ln Vorschaubilder</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln Eintrag in den zuletzt verwendeten Dateien</numerusform>
-            <numerusform>%Ln Einträge in den zuletzt verwendeten Dateien</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>and its %1</source>
-        <translation>und seine %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>und ihre %1</translation>
-    </message>
-    <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 im Papierkorb, ohne Angabe, woher es stammt</translation>
     </message>
@@ -522,67 +603,8 @@
         <translation>Freien Platz tilgen</translation>
     </message>
     <message>
-        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist eine Verknüpfung: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 gehört einem anderen Benutzer: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist größer als %2: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist keine gewöhnliche Datei: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 lässt sich nicht lesen (%2): Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 ist schreibgeschützt: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
-        <translation>Die Liste der zuletzt verwendeten Dateien %1 hat weitere Namen: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
-        <translation>Der Vorschaubilder-Ordner %1 ist eine Verknüpfung: Diese wird nicht verfolgt, und er enthält womöglich noch Vorschaubilder dessen, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
-        <translation>Der Vorschaubilder-Ordner %1 liegt auf einem anderen Dateisystem: Er wird nicht durchsucht und enthält womöglich noch Vorschaubilder dessen, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
-        <translation>Der Ordner der zuletzt verwendeten Dokumente %1 ist eine Verknüpfung: Diese wird nicht verfolgt, und er nennt womöglich noch, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
-        <translation>Der Ordner der zuletzt verwendeten Dokumente %1 liegt auf einem anderen Dateisystem: Er wird nicht durchsucht und nennt womöglich noch, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
-        <translation>Der Cache-Ordner %1 hat nicht geantwortet: Dort bleiben womöglich Vorschaubilder dessen, was gelöscht wird.</translation>
-    </message>
-    <message>
-        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
-        <translation>Der Datenordner %1 hat nicht geantwortet: Dort bleiben womöglich Einträge dessen, was gelöscht wird.</translation>
-    </message>
-    <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Eine Authentifizierung ist nötig, um als Administrator den freien Speicherplatz des Dateisystems zu überschreiben, das den Ordner enthält, den dieser Befehl nennt: $(command_line)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
-        <translation>
-            <numerusform>%n Vorschaubild oder Eintrag in den zuletzt verwendeten Dateien kann nicht entfernt werden: Sie dürfen den übergeordneten Ordner nicht ändern.</numerusform>
-            <numerusform>%n Vorschaubilder oder Einträge in den zuletzt verwendeten Dateien können nicht entfernt werden: Sie dürfen die übergeordneten Ordner nicht ändern.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
@@ -702,10 +724,6 @@
             <numerusform>%Ln Einträge nicht mehr vorhandener Objekte entfernt.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
-        <translation>%1 war beschädigt (keine gewöhnliche Datei oder zu groß zum Lesen) und wurde entfernt.</translation>
-    </message>
     <message numerus="yes">
         <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
         <translation>
@@ -736,18 +754,6 @@
         </translation>
     </message>
     <message>
-        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
-        <translation>Der Größenzwischenspeicher %1 ist beschädigt und belegt mehr als %2: Er bleibt, wie er ist.</translation>
-    </message>
-    <message>
-        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
-        <translation>Der Größenzwischenspeicher %1 ist beschädigt: Er wird entfernt, und die %2, die er belegt, werden überschrieben.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (too large to read) and was left as it is.</source>
-        <translation>%1 ist beschädigt (zu groß zum Lesen) und blieb, wie es ist.</translation>
-    </message>
-    <message>
         <source>Nothing was removed: the removal could not be started.</source>
         <translation>Nichts wurde gelöscht: Das Löschen konnte nicht gestartet werden.</translation>
     </message>
@@ -756,23 +762,8 @@
         <translation>Möglicherweise wurden die Grenzen des Systems für Prozesse oder Speicher erreicht.</translation>
     </message>
     <message>
-        <source>Also removed: %1.</source>
-        <translation>Außerdem gelöscht: %1.</translation>
-    </message>
-    <message>
-        <source>%1 shows or names a removed file, and could not be removed.</source>
-        <translation>%1 zeigt oder nennt eine gelöschte Datei und konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 zeigt oder nennt eine gelöschte Datei und hat weitere Namen: Der Inhalt bleibt unter diesen Namen erhalten.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
-        <translation>
-            <numerusform>%Ln Eintrag einer gelöschten Datei bleibt in der Liste der zuletzt verwendeten Dateien.</numerusform>
-            <numerusform>%Ln Einträge gelöschter Dateien bleiben in der Liste der zuletzt verwendeten Dateien.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -800,6 +791,25 @@
     <message>
         <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
         <translation>%1 liegt auf Copy-on-Write-Speicher: das Überschreiben braucht %2, frei sind %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCaches</name>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>Der Größenzwischenspeicher %1 ist beschädigt und belegt mehr als %2: Er bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>Der Größenzwischenspeicher %1 ist beschädigt: Er wird entfernt, und die %2, die er belegt, werden überschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 war beschädigt (keine gewöhnliche Datei oder zu groß zum Lesen) und wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 ist beschädigt (zu groß zum Lesen) und blieb, wie es ist.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>DesktopCopies</name>
+    <message>
+        <source>and its %1</source>
+        <translation>and its %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>and their %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n thumbnail or record of recent files can&apos;t be removed: you may not change the folder that holds it.</numerusform>
+            <numerusform>%n thumbnails or records of recent files can&apos;t be removed: you may not change the folders that hold them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Also removed: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 shows or names a removed file, and could not be removed.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 shows or names a removed file, and has other names: its contents stay under them.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln record of a removed file stays in the list of recent files.</numerusform>
+            <numerusform>%Ln records of removed files stay in the list of recent files.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln thumbnail</numerusform>
+            <numerusform>%Ln thumbnails</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln record of recent files</numerusform>
+            <numerusform>%Ln records of recent files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>The data folder %1 did not answer: records of what is removed may stay there.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>The list of recent files %1 could not be written: %2. It was left as it is.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>The old contents of the list of recent files %1 could not be overwritten.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>The list of recent files %1 kept changing: it was left as it is.</translation>
+    </message>
+</context>
+<context>
     <name>FillJob</name>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
@@ -437,48 +560,6 @@
         <translation>Overwrite the free space that only the administrator can reach</translation>
     </message>
     <message>
-        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
-        <translation>The list of recent files %1 could not be written: %2. It was left as it is.</translation>
-    </message>
-    <message>
-        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
-        <translation>The old contents of the list of recent files %1 could not be overwritten.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 kept changing: it was left as it is.</source>
-        <translation>The list of recent files %1 kept changing: it was left as it is.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
-        <translation>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln thumbnail</numerusform>
-            <numerusform>%Ln thumbnails</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln record of recent files</numerusform>
-            <numerusform>%Ln records of recent files</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>and its %1</source>
-        <translation>and its %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>and their %1</translation>
-    </message>
-    <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 in the Trash, with no record of where it came from</translation>
     </message>
@@ -522,67 +603,8 @@
         <translation>Wipe Free Space</translation>
     </message>
     <message>
-        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
-        <translation>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
-        <translation>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
-        <translation>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
-        <translation>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
-        <translation>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
-        <translation>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
-        <translation>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
-        <translation>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
-        <translation>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
-        <translation>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
-        <translation>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</translation>
-    </message>
-    <message>
-        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
-        <translation>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</translation>
-    </message>
-    <message>
-        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
-        <translation>The data folder %1 did not answer: records of what is removed may stay there.</translation>
-    </message>
-    <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
-        <translation>
-            <numerusform>%n thumbnail or record of recent files can&apos;t be removed: you may not change the folder that holds it.</numerusform>
-            <numerusform>%n thumbnails or records of recent files can&apos;t be removed: you may not change the folders that hold them.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
@@ -702,10 +724,6 @@
             <numerusform>%Ln records of items no longer in the Trash removed.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
-        <translation>%1 was damaged (no plain file, or too large to read) and was removed.</translation>
-    </message>
     <message numerus="yes">
         <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
         <translation>
@@ -736,18 +754,6 @@
         </translation>
     </message>
     <message>
-        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
-        <translation>The size cache %1 is damaged and holds more than %2: it will be left as it is.</translation>
-    </message>
-    <message>
-        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
-        <translation>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (too large to read) and was left as it is.</source>
-        <translation>%1 is damaged (too large to read) and was left as it is.</translation>
-    </message>
-    <message>
         <source>Nothing was removed: the removal could not be started.</source>
         <translation>Nothing was removed: the removal could not be started.</translation>
     </message>
@@ -756,23 +762,8 @@
         <translation>The system&apos;s limits on processes or memory may have been reached.</translation>
     </message>
     <message>
-        <source>Also removed: %1.</source>
-        <translation>Also removed: %1.</translation>
-    </message>
-    <message>
-        <source>%1 shows or names a removed file, and could not be removed.</source>
-        <translation>%1 shows or names a removed file, and could not be removed.</translation>
-    </message>
-    <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 shows or names a removed file, and has other names: its contents stay under them.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
-        <translation>
-            <numerusform>%Ln record of a removed file stays in the list of recent files.</numerusform>
-            <numerusform>%Ln records of removed files stay in the list of recent files.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -800,6 +791,25 @@
     <message>
         <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
         <translation>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCaches</name>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>The size cache %1 is damaged and holds more than %2: it will be left as it is.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 was damaged (no plain file, or too large to read) and was removed.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 is damaged (too large to read) and was left as it is.</translation>
     </message>
 </context>
 <context>

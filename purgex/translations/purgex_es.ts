@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>DesktopCopies</name>
+    <message>
+        <source>and its %1</source>
+        <translation>y sus %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>y sus %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n miniatura o registro de archivos recientes no se puede eliminar: no puede modificar la carpeta que lo contiene.</numerusform>
+            <numerusform>%n miniaturas o registros de archivos recientes no se pueden eliminar: no puede modificar las carpetas que los contienen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>También eliminado: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 muestra o nombra un archivo eliminado y no se pudo eliminar.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 muestra o nombra un archivo eliminado y tiene otros nombres: su contenido se conserva bajo esos nombres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln registro de un archivo eliminado queda en la lista de archivos recientes.</numerusform>
+            <numerusform>%Ln registros de archivos eliminados quedan en la lista de archivos recientes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 es un enlace: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 pertenece a otro usuario: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 ocupa más de %2: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 no es un archivo normal: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 no se puede leer (%2): se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 está dañada: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 es de solo lectura: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>La lista de archivos recientes %1 tiene otros nombres: se deja como está y puede seguir nombrando lo que se elimina.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln miniatura</numerusform>
+            <numerusform>%Ln miniaturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln registro de archivos recientes</numerusform>
+            <numerusform>%Ln registros de archivos recientes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>La carpeta de miniaturas %1 es un enlace: no se sigue, y aún puede contener miniaturas de lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>La carpeta de miniaturas %1 está en otro sistema de archivos: no se examina, y aún puede contener miniaturas de lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>La carpeta de documentos recientes %1 es un enlace: no se sigue, y aún puede nombrar lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>La carpeta de documentos recientes %1 está en otro sistema de archivos: no se examina, y aún puede nombrar lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>La carpeta de caché %1 no ha respondido: pueden quedar allí miniaturas de lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>La carpeta de datos %1 no ha respondido: pueden quedar allí registros de lo que se elimina.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>No se pudo escribir la lista de archivos recientes %1: %2. Se ha dejado como está.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>No se pudo sobrescribir el contenido anterior de la lista de archivos recientes %1.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>La lista de archivos recientes %1 no dejaba de cambiar: se ha dejado como está.</translation>
+    </message>
+</context>
+<context>
     <name>FillJob</name>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
@@ -437,48 +560,6 @@
         <translation>Sobrescribir el espacio libre al que solo llega el administrador</translation>
     </message>
     <message>
-        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
-        <translation>No se pudo escribir la lista de archivos recientes %1: %2. Se ha dejado como está.</translation>
-    </message>
-    <message>
-        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
-        <translation>No se pudo sobrescribir el contenido anterior de la lista de archivos recientes %1.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 kept changing: it was left as it is.</source>
-        <translation>La lista de archivos recientes %1 no dejaba de cambiar: se ha dejado como está.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
-        <translation>La lista de archivos recientes %1 está dañada: se deja como está y puede seguir nombrando lo que se elimina.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln miniatura</numerusform>
-            <numerusform>%Ln miniaturas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln registro de archivos recientes</numerusform>
-            <numerusform>%Ln registros de archivos recientes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>and its %1</source>
-        <translation>y sus %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>y sus %1</translation>
-    </message>
-    <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 en la papelera, sin registro de su procedencia</translation>
     </message>
@@ -522,67 +603,8 @@
         <translation>Espacio libre</translation>
     </message>
     <message>
-        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
-        <translation>La lista de archivos recientes %1 es un enlace: se deja como está y puede seguir nombrando lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
-        <translation>La lista de archivos recientes %1 pertenece a otro usuario: se deja como está y puede seguir nombrando lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
-        <translation>La lista de archivos recientes %1 ocupa más de %2: se deja como está y puede seguir nombrando lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
-        <translation>La lista de archivos recientes %1 no es un archivo normal: se deja como está y puede seguir nombrando lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
-        <translation>La lista de archivos recientes %1 no se puede leer (%2): se deja como está y puede seguir nombrando lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
-        <translation>La lista de archivos recientes %1 es de solo lectura: se deja como está y puede seguir nombrando lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
-        <translation>La lista de archivos recientes %1 tiene otros nombres: se deja como está y puede seguir nombrando lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
-        <translation>La carpeta de miniaturas %1 es un enlace: no se sigue, y aún puede contener miniaturas de lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
-        <translation>La carpeta de miniaturas %1 está en otro sistema de archivos: no se examina, y aún puede contener miniaturas de lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
-        <translation>La carpeta de documentos recientes %1 es un enlace: no se sigue, y aún puede nombrar lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
-        <translation>La carpeta de documentos recientes %1 está en otro sistema de archivos: no se examina, y aún puede nombrar lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
-        <translation>La carpeta de caché %1 no ha respondido: pueden quedar allí miniaturas de lo que se elimina.</translation>
-    </message>
-    <message>
-        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
-        <translation>La carpeta de datos %1 no ha respondido: pueden quedar allí registros de lo que se elimina.</translation>
-    </message>
-    <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Se requiere autenticación para sobrescribir como administrador el espacio libre del sistema de archivos que contiene la carpeta que indica este comando: $(command_line)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
-        <translation>
-            <numerusform>%n miniatura o registro de archivos recientes no se puede eliminar: no puede modificar la carpeta que lo contiene.</numerusform>
-            <numerusform>%n miniaturas o registros de archivos recientes no se pueden eliminar: no puede modificar las carpetas que los contienen.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
@@ -702,10 +724,6 @@
             <numerusform>Eliminados %Ln registros de elementos que ya no están en la papelera.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
-        <translation>%1 estaba dañado (no era un archivo normal o era demasiado grande para leerlo) y se ha eliminado.</translation>
-    </message>
     <message numerus="yes">
         <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
         <translation>
@@ -736,18 +754,6 @@
         </translation>
     </message>
     <message>
-        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
-        <translation>La caché de tamaños %1 está dañada y ocupa más de %2: se dejará como está.</translation>
-    </message>
-    <message>
-        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
-        <translation>La caché de tamaños %1 está dañada: se eliminará y se sobrescribirán los %2 que ocupa.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (too large to read) and was left as it is.</source>
-        <translation>%1 está dañado (demasiado grande para leerlo) y se dejó como está.</translation>
-    </message>
-    <message>
         <source>Nothing was removed: the removal could not be started.</source>
         <translation>No se eliminó nada: no se pudo iniciar la eliminación.</translation>
     </message>
@@ -756,23 +762,8 @@
         <translation>Puede que se hayan alcanzado los límites del sistema de procesos o de memoria.</translation>
     </message>
     <message>
-        <source>Also removed: %1.</source>
-        <translation>También eliminado: %1.</translation>
-    </message>
-    <message>
-        <source>%1 shows or names a removed file, and could not be removed.</source>
-        <translation>%1 muestra o nombra un archivo eliminado y no se pudo eliminar.</translation>
-    </message>
-    <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 muestra o nombra un archivo eliminado y tiene otros nombres: su contenido se conserva bajo esos nombres.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
-        <translation>
-            <numerusform>%Ln registro de un archivo eliminado queda en la lista de archivos recientes.</numerusform>
-            <numerusform>%Ln registros de archivos eliminados quedan en la lista de archivos recientes.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -800,6 +791,25 @@
     <message>
         <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
         <translation>%1 está en un almacenamiento de copia en escritura: sobrescribirlo necesita %2, y hay %3 libres.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCaches</name>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>La caché de tamaños %1 está dañada y ocupa más de %2: se dejará como está.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>La caché de tamaños %1 está dañada: se eliminará y se sobrescribirán los %2 que ocupa.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 estaba dañado (no era un archivo normal o era demasiado grande para leerlo) y se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 está dañado (demasiado grande para leerlo) y se dejó como está.</translation>
     </message>
 </context>
 <context>

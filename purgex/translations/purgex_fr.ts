@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>DesktopCopies</name>
+    <message>
+        <source>and its %1</source>
+        <translation>et ses %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>et leurs %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n vignette ou entrée des fichiers récents ne peut pas être supprimée : vous ne pouvez pas modifier le dossier qui la contient.</numerusform>
+            <numerusform>%n vignettes ou entrées des fichiers récents ne peuvent pas être supprimées : vous ne pouvez pas modifier les dossiers qui les contiennent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Également supprimé : %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 montre ou nomme un fichier supprimé et n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 montre ou nomme un fichier supprimé et a d’autres noms : son contenu reste sous ces noms.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln entrée d’un fichier supprimé reste dans la liste des fichiers récents.</numerusform>
+            <numerusform>%Ln entrées de fichiers supprimés restent dans la liste des fichiers récents.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 est un lien : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 appartient à un autre utilisateur : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 dépasse %2 : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 n’est pas un fichier ordinaire : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 ne peut pas être lue (%2) : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 est endommagée : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 est en lecture seule : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>La liste des fichiers récents %1 a d’autres noms : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln vignette</numerusform>
+            <numerusform>%Ln vignettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln entrée des fichiers récents</numerusform>
+            <numerusform>%Ln entrées des fichiers récents</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>Le dossier des vignettes %1 est un lien : il n’est pas suivi et peut encore contenir des vignettes de ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>Le dossier des vignettes %1 est sur un autre système de fichiers : il n’est pas parcouru et peut encore contenir des vignettes de ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>Le dossier des documents récents %1 est un lien : il n’est pas suivi et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>Le dossier des documents récents %1 est sur un autre système de fichiers : il n’est pas parcouru et peut encore nommer ce qui est supprimé.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>Le dossier de cache %1 n’a pas répondu : des vignettes de ce qui est supprimé peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>Le dossier de données %1 n’a pas répondu : des entrées concernant ce qui est supprimé peuvent y rester.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>La liste des fichiers récents %1 n&apos;a pas pu être écrite : %2. Elle reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>L&apos;ancien contenu de la liste des fichiers récents %1 n&apos;a pas pu être écrasé.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>La liste des fichiers récents %1 changeait sans cesse : elle reste telle quelle.</translation>
+    </message>
+</context>
+<context>
     <name>FillJob</name>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
@@ -437,48 +560,6 @@
         <translation>Écraser l’espace libre que seul l’administrateur peut atteindre</translation>
     </message>
     <message>
-        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
-        <translation>La liste des fichiers récents %1 n&apos;a pas pu être écrite : %2. Elle reste telle quelle.</translation>
-    </message>
-    <message>
-        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
-        <translation>L&apos;ancien contenu de la liste des fichiers récents %1 n&apos;a pas pu être écrasé.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 kept changing: it was left as it is.</source>
-        <translation>La liste des fichiers récents %1 changeait sans cesse : elle reste telle quelle.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
-        <translation>La liste des fichiers récents %1 est endommagée : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln vignette</numerusform>
-            <numerusform>%Ln vignettes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln entrée des fichiers récents</numerusform>
-            <numerusform>%Ln entrées des fichiers récents</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>and its %1</source>
-        <translation>et ses %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>et leurs %1</translation>
-    </message>
-    <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 dans la corbeille, sans trace de sa provenance</translation>
     </message>
@@ -522,67 +603,8 @@
         <translation>Espace libre</translation>
     </message>
     <message>
-        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
-        <translation>La liste des fichiers récents %1 est un lien : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
-        <translation>La liste des fichiers récents %1 appartient à un autre utilisateur : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
-        <translation>La liste des fichiers récents %1 dépasse %2 : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
-        <translation>La liste des fichiers récents %1 n’est pas un fichier ordinaire : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
-        <translation>La liste des fichiers récents %1 ne peut pas être lue (%2) : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
-        <translation>La liste des fichiers récents %1 est en lecture seule : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
-        <translation>La liste des fichiers récents %1 a d’autres noms : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
-        <translation>Le dossier des vignettes %1 est un lien : il n’est pas suivi et peut encore contenir des vignettes de ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
-        <translation>Le dossier des vignettes %1 est sur un autre système de fichiers : il n’est pas parcouru et peut encore contenir des vignettes de ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
-        <translation>Le dossier des documents récents %1 est un lien : il n’est pas suivi et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
-        <translation>Le dossier des documents récents %1 est sur un autre système de fichiers : il n’est pas parcouru et peut encore nommer ce qui est supprimé.</translation>
-    </message>
-    <message>
-        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
-        <translation>Le dossier de cache %1 n’a pas répondu : des vignettes de ce qui est supprimé peuvent y rester.</translation>
-    </message>
-    <message>
-        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
-        <translation>Le dossier de données %1 n’a pas répondu : des entrées concernant ce qui est supprimé peuvent y rester.</translation>
-    </message>
-    <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Une authentification est nécessaire pour écraser en tant qu’administrateur l’espace libre du système de fichiers qui contient le dossier que nomme cette commande : $(command_line)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
-        <translation>
-            <numerusform>%n vignette ou entrée des fichiers récents ne peut pas être supprimée : vous ne pouvez pas modifier le dossier qui la contient.</numerusform>
-            <numerusform>%n vignettes ou entrées des fichiers récents ne peuvent pas être supprimées : vous ne pouvez pas modifier les dossiers qui les contiennent.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
@@ -702,10 +724,6 @@
             <numerusform>%Ln fiches d’éléments qui ne sont plus dans la corbeille supprimées.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
-        <translation>%1 était endommagé (pas un fichier ordinaire, ou trop grand pour être lu) et a été supprimé.</translation>
-    </message>
     <message numerus="yes">
         <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
         <translation>
@@ -736,18 +754,6 @@
         </translation>
     </message>
     <message>
-        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
-        <translation>Le cache des tailles %1 est endommagé et occupe plus de %2 : il sera laissé tel quel.</translation>
-    </message>
-    <message>
-        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
-        <translation>Le cache des tailles %1 est endommagé : il sera supprimé, et les %2 qu’il occupe seront écrasés.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (too large to read) and was left as it is.</source>
-        <translation>%1 est endommagé (trop grand pour être lu) et a été laissé tel quel.</translation>
-    </message>
-    <message>
         <source>Nothing was removed: the removal could not be started.</source>
         <translation>Rien n’a été supprimé : la suppression n’a pas pu démarrer.</translation>
     </message>
@@ -756,23 +762,8 @@
         <translation>Les limites du système en processus ou en mémoire ont peut-être été atteintes.</translation>
     </message>
     <message>
-        <source>Also removed: %1.</source>
-        <translation>Également supprimé : %1.</translation>
-    </message>
-    <message>
-        <source>%1 shows or names a removed file, and could not be removed.</source>
-        <translation>%1 montre ou nomme un fichier supprimé et n&apos;a pas pu être supprimé.</translation>
-    </message>
-    <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 montre ou nomme un fichier supprimé et a d’autres noms : son contenu reste sous ces noms.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
-        <translation>
-            <numerusform>%Ln entrée d’un fichier supprimé reste dans la liste des fichiers récents.</numerusform>
-            <numerusform>%Ln entrées de fichiers supprimés restent dans la liste des fichiers récents.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -800,6 +791,25 @@
     <message>
         <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
         <translation>%1 est sur un stockage à copie sur écriture : l’écraser demande %2, et %3 sont libres.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCaches</name>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>Le cache des tailles %1 est endommagé et occupe plus de %2 : il sera laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>Le cache des tailles %1 est endommagé : il sera supprimé, et les %2 qu’il occupe seront écrasés.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 était endommagé (pas un fichier ordinaire, ou trop grand pour être lu) et a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 est endommagé (trop grand pour être lu) et a été laissé tel quel.</translation>
     </message>
 </context>
 <context>

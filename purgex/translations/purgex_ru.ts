@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>DesktopCopies</name>
+    <message>
+        <source>and its %1</source>
+        <translation>и его %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>и их %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n миниатюру или запись о недавних файлах нельзя удалить: вам нельзя изменять папку, в которой она лежит.</numerusform>
+            <numerusform>%n миниатюры или записи о недавних файлах нельзя удалить: вам нельзя изменять папки, в которых они лежат.</numerusform>
+            <numerusform>%n миниатюр или записей о недавних файлах нельзя удалить: вам нельзя изменять папки, в которых они лежат.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Также удалено: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 показывает или называет удалённый файл, и его не удалось удалить.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 показывает или называет удалённый файл, и у него есть другие имена: под ними его содержимое остаётся.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln запись об удалённом файле остаётся в списке недавних файлов.</numerusform>
+            <numerusform>%Ln записи об удалённых файлах остаются в списке недавних файлов.</numerusform>
+            <numerusform>%Ln записей об удалённых файлах остаются в списке недавних файлов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 — это ссылка: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 принадлежит другому пользователю: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 занимает больше %2: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 — не обычный файл: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 не удаётся прочитать (%2): он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 повреждён: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>Список недавних файлов %1 доступен только для чтения: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>У списка недавних файлов %1 есть другие имена: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln миниатюра</numerusform>
+            <numerusform>%Ln миниатюры</numerusform>
+            <numerusform>%Ln миниатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln запись о недавних файлах</numerusform>
+            <numerusform>%Ln записи о недавних файлах</numerusform>
+            <numerusform>%Ln записей о недавних файлах</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>Папка миниатюр %1 — это ссылка: по ней не переходят, и она может по-прежнему содержать миниатюры удаляемого.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>Папка миниатюр %1 находится в другой файловой системе: её содержимое не просматривается, и она может по-прежнему содержать миниатюры удаляемого.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>Папка недавних документов %1 — это ссылка: по ней не переходят, и она может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>Папка недавних документов %1 находится в другой файловой системе: её содержимое не просматривается, и она может по-прежнему называть удаляемое.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>Папка кэша %1 не ответила: там могут остаться миниатюры удаляемого.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>Папка данных %1 не ответила: там могут остаться записи об удаляемом.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>Не удалось записать список недавних файлов %1: %2. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>Не удалось перезаписать прежнее содержимое списка недавних файлов %1.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>Список недавних файлов %1 постоянно менялся: он оставлен как есть.</translation>
+    </message>
+</context>
+<context>
     <name>FillJob</name>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
@@ -451,50 +578,6 @@
         <translation>Перезаписать свободное место, доступное только администратору</translation>
     </message>
     <message>
-        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
-        <translation>Не удалось записать список недавних файлов %1: %2. Он оставлен как есть.</translation>
-    </message>
-    <message>
-        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
-        <translation>Не удалось перезаписать прежнее содержимое списка недавних файлов %1.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 kept changing: it was left as it is.</source>
-        <translation>Список недавних файлов %1 постоянно менялся: он оставлен как есть.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
-        <translation>Список недавних файлов %1 повреждён: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln миниатюра</numerusform>
-            <numerusform>%Ln миниатюры</numerusform>
-            <numerusform>%Ln миниатюр</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln запись о недавних файлах</numerusform>
-            <numerusform>%Ln записи о недавних файлах</numerusform>
-            <numerusform>%Ln записей о недавних файлах</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 и %2</translation>
-    </message>
-    <message>
-        <source>and its %1</source>
-        <translation>и его %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>и их %1</translation>
-    </message>
-    <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 в корзине, без записи о том, откуда он</translation>
     </message>
@@ -539,68 +622,8 @@
         <translation>Свободное место</translation>
     </message>
     <message>
-        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
-        <translation>Список недавних файлов %1 — это ссылка: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
-        <translation>Список недавних файлов %1 принадлежит другому пользователю: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
-        <translation>Список недавних файлов %1 занимает больше %2: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
-        <translation>Список недавних файлов %1 — не обычный файл: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
-        <translation>Список недавних файлов %1 не удаётся прочитать (%2): он остаётся как есть и может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
-        <translation>Список недавних файлов %1 доступен только для чтения: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
-        <translation>У списка недавних файлов %1 есть другие имена: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
-        <translation>Папка миниатюр %1 — это ссылка: по ней не переходят, и она может по-прежнему содержать миниатюры удаляемого.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
-        <translation>Папка миниатюр %1 находится в другой файловой системе: её содержимое не просматривается, и она может по-прежнему содержать миниатюры удаляемого.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
-        <translation>Папка недавних документов %1 — это ссылка: по ней не переходят, и она может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
-        <translation>Папка недавних документов %1 находится в другой файловой системе: её содержимое не просматривается, и она может по-прежнему называть удаляемое.</translation>
-    </message>
-    <message>
-        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
-        <translation>Папка кэша %1 не ответила: там могут остаться миниатюры удаляемого.</translation>
-    </message>
-    <message>
-        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
-        <translation>Папка данных %1 не ответила: там могут остаться записи об удаляемом.</translation>
-    </message>
-    <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Для перезаписи от имени администратора свободного места файловой системы, в которой находится папка, названная в этой команде, требуется проверка подлинности: $(command_line)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
-        <translation>
-            <numerusform>%n миниатюру или запись о недавних файлах нельзя удалить: вам нельзя изменять папку, в которой она лежит.</numerusform>
-            <numerusform>%n миниатюры или записи о недавних файлах нельзя удалить: вам нельзя изменять папки, в которых они лежат.</numerusform>
-            <numerusform>%n миниатюр или записей о недавних файлах нельзя удалить: вам нельзя изменять папки, в которых они лежат.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
@@ -729,10 +752,6 @@
             <numerusform>Удалено %Ln записей об объектах, которых уже нет в корзине.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
-        <translation>%1 был повреждён (не обычный файл или слишком велик для чтения) и удалён.</translation>
-    </message>
     <message numerus="yes">
         <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
         <translation>
@@ -766,18 +785,6 @@
         </translation>
     </message>
     <message>
-        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
-        <translation>Кэш размеров %1 повреждён и занимает больше %2: он будет оставлен как есть.</translation>
-    </message>
-    <message>
-        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
-        <translation>Кэш размеров %1 повреждён: он будет удалён, а занятые им %2 перезаписаны.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (too large to read) and was left as it is.</source>
-        <translation>%1 повреждён (слишком велик для чтения) и оставлен как есть.</translation>
-    </message>
-    <message>
         <source>Nothing was removed: the removal could not be started.</source>
         <translation>Ничего не удалено: удаление не удалось запустить.</translation>
     </message>
@@ -786,24 +793,8 @@
         <translation>Возможно, достигнуты системные ограничения на процессы или память.</translation>
     </message>
     <message>
-        <source>Also removed: %1.</source>
-        <translation>Также удалено: %1.</translation>
-    </message>
-    <message>
-        <source>%1 shows or names a removed file, and could not be removed.</source>
-        <translation>%1 показывает или называет удалённый файл, и его не удалось удалить.</translation>
-    </message>
-    <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 показывает или называет удалённый файл, и у него есть другие имена: под ними его содержимое остаётся.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
-        <translation>
-            <numerusform>%Ln запись об удалённом файле остаётся в списке недавних файлов.</numerusform>
-            <numerusform>%Ln записи об удалённых файлах остаются в списке недавних файлов.</numerusform>
-            <numerusform>%Ln записей об удалённых файлах остаются в списке недавних файлов.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -831,6 +822,25 @@
     <message>
         <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
         <translation>%1 — на хранилище с копированием при записи: для перезаписи нужно %2, а свободно %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCaches</name>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>Кэш размеров %1 повреждён и занимает больше %2: он будет оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>Кэш размеров %1 повреждён: он будет удалён, а занятые им %2 перезаписаны.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 был повреждён (не обычный файл или слишком велик для чтения) и удалён.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 повреждён (слишком велик для чтения) и оставлен как есть.</translation>
     </message>
 </context>
 <context>

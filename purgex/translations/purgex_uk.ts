@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>DesktopCopies</name>
+    <message>
+        <source>and its %1</source>
+        <translation>і його %1</translation>
+    </message>
+    <message>
+        <source>and their %1</source>
+        <translation>і їхні %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
+        <translation>
+            <numerusform>%n мініатюру або запис про нещодавні файли не можна видалити: вам не можна змінювати батьківську теку.</numerusform>
+            <numerusform>%n мініатюри або записи про нещодавні файли не можна видалити: вам не можна змінювати батьківські теки.</numerusform>
+            <numerusform>%n мініатюр або записів про нещодавні файли не можна видалити: вам не можна змінювати батьківські теки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also removed: %1.</source>
+        <translation>Також видалено: %1.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and could not be removed.</source>
+        <translation>%1 показує або називає видалений файл, і його не вдалося видалити.</translation>
+    </message>
+    <message>
+        <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
+        <translation>%1 показує або називає видалений файл і має інші імена: під ними його вміст залишається.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
+        <translation>
+            <numerusform>%Ln запис про видалений файл залишається в списку нещодавніх файлів.</numerusform>
+            <numerusform>%Ln записи про видалені файли залишаються в списку нещодавніх файлів.</numerusform>
+            <numerusform>%Ln записів про видалені файли залишаються в списку нещодавніх файлів.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 — це посилання: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 належить іншому користувачеві: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 займає понад %2: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 — не звичайний файл: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 не вдається прочитати (%2): він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 пошкоджено: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 доступний лише для читання: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
+        <translation>Список нещодавніх файлів %1 має інші імена: він залишається як є і може й далі називати те, що видаляється.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>%Ln мініатюра</numerusform>
+            <numerusform>%Ln мініатюри</numerusform>
+            <numerusform>%Ln мініатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>%Ln запис про нещодавні файли</numerusform>
+            <numerusform>%Ln записи про нещодавні файли</numerusform>
+            <numerusform>%Ln записів про нещодавні файли</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 і %2</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
+        <translation>Тека мініатюр %1 — це посилання: за ним не переходять, і вона може й далі містити мініатюри того, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
+        <translation>Тека мініатюр %1 розташована в іншій файловій системі: її вміст не переглядається, і вона може й далі містити мініатюри того, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
+        <translation>Тека нещодавніх документів %1 — це посилання: за ним не переходять, і вона може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
+        <translation>Тека нещодавніх документів %1 розташована в іншій файловій системі: її вміст не переглядається, і вона може й далі називати те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
+        <translation>Тека кешу %1 не відповіла: там можуть залишитися мініатюри того, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
+        <translation>Тека даних %1 не відповіла: там можуть залишитися записи про те, що видаляється.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
+        <translation>Не вдалося записати список нещодавніх файлів %1: %2. Його залишено як є.</translation>
+    </message>
+    <message>
+        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
+        <translation>Не вдалося перезаписати попередній вміст списку нещодавніх файлів %1.</translation>
+    </message>
+    <message>
+        <source>The list of recent files %1 kept changing: it was left as it is.</source>
+        <translation>Список нещодавніх файлів %1 постійно змінювався: його залишено як є.</translation>
+    </message>
+</context>
+<context>
     <name>FillJob</name>
     <message>
         <source>the administrator&apos;s fill was given no folder to fill.</source>
@@ -451,50 +578,6 @@
         <translation>Перезаписати вільне місце, доступне лише адміністраторові</translation>
     </message>
     <message>
-        <source>The list of recent files %1 could not be written: %2. It was left as it is.</source>
-        <translation>Не вдалося записати список нещодавніх файлів %1: %2. Його залишено як є.</translation>
-    </message>
-    <message>
-        <source>The old contents of the list of recent files %1 could not be overwritten.</source>
-        <translation>Не вдалося перезаписати попередній вміст списку нещодавніх файлів %1.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 kept changing: it was left as it is.</source>
-        <translation>Список нещодавніх файлів %1 постійно змінювався: його залишено як є.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is damaged: it is left as it is, and may still name what is removed.</source>
-        <translation>Список нещодавніх файлів %1 пошкоджено: він залишається як є і може й далі називати те, що видаляється.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln мініатюра</numerusform>
-            <numerusform>%Ln мініатюри</numerusform>
-            <numerusform>%Ln мініатюр</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln запис про нещодавні файли</numerusform>
-            <numerusform>%Ln записи про нещодавні файли</numerusform>
-            <numerusform>%Ln записів про нещодавні файли</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 і %2</translation>
-    </message>
-    <message>
-        <source>and its %1</source>
-        <translation>і його %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>і їхні %1</translation>
-    </message>
-    <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 у смітнику, без запису про те, звідки він</translation>
     </message>
@@ -539,68 +622,8 @@
         <translation>Вільне місце</translation>
     </message>
     <message>
-        <source>The list of recent files %1 is a link: it is left as it is, and may still name what is removed.</source>
-        <translation>Список нещодавніх файлів %1 — це посилання: він залишається як є і може й далі називати те, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 belongs to another user: it is left as it is, and may still name what is removed.</source>
-        <translation>Список нещодавніх файлів %1 належить іншому користувачеві: він залишається як є і може й далі називати те, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is larger than %2: it is left as it is, and may still name what is removed.</source>
-        <translation>Список нещодавніх файлів %1 займає понад %2: він залишається як є і може й далі називати те, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is not a plain file: it is left as it is, and may still name what is removed.</source>
-        <translation>Список нещодавніх файлів %1 — не звичайний файл: він залишається як є і може й далі називати те, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 can&apos;t be read (%2): it is left as it is, and may still name what is removed.</source>
-        <translation>Список нещодавніх файлів %1 не вдається прочитати (%2): він залишається як є і може й далі називати те, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 is read-only: it is left as it is, and may still name what is removed.</source>
-        <translation>Список нещодавніх файлів %1 доступний лише для читання: він залишається як є і може й далі називати те, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
-        <translation>Список нещодавніх файлів %1 має інші імена: він залишається як є і може й далі називати те, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
-        <translation>Тека мініатюр %1 — це посилання: за ним не переходять, і вона може й далі містити мініатюри того, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The thumbnail folder %1 is on another file system: it is not looked into, and may still hold thumbnails of what is removed.</source>
-        <translation>Тека мініатюр %1 розташована в іншій файловій системі: її вміст не переглядається, і вона може й далі містити мініатюри того, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is a link: it is not followed, and may still name what is removed.</source>
-        <translation>Тека нещодавніх документів %1 — це посилання: за ним не переходять, і вона може й далі називати те, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The folder of recent documents %1 is on another file system: it is not looked into, and may still name what is removed.</source>
-        <translation>Тека нещодавніх документів %1 розташована в іншій файловій системі: її вміст не переглядається, і вона може й далі називати те, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The cache folder %1 did not answer: thumbnails of what is removed may stay there.</source>
-        <translation>Тека кешу %1 не відповіла: там можуть залишитися мініатюри того, що видаляється.</translation>
-    </message>
-    <message>
-        <source>The data folder %1 did not answer: records of what is removed may stay there.</source>
-        <translation>Тека даних %1 не відповіла: там можуть залишитися записи про те, що видаляється.</translation>
-    </message>
-    <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Для перезапису від імені адміністратора вільного місця файлової системи, у якій розташована тека, названа в цій команді, потрібна автентифікація: $(command_line)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
-        <translation>
-            <numerusform>%n мініатюру або запис про нещодавні файли не можна видалити: вам не можна змінювати батьківську теку.</numerusform>
-            <numerusform>%n мініатюри або записи про нещодавні файли не можна видалити: вам не можна змінювати батьківські теки.</numerusform>
-            <numerusform>%n мініатюр або записів про нещодавні файли не можна видалити: вам не можна змінювати батьківські теки.</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 in the Trash</source>
@@ -729,10 +752,6 @@
             <numerusform>Вилучено %Ln записів про об’єкти, яких уже немає в смітнику.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
-        <translation>%1 був пошкоджений (не звичайний файл або завеликий для читання) і його вилучено.</translation>
-    </message>
     <message numerus="yes">
         <source>Not everything was removed: %Ln item(s) changed or went away after the question, and were left as they are.</source>
         <translation>
@@ -766,18 +785,6 @@
         </translation>
     </message>
     <message>
-        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
-        <translation>Кеш розмірів %1 пошкоджено, і він займає понад %2: його буде залишено як є.</translation>
-    </message>
-    <message>
-        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
-        <translation>Кеш розмірів %1 пошкоджено: його буде вилучено, а зайняті ним %2 перезаписано.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (too large to read) and was left as it is.</source>
-        <translation>%1 пошкоджено (завеликий, щоб прочитати) і залишено як є.</translation>
-    </message>
-    <message>
         <source>Nothing was removed: the removal could not be started.</source>
         <translation>Нічого не вилучено: вилучення не вдалося запустити.</translation>
     </message>
@@ -786,24 +793,8 @@
         <translation>Можливо, досягнуто системних обмежень на процеси або пам’ять.</translation>
     </message>
     <message>
-        <source>Also removed: %1.</source>
-        <translation>Також видалено: %1.</translation>
-    </message>
-    <message>
-        <source>%1 shows or names a removed file, and could not be removed.</source>
-        <translation>%1 показує або називає видалений файл, і його не вдалося видалити.</translation>
-    </message>
-    <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 показує або називає видалений файл і має інші імена: під ними його вміст залишається.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of removed files stay in the list of recent files.</source>
-        <translation>
-            <numerusform>%Ln запис про видалений файл залишається в списку нещодавніх файлів.</numerusform>
-            <numerusform>%Ln записи про видалені файли залишаються в списку нещодавніх файлів.</numerusform>
-            <numerusform>%Ln записів про видалені файли залишаються в списку нещодавніх файлів.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -831,6 +822,25 @@
     <message>
         <source>%1 is on copy-on-write storage: overwriting it needs %2, and %3 are free.</source>
         <translation>%1 — на сховищі з копіюванням під час запису: для перезапису потрібно %2, а вільно %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCaches</name>
+    <message>
+        <source>The size cache %1 is damaged and holds more than %2: it will be left as it is.</source>
+        <translation>Кеш розмірів %1 пошкоджено, і він займає понад %2: його буде залишено як є.</translation>
+    </message>
+    <message>
+        <source>The size cache %1 is damaged: it will be removed, and the %2 it holds overwritten.</source>
+        <translation>Кеш розмірів %1 пошкоджено: його буде вилучено, а зайняті ним %2 перезаписано.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (no plain file, or too large to read) and was removed.</source>
+        <translation>%1 був пошкоджений (не звичайний файл або завеликий для читання) і його вилучено.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (too large to read) and was left as it is.</source>
+        <translation>%1 пошкоджено (завеликий, щоб прочитати) і залишено як є.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "trash/sizecache.h"
 
 #include "fs/userfile.h"
-#include "fs/walkrules.h"
+#include "fs/statx.h"
 
 #include <QList>
 

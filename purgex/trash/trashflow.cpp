@@ -1,12 +1,14 @@
 #include "trash/trashflow.h"
 
+#include "desktop/desktopcopies.h"
 #include "fs/paths.h"
+#include "fs/storageprobe.h"
 #include "gui/boxes.h"
 #include "removal/removalflow.h"
 #include "removal/shownpath.h"
 #include "text/console.h"
 #include "text/shown.h"
-#include "fs/storageprobe.h"
+#include "trash/trashcaches.h"
 #include "trash/trashfolders.h"
 
 #include <QAtomicInteger>
@@ -83,6 +85,12 @@ int runEmptyTrash(bool canAsk)
     }
 
     Removal removal;
+    // What the desktop keeps of the items besides them, as it is now: what goes with them is
+    // counted in the question, and removed with them; the caches come first once listed.
+    removal.companions.push_back(DesktopCopies::ofCurrentUser());
+    const auto takeCaches = [&] {
+        removal.companions.insert(removal.companions.begin(), std::make_shared<TrashCaches>(std::move(sizeCaches)));
+    };
     if (!finished()) {
         // Something is there to ask about: the question comes up, and names all of it once it
         // is listed.
@@ -92,7 +100,7 @@ int runEmptyTrash(bool canAsk)
                 return false;
             lister->wait();
             describe(&removal, std::move(contents), trash);
-            removal.sizeCaches = std::move(sizeCaches);
+            takeCaches();
             return true;
         });
         lister->wait();
@@ -101,7 +109,7 @@ int runEmptyTrash(bool canAsk)
 
     // What is not the Trash's, or can't be told to be, is left as it is, and said.
     describe(&removal, std::move(contents), trash);
-    removal.sizeCaches = std::move(sizeCaches);
+    takeCaches();
     if (removal.targets.empty()) {
         if (removal.leftAlone.isEmpty()) {
             tell(QObject::tr("The Trash is empty."), false, canAsk);

@@ -3,8 +3,8 @@
 #include "fs/basefolders.h"
 #include "fs/folderlisting.h"
 #include "fs/paths.h"
+#include "fs/statx.h"
 #include "fs/storageprobe.h"
-#include "fs/walkrules.h"
 #include "text/shown.h"
 #include "trash/topprobes.h"
 

@@ -1,7 +1,7 @@
 #include "wipe/adminfill.h"
 
 #include "fs/programrunner.h"
-#include "fs/walkrules.h"
+#include "fs/statx.h"
 
 #include <QElapsedTimer>
 #include <QFile>

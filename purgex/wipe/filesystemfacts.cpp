@@ -1,8 +1,8 @@
 #include "wipe/filesystemfacts.h"
 
 #include "fs/paths.h"
+#include "fs/statx.h"
 #include "fs/storageprobe.h"
-#include "fs/walkrules.h"
 #include "text/shown.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "fs/folderlisting.h"
 #include "fs/paths.h"
+#include "fs/statx.h"
 #include "fs/storageprobe.h"
-#include "fs/walkrules.h"
 #include "text/shown.h"
 #include "wipe/filesystemfacts.h"
 

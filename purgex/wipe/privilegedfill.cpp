@@ -1,7 +1,7 @@
 #include "wipe/privilegedfill.h"
 
 #include "fs/paths.h"
-#include "fs/walkrules.h"
+#include "fs/statx.h"
 #include "gui/stoprequests.h"
 #include "text/languagesetup.h"
 #include "text/shown.h"

@@ -1,6 +1,6 @@
 // What the desktop keeps of files: their URIs and thumbnail names as GLib and GNOME's own
 // thumbnailer name them, and GTK's list of recent files with records taken out.
-#include "desktop/desktoptraces.h"
+#include "desktop/desktopcopies.h"
 #include "desktop/fileuri.h"
 
 #include <QProcess>
@@ -53,7 +53,7 @@ QByteArray bookmark(const QByteArray &href, const QByteArray &application = "ged
 
 } // namespace
 
-class TestDesktopTraces : public QObject
+class TestDesktopCopies : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private slots:
     void takesRecordsOutOfTheList();
 };
 
-void TestDesktopTraces::namesAsGnomeDoes_data()
+void TestDesktopCopies::namesAsGnomeDoes_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::newRow("plain") << QByteArray("/home/ann/Pictures/holiday.png");
@@ -77,7 +77,7 @@ void TestDesktopTraces::namesAsGnomeDoes_data()
     QTest::newRow("control characters") << QByteArray("/tmp/\x01\x1f\x7f");
 }
 
-void TestDesktopTraces::namesAsGnomeDoes()
+void TestDesktopCopies::namesAsGnomeDoes()
 {
     QFETCH(QByteArray, path);
     const QByteArrayList gnome = namesByGnome(path);
@@ -87,7 +87,7 @@ void TestDesktopTraces::namesAsGnomeDoes()
     QCOMPARE(pathOfFileUri(fileUri(path)), path);
 }
 
-void TestDesktopTraces::takesRecordsOutOfTheList_data()
+void TestDesktopCopies::takesRecordsOutOfTheList_data()
 {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QByteArrayList>("removed");
@@ -113,7 +113,7 @@ void TestDesktopTraces::takesRecordsOutOfTheList_data()
                                     << QByteArrayList{"/home/ann/a.txt"} << QByteArray() << 0;
 }
 
-void TestDesktopTraces::takesRecordsOutOfTheList()
+void TestDesktopCopies::takesRecordsOutOfTheList()
 {
     QFETCH(QByteArray, list);
     QFETCH(QByteArrayList, removed);
@@ -122,7 +122,7 @@ void TestDesktopTraces::takesRecordsOutOfTheList()
 
     QByteArray edited;
     int count = -1;
-    const bool read = DesktopTraces::withoutRecords(list, QSet<QByteArray>(removed.cbegin(), removed.cend()), &edited, &count);
+    const bool read = DesktopCopies::withoutRecords(list, QSet<QByteArray>(removed.cbegin(), removed.cend()), &edited, &count);
     QCOMPARE(read, !expected.isEmpty());
     if (!read)
         return;
@@ -130,5 +130,5 @@ void TestDesktopTraces::takesRecordsOutOfTheList()
     QCOMPARE(count, records);
 }
 
-QTEST_GUILESS_MAIN(TestDesktopTraces)
-#include "tst_desktoptraces.moc"
+QTEST_GUILESS_MAIN(TestDesktopCopies)
+#include "tst_desktopfiles.moc"

@@ -1,11 +1,13 @@
-#include "desktop/desktoptraces.h"
+#include "desktop/desktopcopies.h"
 
+#include "desktop/copiessurvey.h"
+#include "desktop/copieswork.h"
 #include "desktop/fileuri.h"
 #include "fs/basefolders.h"
 #include "fs/folderlisting.h"
 #include "fs/folderprobe.h"
 #include "fs/paths.h"
-#include "fs/walkrules.h"
+#include "fs/statx.h"
 #include "text/shown.h"
 
 #include <QObject>
@@ -68,9 +70,9 @@ bool readWhole(int folder, const QByteArray &name, qint64 limit, QByteArray *con
 }
 
 // Why GTK's list, whose status is `status`, is not ours to rewrite; None when it is.
-DesktopTraces::ListProblem problemOf(const struct statx &status)
+DesktopCopies::ListProblem problemOf(const struct statx &status)
 {
-    using Problem = DesktopTraces::ListProblem;
+    using Problem = DesktopCopies::ListProblem;
     if (S_ISLNK(status.stx_mode))
         return Problem::Link;
     if (!S_ISREG(status.stx_mode))
@@ -86,35 +88,35 @@ DesktopTraces::ListProblem problemOf(const struct statx &status)
     return Problem::None;
 }
 
-QString problemText(DesktopTraces::ListProblem problem, const QString &list, int error)
+QString problemText(DesktopCopies::ListProblem problem, const QString &list, int error)
 {
-    using Problem = DesktopTraces::ListProblem;
+    using Problem = DesktopCopies::ListProblem;
     switch (problem) {
     case Problem::None:
         break;
     case Problem::Link:
-        return QObject::tr("The list of recent files %1 is a link: it is left as it is, and may still name what is "
+        return DesktopCopies::tr("The list of recent files %1 is a link: it is left as it is, and may still name what is "
                            "removed.").arg(list);
     case Problem::OtherUsers:
-        return QObject::tr("The list of recent files %1 belongs to another user: it is left as it is, and may still "
+        return DesktopCopies::tr("The list of recent files %1 belongs to another user: it is left as it is, and may still "
                            "name what is removed.").arg(list);
     case Problem::TooLarge:
-        return QObject::tr("The list of recent files %1 is larger than %2: it is left as it is, and may still name what "
+        return DesktopCopies::tr("The list of recent files %1 is larger than %2: it is left as it is, and may still name what "
                            "is removed.").arg(list, displaySize(maxListSize));
     case Problem::NotAFile:
-        return QObject::tr("The list of recent files %1 is not a plain file: it is left as it is, and may still name "
+        return DesktopCopies::tr("The list of recent files %1 is not a plain file: it is left as it is, and may still name "
                            "what is removed.").arg(list);
     case Problem::Unreadable:
-        return QObject::tr("The list of recent files %1 can't be read (%2): it is left as it is, and may still name "
+        return DesktopCopies::tr("The list of recent files %1 can't be read (%2): it is left as it is, and may still name "
                            "what is removed.").arg(list, QString::fromLocal8Bit(::strerror(error)));
     case Problem::Damaged:
-        return QObject::tr("The list of recent files %1 is damaged: it is left as it is, and may still name what is "
+        return DesktopCopies::tr("The list of recent files %1 is damaged: it is left as it is, and may still name what is "
                            "removed.").arg(list);
     case Problem::ReadOnly:
-        return QObject::tr("The list of recent files %1 is read-only: it is left as it is, and may still name what is "
+        return DesktopCopies::tr("The list of recent files %1 is read-only: it is left as it is, and may still name what is "
                            "removed.").arg(list);
     case Problem::OtherNames:
-        return QObject::tr("The list of recent files %1 has other names: it is left as it is, and may still name what "
+        return DesktopCopies::tr("The list of recent files %1 has other names: it is left as it is, and may still name what "
                            "is removed.").arg(list);
     }
     return QString();
@@ -206,17 +208,17 @@ bool isUnder(const QByteArray &path, const QByteArray &folder)
 
 } // namespace
 
-bool DesktopTraces::Found::add(const Trace &trace)
+bool DesktopCopies::Found::add(const Copy &copy)
 {
-    const QPair<const HeldFolder *, QByteArray> key(trace.folder.get(), trace.name);
+    const QPair<const HeldFolder *, QByteArray> key(copy.folder.get(), copy.name);
     if (m_seen.contains(key))
         return false;
     m_seen.insert(key);
-    traces.push_back(trace);
+    copies.push_back(copy);
     return true;
 }
 
-DesktopTraces::DesktopTraces(const QByteArray &cacheHome, const QByteArray &dataHome, int answerMs)
+DesktopCopies::DesktopCopies(const QByteArray &cacheHome, const QByteArray &dataHome, int answerMs)
 {
     QList<QByteArray> homes;
     for (const QByteArray &home : {cacheHome, dataHome}) {
@@ -243,20 +245,62 @@ DesktopTraces::DesktopTraces(const QByteArray &cacheHome, const QByteArray &data
     }
 }
 
-DesktopTraces DesktopTraces::ofCurrentUser()
+std::shared_ptr<DesktopCopies> DesktopCopies::ofCurrentUser()
 {
     // A home that did not answer when we started is not asked again.
     const BaseFolders::Folder cache = BaseFolders::cache();
     const BaseFolders::Folder data = BaseFolders::data();
-    DesktopTraces traces(cache.answered ? cache.path : QByteArray(), data.answered ? data.path : QByteArray());
+    auto copies = std::make_shared<DesktopCopies>(cache.answered ? cache.path : QByteArray(),
+                                                  data.answered ? data.path : QByteArray());
     if (!cache.answered)
-        traces.m_unreached.append({cache.path, Unreached::CacheHome, Unreached::NoAnswer});
+        copies->m_unreached.append({cache.path, Unreached::CacheHome, Unreached::NoAnswer});
     if (!data.answered)
-        traces.m_unreached.append({data.path, Unreached::DataHome, Unreached::NoAnswer});
-    return traces;
+        copies->m_unreached.append({data.path, Unreached::DataHome, Unreached::NoAnswer});
+    return copies;
 }
 
-HeldFolderPointer DesktopTraces::openChild(const HeldFolderPointer &folder, const QByteArray &name, Unreached::Kind kind)
+QStringList DesktopCopies::notes(const RemovalTargets &targets) const
+{
+    Q_UNUSED(targets)
+    const QString list = listProblemText();
+    return unreachedText() + (list.isEmpty() ? QStringList() : QStringList(list));
+}
+
+std::unique_ptr<RemovalCompanion::Survey> DesktopCopies::survey() const
+{
+    return isEmpty() ? nullptr : std::make_unique<CopiesSurvey>(*this);
+}
+
+std::unique_ptr<RemovalCompanion::Work> DesktopCopies::work(const RemovalTargets &targets) const
+{
+    // What can't be reached is said even when nothing else is here.
+    return std::make_unique<CopiesWork>(*this, targets);
+}
+
+QString DesktopCopies::copiesText(int thumbnails, int recentRecords)
+{
+    const QString shown = tr("%Ln thumbnail(s)", nullptr, thumbnails);
+    const QString listed = tr("%Ln record(s) of recent files", nullptr, recentRecords);
+    if (thumbnails && recentRecords)
+        return tr("%1 and %2").arg(shown, listed);
+    return thumbnails ? shown : recentRecords ? listed : QString();
+}
+
+DesktopCopies::Listing DesktopCopies::listThumbnails() const
+{
+    Listing listing(m_thumbnailFolders.size());
+    for (size_t i = 0; i < m_thumbnailFolders.size(); ++i) {
+        FolderListing names;
+        if (!names.read(m_thumbnailFolders[i]->fd(), FolderListing::Order::AsStored))
+            continue;
+        listing[i].reserve(names.size());
+        for (int name = 0; name < names.size(); ++name)
+            listing[i].insert(QByteArray(names.at(name)));
+    }
+    return listing;
+}
+
+HeldFolderPointer DesktopCopies::openChild(const HeldFolderPointer &folder, const QByteArray &name, Unreached::Kind kind)
 {
     if (!folder)
         return nullptr;
@@ -274,7 +318,7 @@ HeldFolderPointer DesktopTraces::openChild(const HeldFolderPointer &folder, cons
     return nullptr;
 }
 
-void DesktopTraces::holdThumbnails(const HeldFolderPointer &cache)
+void DesktopCopies::holdThumbnails(const HeldFolderPointer &cache)
 {
     // Only the folders are held: a cache holds many thumbnails, each looked up by its name
     // when wanted.
@@ -297,7 +341,7 @@ void DesktopTraces::holdThumbnails(const HeldFolderPointer &cache)
     }
 }
 
-HeldEntry DesktopTraces::Trace::lookUp() const
+HeldEntry DesktopCopies::Copy::lookUp() const
 {
     struct statx status;
     const HeldEntry entry = HeldEntry::lookUp(folder, name, &status);
@@ -306,7 +350,7 @@ HeldEntry DesktopTraces::Trace::lookUp() const
     return entry;
 }
 
-void DesktopTraces::readList()
+void DesktopCopies::readList()
 {
     struct statx status;
     if (!lookUp(m_dataFolder->fd(), listName.constData(), &status)) {
@@ -338,16 +382,16 @@ void DesktopTraces::readList()
         m_listProblem = ListProblem::Damaged;
 }
 
-void DesktopTraces::readRecentDocuments()
+void DesktopCopies::readRecentDocuments()
 {
     eachRecord([this](const QByteArray &name, const QList<QByteArray> &paths) {
         for (const QByteArray &path : paths)
             m_recent[path].append(int(m_records.size()));
-        m_records.push_back({m_recentFolder, name, Trace::RecentDocument});
+        m_records.push_back({m_recentFolder, name, Copy::RecentDocument});
     });
 }
 
-void DesktopTraces::eachRecord(const std::function<void(const QByteArray &, const QList<QByteArray> &)> &take) const
+void DesktopCopies::eachRecord(const std::function<void(const QByteArray &, const QList<QByteArray> &)> &take) const
 {
     FolderListing names;
     if (!m_recentFolder || !names.read(m_recentFolder->fd(), FolderListing::Order::AsStored))
@@ -363,17 +407,17 @@ void DesktopTraces::eachRecord(const std::function<void(const QByteArray &, cons
     }
 }
 
-std::vector<DesktopTraces::Trace> DesktopTraces::recordsNow(const std::function<bool(const QByteArray &)> &goes) const
+std::vector<DesktopCopies::Copy> DesktopCopies::recordsNow(const std::function<bool(const QByteArray &)> &goes) const
 {
-    std::vector<Trace> records;
+    std::vector<Copy> records;
     eachRecord([&](const QByteArray &name, const QList<QByteArray> &paths) {
         if (std::any_of(paths.cbegin(), paths.cend(), goes))
-            records.push_back({m_recentFolder, name, Trace::RecentDocument});
+            records.push_back({m_recentFolder, name, Copy::RecentDocument});
     });
     return records;
 }
 
-QList<QByteArray> DesktopTraces::recordedPaths(const QByteArray &record)
+QList<QByteArray> DesktopCopies::recordedPaths(const QByteArray &record)
 {
     bool inEntry = false;
     for (QByteArray line : record.split('\n')) {
@@ -402,7 +446,7 @@ QList<QByteArray> DesktopTraces::recordedPaths(const QByteArray &record)
     return {};
 }
 
-DesktopTraces::Names DesktopTraces::namesOf(const RemovalTarget &target, const QByteArray &original)
+DesktopCopies::Names DesktopCopies::namesOf(const RemovalTarget &target, const QByteArray &original)
 {
     Names names;
     names.own.append(target.path());
@@ -415,7 +459,8 @@ DesktopTraces::Names DesktopTraces::namesOf(const RemovalTarget &target, const Q
     return names;
 }
 
-void DesktopTraces::find(const Names &names, const QByteArray &path, bool under, Moment when, Found *found) const
+void DesktopCopies::find(const Names &names, const QByteArray &path, bool under, Moment when, Found *found,
+                         const Listing *listing) const
 {
     const QByteArray inside = path.mid(names.own.first().size());
     for (const QByteArray &name : names.own) {
@@ -423,7 +468,7 @@ void DesktopTraces::find(const Names &names, const QByteArray &path, bool under,
         // A file there now is another, that lives on.
         if (when == Moment::After && !nothingAt(at))
             continue;
-        findAt(at, found);
+        findAt(at, found, listing);
         if (under)
             findUnder(at, when == Moment::After, found);
     }
@@ -434,20 +479,21 @@ void DesktopTraces::find(const Names &names, const QByteArray &path, bool under,
     const QByteArray at = names.original + inside;
     if (!nothingAt(at))
         return;
-    findAt(at, found);
+    findAt(at, found, listing);
     if (under)
         findUnder(at, true, found);
 }
 
-void DesktopTraces::findAt(const QByteArray &path, Found *found) const
+void DesktopCopies::findAt(const QByteArray &path, Found *found, const Listing *listing) const
 {
     if (!m_thumbnailFolders.empty()) {
         const QList<QByteArray> names = thumbnailNames(path);
-        for (const HeldFolderPointer &folder : m_thumbnailFolders) {
+        for (size_t i = 0; i < m_thumbnailFolders.size(); ++i) {
+            const HeldFolderPointer &folder = m_thumbnailFolders[i];
             for (const QByteArray &name : names) {
                 struct statx status;
-                if (lookUp(folder->fd(), name.constData(), &status))
-                    found->add({folder, name, Trace::Thumbnail});
+                if (listing ? (*listing)[i].contains(name) : lookUp(folder->fd(), name.constData(), &status))
+                    found->add({folder, name, Copy::Thumbnail});
             }
         }
     }
@@ -457,7 +503,7 @@ void DesktopTraces::findAt(const QByteArray &path, Found *found) const
         found->listed.insert(path);
 }
 
-void DesktopTraces::findUnder(const QByteArray &folder, bool onlyGone, Found *found) const
+void DesktopCopies::findUnder(const QByteArray &folder, bool onlyGone, Found *found) const
 {
     for (auto record = m_recent.cbegin(); record != m_recent.cend(); ++record) {
         if (isUnder(record.key(), folder) && (!onlyGone || nothingAt(record.key()))) {
@@ -471,7 +517,7 @@ void DesktopTraces::findUnder(const QByteArray &folder, bool onlyGone, Found *fo
     }
 }
 
-int DesktopTraces::recordsOf(const QSet<QByteArray> &paths) const
+int DesktopCopies::recordsOf(const QSet<QByteArray> &paths) const
 {
     int records = 0;
     for (const QByteArray &path : paths)
@@ -479,17 +525,17 @@ int DesktopTraces::recordsOf(const QSet<QByteArray> &paths) const
     return records;
 }
 
-QByteArray DesktopTraces::listPath() const
+QByteArray DesktopCopies::listPath() const
 {
     return m_dataFolder ? m_dataFolder->pathOf(listName) : QByteArray();
 }
 
-QString DesktopTraces::listProblemText() const
+QString DesktopCopies::listProblemText() const
 {
     return problemText(m_listProblem, displayPath(listPath()), m_listError);
 }
 
-QStringList DesktopTraces::unreachedText() const
+QStringList DesktopCopies::unreachedText() const
 {
     QStringList lines;
     for (const Unreached &folder : m_unreached) {
@@ -497,24 +543,24 @@ QStringList DesktopTraces::unreachedText() const
         switch (folder.kind) {
         case Unreached::Thumbnails:
             lines.append(folder.reason == Unreached::Link
-                             ? QObject::tr("The thumbnail folder %1 is a link: it is not followed, and may still hold "
+                             ? tr("The thumbnail folder %1 is a link: it is not followed, and may still hold "
                                            "thumbnails of what is removed.").arg(path)
-                             : QObject::tr("The thumbnail folder %1 is on another file system: it is not looked into, "
+                             : tr("The thumbnail folder %1 is on another file system: it is not looked into, "
                                            "and may still hold thumbnails of what is removed.").arg(path));
             break;
         case Unreached::RecentDocuments:
             lines.append(folder.reason == Unreached::Link
-                             ? QObject::tr("The folder of recent documents %1 is a link: it is not followed, and may "
+                             ? tr("The folder of recent documents %1 is a link: it is not followed, and may "
                                            "still name what is removed.").arg(path)
-                             : QObject::tr("The folder of recent documents %1 is on another file system: it is not "
+                             : tr("The folder of recent documents %1 is on another file system: it is not "
                                            "looked into, and may still name what is removed.").arg(path));
             break;
         case Unreached::CacheHome:
-            lines.append(QObject::tr("The cache folder %1 did not answer: thumbnails of what is removed may stay there.")
+            lines.append(tr("The cache folder %1 did not answer: thumbnails of what is removed may stay there.")
                              .arg(path));
             break;
         case Unreached::DataHome:
-            lines.append(QObject::tr("The data folder %1 did not answer: records of what is removed may stay there.")
+            lines.append(tr("The data folder %1 did not answer: records of what is removed may stay there.")
                              .arg(path));
             break;
         }
@@ -522,7 +568,7 @@ QStringList DesktopTraces::unreachedText() const
     return lines;
 }
 
-QList<QByteArray> DesktopTraces::listedPaths(const QByteArray &xbel, bool *damaged)
+QList<QByteArray> DesktopCopies::listedPaths(const QByteArray &xbel, bool *damaged)
 {
     QByteArray edited;
     int removed = 0;
@@ -532,14 +578,14 @@ QList<QByteArray> DesktopTraces::listedPaths(const QByteArray &xbel, bool *damag
     return *damaged ? QList<QByteArray>() : paths;
 }
 
-bool DesktopTraces::withoutRecords(const QByteArray &xbel, const QSet<QByteArray> &paths, QByteArray *edited,
+bool DesktopCopies::withoutRecords(const QByteArray &xbel, const QSet<QByteArray> &paths, QByteArray *edited,
                                    int *removed, QList<QByteArray> *listed)
 {
     return withoutRecords(xbel, [&paths](const QByteArray &path) { return paths.contains(path); }, edited, removed,
                           listed);
 }
 
-bool DesktopTraces::withoutRecords(const QByteArray &xbel, const std::function<bool(const QByteArray &)> &goes,
+bool DesktopCopies::withoutRecords(const QByteArray &xbel, const std::function<bool(const QByteArray &)> &goes,
                                    QByteArray *edited, int *removed, QList<QByteArray> *listed)
 {
     // GTK writes UTF-8: anything else is not its list, and is left as it is.
@@ -588,7 +634,7 @@ bool DesktopTraces::withoutRecords(const QByteArray &xbel, const std::function<b
     return true;
 }
 
-int DesktopTraces::takeOutOfList(const std::function<bool(const QByteArray &)> &goes,
+int DesktopCopies::takeOutOfList(const std::function<bool(const QByteArray &)> &goes,
                                  const std::function<bool(int)> &overwrite, QString *error) const
 {
     if (!m_dataFolder)
@@ -657,7 +703,7 @@ int DesktopTraces::takeOutOfList(const std::function<bool(const QByteArray &)> &
         const auto fail = [&] {
             const int why = errno;
             discard();
-            *error = QObject::tr("The list of recent files %1 could not be written: %2. It was left as it is.")
+            *error = tr("The list of recent files %1 could not be written: %2. It was left as it is.")
                          .arg(shown, QString::fromLocal8Bit(::strerror(why)));
             return -1;
         };
@@ -690,12 +736,12 @@ int DesktopTraces::takeOutOfList(const std::function<bool(const QByteArray &)> &
         const bool overwritten = overwrite(fd);
         ::close(fd);
         if (!overwritten) {
-            *error = QObject::tr("The old contents of the list of recent files %1 could not be overwritten.").arg(shown);
+            *error = tr("The old contents of the list of recent files %1 could not be overwritten.").arg(shown);
             return -1;
         }
         return removed;
     }
-    *error = QObject::tr("The list of recent files %1 kept changing: it was left as it is.").arg(shown);
+    *error = tr("The list of recent files %1 kept changing: it was left as it is.").arg(shown);
     return -1;
 }
 

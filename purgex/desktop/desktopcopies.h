@@ -2,13 +2,15 @@
 // freedesktop cache, GTK's list of recent files and KDE's recent documents. Their folders are
 // held before the question; what shows or names a file is looked up by the file's names when
 // it is counted, and again when it goes.
-#ifndef DESKTOPTRACES_H
-#define DESKTOPTRACES_H
+#ifndef DESKTOPCOPIES_H
+#define DESKTOPCOPIES_H
 
 #include "fs/heldfolder.h"
+#include "removal/companion.h"
 #include "removal/removaltarget.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -17,15 +19,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace purgex {
 
-class DesktopTraces
+class DesktopCopies : public RemovalCompanion
 {
+    Q_DECLARE_TR_FUNCTIONS(DesktopCopies)
+
 public:
     // A file that names or shows another: a thumbnail, or a KDE record of a recent document.
-    struct Trace
+    struct Copy
     {
         enum Kind { Thumbnail, RecentDocument };
         HeldFolderPointer folder;
@@ -50,11 +55,11 @@ public:
     // whose records in GTK's list go.
     struct Found
     {
-        std::vector<Trace> traces;
+        std::vector<Copy> copies;
         QSet<QByteArray> listed;
 
         // False when it was found already.
-        bool add(const Trace &trace);
+        bool add(const Copy &copy);
 
     private:
         QSet<QPair<const HeldFolder *, QByteArray>> m_seen;
@@ -67,22 +72,35 @@ public:
     // Why GTK's list is left as it is; None: it is edited.
     enum class ListProblem { None, Link, OtherUsers, TooLarge, NotAFile, Unreadable, Damaged, ReadOnly, OtherNames };
 
-    // The traces under `cacheHome` ("thumbnails/{normal,large,x-large,xx-large}" and
+    // The copies under `cacheHome` ("thumbnails/{normal,large,x-large,xx-large}" and
     // "thumbnails/fail/*") and `dataHome` ("recently-used.xbel", "RecentDocuments"), each folder
     // held as it is found there, never through a link. The homes themselves are opened by
     // processes of their own: one that does not answer within `answerMs` is left, and named.
     // Empty paths: none.
-    DesktopTraces(const QByteArray &cacheHome, const QByteArray &dataHome, int answerMs = 1000);
+    DesktopCopies(const QByteArray &cacheHome, const QByteArray &dataHome, int answerMs = 1000);
     // Those of the user running us: $XDG_CACHE_HOME and $XDG_DATA_HOME where absolute, else
     // ~/.cache and ~/.local/share.
-    static DesktopTraces ofCurrentUser();
+    static std::shared_ptr<DesktopCopies> ofCurrentUser();
+
+    // RemovalCompanion: what can't be reached or changed, said in the question; what goes
+    // counted along with the survey; what goes taken as the removal goes.
+    QStringList notes(const RemovalTargets &targets) const override;
+    std::unique_ptr<Survey> survey() const override;
+    std::unique_ptr<Work> work(const RemovalTargets &targets) const override;
+
+    // What goes with removed files besides them: "5 thumbnail(s) and 1 record(s) of recent
+    // files", or an empty text when nothing does.
+    static QString copiesText(int thumbnails, int recentRecords);
+
+    // The names of the thumbnails each folder held when it was listed (in the order of the
+    // held folders): what the survey finds them by, where a look at each would take long.
+    using Listing = std::vector<QSet<QByteArray>>;
+    Listing listThumbnails() const;
 
     // Whether nothing here can show or name any file: then nothing needs to be looked for.
-    bool isEmpty() const { return m_thumbnailFolders.empty() && m_recent.isEmpty() && m_recentFolder == nullptr && m_listed.isEmpty(); }
-    // `traces`, or null where there are none or nothing in them needs looking for.
-    static const DesktopTraces *worthLooking(const DesktopTraces *traces)
+    bool isEmpty() const
     {
-        return traces && !traces->isEmpty() ? traces : nullptr;
+        return m_thumbnailFolders.empty() && m_recent.isEmpty() && m_recentFolder == nullptr && m_listed.isEmpty();
     }
 
     // The paths that lead to `target` now: its path, and where the kernel finds it when that
@@ -94,11 +112,13 @@ public:
     // also what names anything inside it. What shows or names a file that is there now, and is
     // not what goes, is never found: after the entry went, nothing may be at a name; at the
     // place an item came from, nothing may be there ever.
-    void find(const Names &names, const QByteArray &path, bool under, Moment when, Found *found) const;
+    // With `listing`, thumbnails are found by the names listed there.
+    void find(const Names &names, const QByteArray &path, bool under, Moment when, Found *found,
+              const Listing *listing = nullptr) const;
 
     // KDE's records as they are now that name a path for which `goes` is true, read again:
     // one may have come since they were first read.
-    std::vector<Trace> recordsNow(const std::function<bool(const QByteArray &)> &goes) const;
+    std::vector<Copy> recordsNow(const std::function<bool(const QByteArray &)> &goes) const;
     // Whether GTK's list named `path` when it was read.
     bool wasListed(const QByteArray &path) const { return m_listed.contains(path); }
 
@@ -154,11 +174,11 @@ private:
     void readRecentDocuments();
     // Hands each of KDE's records as it is now to `take`, with the paths it names.
     void eachRecord(const std::function<void(const QByteArray &name, const QList<QByteArray> &paths)> &take) const;
-    void findAt(const QByteArray &path, Found *found) const;
+    void findAt(const QByteArray &path, Found *found, const Listing *listing) const;
     void findUnder(const QByteArray &folder, bool onlyGone, Found *found) const;
 
     std::vector<HeldFolderPointer> m_thumbnailFolders;
-    std::vector<Trace> m_records;               // KDE's
+    std::vector<Copy> m_records;               // KDE's
     QHash<QByteArray, QList<int>> m_recent;     // KDE's records, by the paths they name
     QHash<QByteArray, int> m_listed;            // GTK's records, by the path they name
     HeldFolderPointer m_dataFolder;
@@ -170,4 +190,4 @@ private:
 
 } // namespace purgex
 
-#endif // DESKTOPTRACES_H
+#endif // DESKTOPCOPIES_H

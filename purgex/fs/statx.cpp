@@ -1,4 +1,4 @@
-#include "fs/walkrules.h"
+#include "fs/statx.h"
 
 #include <cerrno>
 
