@@ -1,6 +1,7 @@
 // What the desktop keeps of files: their URIs and thumbnail names as GLib and GNOME's own
 // thumbnailer name them, and GTK's list of recent files with records taken out.
 #include "desktop/desktopcopies.h"
+#include "desktop/recentlist.h"
 #include "desktop/fileuri.h"
 
 #include <QProcess>
@@ -122,7 +123,7 @@ void TestDesktopCopies::takesRecordsOutOfTheList()
 
     QByteArray edited;
     int count = -1;
-    const bool read = DesktopCopies::withoutRecords(list, QSet<QByteArray>(removed.cbegin(), removed.cend()), &edited, &count);
+    const bool read = RecentList::withoutRecords(list, QSet<QByteArray>(removed.cbegin(), removed.cend()), &edited, &count);
     QCOMPARE(read, !expected.isEmpty());
     if (!read)
         return;

@@ -5,6 +5,7 @@
 #ifndef DESKTOPCOPIES_H
 #define DESKTOPCOPIES_H
 
+#include "desktop/recentlist.h"
 #include "fs/heldfolder.h"
 #include "removal/companion.h"
 #include "removal/removaltarget.h"
@@ -70,7 +71,7 @@ public:
     enum class Moment { Before, After };
 
     // Why GTK's list is left as it is; None: it is edited.
-    enum class ListProblem { None, Link, OtherUsers, TooLarge, NotAFile, Unreadable, Damaged, ReadOnly, OtherNames };
+    using ListProblem = RecentList::Problem;
 
     // The copies under `cacheHome` ("thumbnails/{normal,large,x-large,xx-large}" and
     // "thumbnails/fail/*") and `dataHome` ("recently-used.xbel", "RecentDocuments"), each folder
@@ -140,22 +141,6 @@ public:
     // set when the list stays as it was, or its old contents could not be overwritten.
     int takeOutOfList(const std::function<bool(const QByteArray &)> &goes, const std::function<bool(int fd)> &overwrite,
                       QString *error) const;
-
-    // `xbel` without the bookmarks whose local path `goes`: their elements and the white space
-    // before each go, nothing else changes; `listed` gets every local path it names. False when
-    // it is no list of GTK's.
-    static bool withoutRecords(const QByteArray &xbel, const std::function<bool(const QByteArray &)> &goes,
-                               QByteArray *edited, int *removed, QList<QByteArray> *listed = nullptr);
-    static bool withoutRecords(const QByteArray &xbel, const QSet<QByteArray> &paths, QByteArray *edited, int *removed,
-                               QList<QByteArray> *listed = nullptr);
-
-    // The paths that GTK's list names, as they are in `xbel` (a null list when it can't be read).
-    static QList<QByteArray> listedPaths(const QByteArray &xbel, bool *damaged);
-
-    // The local paths that a KDE record of a recent document names: its "URL" in
-    // "[Desktop Entry]", as a "file:" URI or a path, "$HOME" and the like expanded as KDE expands
-    // them. KDE doubles a dollar sign twice on its way there: both readings are given.
-    static QList<QByteArray> recordedPaths(const QByteArray &record);
 
 private:
     // A folder that could not be looked into.
