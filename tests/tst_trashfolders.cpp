@@ -220,7 +220,7 @@ void TestTrashFolders::listsItemsWithTheirRecords()
     const TrashFolders::Contents contents = folders.contents();
     QList<QByteArray> listed;
     for (const RemovalTarget &item : contents.items)
-        listed.append(item.path() + " -> " + item.record.path());
+        listed.append(item.path() + " -> " + item.companion.path());
     QCOMPARE(listed, (QList<QByteArray>{trash + "/files/a b -> " + trash + "/info/a b.trashinfo",
                                         trash + "/files/new\nline -> " + trash + "/info/new\nline.trashinfo",
                                         trash + "/files/no record -> ",
@@ -229,7 +229,7 @@ void TestTrashFolders::listsItemsWithTheirRecords()
                                         trash + "/expunged/old -> "}));
     QList<QByteArray> stray;
     for (const RemovalTarget &record : contents.strayRecords)
-        stray.append(record.path() + " unless " + record.absentItem.path());
+        stray.append(record.path() + " unless " + record.onlyWhileAbsent.path());
     QCOMPARE(stray, QList<QByteArray>{trash + "/info/gone.trashinfo unless " + trash + "/files/gone"});
 
     // "files" or "info" that is a link is not followed: no item is listed through it, and no
@@ -245,7 +245,7 @@ void TestTrashFolders::listsItemsWithTheirRecords()
     QVERIFY(writeRawFile(linked + "/files/a b"));
     const TrashFolders::Contents throughLink = TrashFolders(linked, {}, ::getuid()).contents();
     QCOMPARE(int(throughLink.items.size()), 1);
-    QVERIFY(throughLink.items.front().record.isNull());
+    QVERIFY(throughLink.items.front().companion.isNull());
     QVERIFY(throughLink.strayRecords.empty());
 
     // QTemporaryDir can't remove a name that is not valid in the locale's encoding.
@@ -413,7 +413,7 @@ void TestTrashFolders::resolvesTrashUris()
     QCOMPARE(item.path(), wanted);
     const QByteArray record = item.path().left(item.path().lastIndexOf("/files/")) + "/info/"
                               + item.path().mid(item.path().lastIndexOf('/') + 1) + ".trashinfo";
-    QCOMPARE(item.record.path(), withRecord ? record : QByteArray());
+    QCOMPARE(item.companion.path(), withRecord ? record : QByteArray());
 
     for (const char *name : {"/home/files/a\\b", "/home/info/a\\b.trashinfo", "/vol/.Trash-U/files/\xff",
                              "/vol/.Trash-U/info/\xff.trashinfo"})

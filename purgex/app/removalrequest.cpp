@@ -69,8 +69,8 @@ RemovalTargets withoutRepeats(const RemovalTargets &all)
     // A Trash item's record goes with its item, in the same step, when both are chosen.
     QSet<QByteArray> taken;
     for (const RemovalTarget &target : all) {
-        if (!target.record.isNull())
-            taken.insert(identityOf(target.record, &resolved));
+        if (!target.companion.isNull())
+            taken.insert(identityOf(target.companion, &resolved));
     }
     RemovalTargets targets;
     for (size_t i = 0; i < all.size(); ++i) {

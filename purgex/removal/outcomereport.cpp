@@ -25,7 +25,7 @@ public:
         : m_targets(targets)
     {
         for (size_t i = 0; i < targets.size(); ++i) {
-            if (targets[i].inTrash)
+            if (targets[i].inTrash())
                 m_trashed.insert(targets[i].path(), int(i));
         }
     }

@@ -146,7 +146,7 @@ QString namesText(const std::vector<const RemovalTarget *> &targets, const QFont
     const QFontMetrics metrics(font);
     QStringList lines;
     for (size_t i = 0; i < targets.size() && i < size_t(namesListed); ++i)
-        lines.append(metrics.elidedText(targets[i]->inTrash ? shownPath(*targets[i]) : displayPath(targets[i]->entry.name),
+        lines.append(metrics.elidedText(targets[i]->inTrash() ? shownPath(*targets[i]) : displayPath(targets[i]->entry.name),
                                         Qt::ElideMiddle,
                                         metrics.averageCharWidth() * nameWidthInCharacters));
     if (targets.size() > size_t(namesListed))
@@ -265,7 +265,7 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         } else if (chosen.size() == 1) {
             const RemovalTarget &target = *chosen.front();
             const QString kind = target.entry.status.isFolder() ? QObject::tr("folder") : QObject::tr("file");
-            if (target.inTrash) {
+            if (target.inTrash()) {
                 // Named as the user knows it; where it is now is in the details.
                 head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(unbrokenPath(shownPath(target)));
                 box.setDetailedText(displayPath(target.path()));

@@ -116,60 +116,12 @@ RemovalTarget RemovalTarget::ofPath(const QByteArray &path, QHash<QByteArray, He
 
 QByteArray RemovalTarget::originalPath() const
 {
-    const HeldEntry *item = itemRecord ? itemRecord.get() : &record;
-    if (!inTrash || item->isNull())
-        return QByteArray();
-    // A record is a small file of a few lines: a larger one is none of the Trash's.
-    constexpr int maxRecordSize = 64 * 1024;
-    const int fd = ::openat(item->folder->fd(), item->name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return QByteArray();
-    struct statx status;
-    QByteArray contents;
-    if (purgex::lookUp(fd, &status) && item->status.matches(status) && S_ISREG(status.stx_mode)
-        && status.stx_size <= quint64(maxRecordSize)) {
-        contents.resize(int(status.stx_size));
-        const ssize_t count = ::pread(fd, contents.data(), size_t(contents.size()), 0);
-        contents.truncate(count < 0 ? 0 : int(count));
-    }
-    ::close(fd);
-    bool inGroup = false;
-    QByteArray value;
-    for (const QByteArray &line : contents.split('\n')) {
-        if (line.startsWith('['))
-            inGroup = line.trimmed() == "[Trash Info]";
-        else if (inGroup && line.startsWith("Path="))
-            value = QByteArray::fromPercentEncoding(line.mid(5).trimmed());
-    }
-    if (value.isEmpty() || value.contains('\0'))
-        return QByteArray();
-    // A volume's records name paths from its top; the home trash's, absolute ones.
-    if (!value.startsWith('/')) {
-        if (trashTop.isEmpty())
-            return QByteArray();
-        value = trashTop + '/' + value;
-    }
-    const QByteArray original = cleanAbsolutePath(value);
-    if (original == "/" || original.isEmpty())
-        return QByteArray();
-    return innerPath.isEmpty() ? original : original + '/' + innerPath;
+    return origin ? origin->originalPath(*this) : QByteArray();
 }
 
 RemovalTarget::Shown RemovalTarget::shown(const QByteArray &original, const QByteArray &path) const
 {
-    if (!inTrash)
-        return {Shown::Path, displayPath(path), QString()};
-    // What is inside the item keeps its path there.
-    const QByteArray inside = path.size() > entry.path().size() ? path.mid(entry.path().size()) : QByteArray();
-    if (original.isEmpty()) {
-        // A record that was there when it was listed, and says nowhere now (gone since, or
-        // naming no place), is not "no record".
-        const QByteArray name = (innerPath.isEmpty() ? entry.name : cacheName + '/' + innerPath) + inside;
-        return {itemRecord || !record.isNull() ? Shown::InTrash : Shown::NoRecord, displayPath(name), QString()};
-    }
-    const QByteArray whole = original + inside;
-    const int slash = whole.lastIndexOf('/');
-    return {Shown::FromFolder, displayPath(whole.mid(slash + 1)), displayPath(slash > 0 ? whole.left(slash) : QByteArray("/"))};
+    return origin ? origin->shown(*this, original, path) : Shown{Shown::Path, displayPath(path), QString()};
 }
 
 QString RemovalTarget::frameOf(Shown::Kind kind)

@@ -77,42 +77,37 @@ struct HeldName
     QByteArray path() const { return folder ? folder->pathOf(name) : QByteArray(); }
 };
 
+class Origin;
+
 struct RemovalTarget
 {
     // What the user chose: removed whole, a folder with all it holds.
     HeldEntry entry;
-    // A Trash item's record ("info/NAME.trashinfo"): removed right after the item, in the
-    // same step, so that no record outlives its item and no item goes without its record.
-    HeldEntry record;
-    // For a record of no item (then `entry` is the record): the name in the Trash folder's
-    // "files" that must still be free when it goes; an item that came meanwhile keeps it.
-    HeldName absentItem;
-    // The Trash folder whose size cache may list it (an index into the removal's caches), and
-    // the name it is listed under when that is not the entry's own (an entry inside an item).
-    int sizeCache = -1;
-    QByteArray cacheName;
-    // What is in the Trash: the top of the volume whose trash holds it (empty for the home
-    // trash, whose records name absolute paths), and for what is inside an item, its path there
-    // and the item's record, which says where the item came from.
-    QByteArray trashTop;
-    QByteArray innerPath;
-    std::shared_ptr<const HeldEntry> itemRecord;
-    bool inTrash = false;
+    // What goes right after it, in the same step (a Trash item's record): so that no record
+    // outlives its item and no item goes without its record.
+    HeldEntry companion;
+    // For what goes only while a name is still free (a record of a Trash item that is gone:
+    // then `entry` is the record, and this the item's name): what came there meanwhile keeps it.
+    HeldName onlyWhileAbsent;
+    // Where it came from, as the user knows it (a Trash item's place before the Trash); null
+    // for anything else.
+    std::shared_ptr<const Origin> origin;
     // The top of another mount that the user named: emptied, never removed.
     bool mountRoot = false;
-    // A Trash item that another file system is mounted on: what is there is not the Trash's,
-    // and it is left as it is.
+    // Another file system is mounted on it since it was chosen (a Trash item): what is there
+    // is not what was chosen, and it is left as it is.
     bool mountedOn = false;
 
-    bool isStrayRecord() const { return !absentItem.isNull(); }
+    bool isStrayRecord() const { return !onlyWhileAbsent.isNull(); }
     // Counted as what the user chose (not a record of no item).
-    bool isChosen() const { return absentItem.isNull(); }
+    bool isChosen() const { return onlyWhileAbsent.isNull(); }
+    // Whether it is in the Trash: where it came from is known.
+    bool inTrash() const { return origin != nullptr; }
     QByteArray path() const { return entry.path(); }
-    QByteArray cacheKey() const { return cacheName.isEmpty() ? entry.name : cacheName; }
-    // Where something in the Trash was before it was trashed, absolute and cleaned, as its
-    // item's record says, read through the held folder; empty when there is no usable record,
-    // or it is not in the Trash.
+    // Where it was before it came where it is, absolute and cleaned, as its origin tells it now;
+    // empty when that can't be told, or it has none.
     QByteArray originalPath() const;
+
     // How the user knows it, in parts: in the Trash, by its original name and folder
     // ("secret plan.txt from /home/ann/Documents"), else by its path. `original` is
     // originalPath(), `path` what to show (path() or a path inside it). shownPath() says it.
@@ -139,6 +134,20 @@ struct RemovalTarget
 };
 
 using RemovalTargets = std::vector<RemovalTarget>;
+
+// Where something a removal takes came from, as the user knows it: a Trash item's place before
+// the Trash, which the Trash gives (trash/trashitem.h).
+class Origin
+{
+public:
+    virtual ~Origin() = default;
+    // Where `target` was, absolute and cleaned, read again where that is told; empty when it
+    // can't be told.
+    virtual QByteArray originalPath(const RemovalTarget &target) const = 0;
+    // How `path`, at or inside `target`, is shown, `original` being originalPath().
+    virtual RemovalTarget::Shown shown(const RemovalTarget &target, const QByteArray &original,
+                                       const QByteArray &path) const = 0;
+};
 
 // How far a removed file moves a removal along: its bytes once its data is overwritten, else
 // one, so that a tree of empty files and links moves too.

@@ -161,7 +161,7 @@ void ShredThread::removeTarget(size_t index)
     if (target.isStrayRecord()) {
         // Only while its item is still missing: an item that came meanwhile keeps it.
         struct statx item;
-        if (lookUp(target.absentItem.folder->fd(), target.absentItem.name.constData(), &item) || errno != ENOENT) {
+        if (lookUp(target.onlyWhileAbsent.folder->fd(), target.onlyWhileAbsent.name.constData(), &item) || errno != ENOENT) {
             m_outcome.skippedPaths.append(target.path());
             return;
         }
@@ -175,14 +175,14 @@ void ShredThread::removeTarget(size_t index)
         m_outcome.skippedPaths.append(target.path());
         return;
     }
-    if (!target.record.isNull() && !companionMayGo(target.record))
+    if (!target.companion.isNull() && !companionMayGo(target.companion))
         return;
     const QByteArray original = target.originalPath();
     m_topShownName = original.mid(original.lastIndexOf('/') + 1);
     const bool gone = removeHeld(target.entry, &target.entry.status, Counting::Chosen, false, target.mountRoot);
     m_topShownName.clear();
-    if (gone && !target.record.isNull() && state() != Failed)
-        removeHeld(target.record, &target.record.status, Counting::Companion, true);
+    if (gone && !target.companion.isNull() && state() != Failed)
+        removeHeld(target.companion, &target.companion.status, Counting::Companion, true);
     for (const std::unique_ptr<RemovalCompanion::Work> &work : m_companionWork)
         work->endTarget(gone, *this);
 }

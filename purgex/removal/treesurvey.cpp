@@ -58,7 +58,7 @@ void TreeSurvey::run()
                 survey->endTarget();
         }
         m_lookingAlong = false;
-        if (!whole || (!target.record.isNull() && !surveyTop(target.record, false)))
+        if (!whole || (!target.companion.isNull() && !surveyTop(target.companion, false)))
             return;
     }
     QStringList one, several;

@@ -1,5 +1,7 @@
 #include "trash/trashcaches.h"
 
+#include "trash/trashitem.h"
+
 #include "fs/fd.h"
 #include "fs/statx.h"
 #include "removal/fileoverwrite.h"
@@ -71,7 +73,10 @@ std::vector<size_t> TrashCaches::reached(const RemovalTargets &targets) const
     std::vector<size_t> indices;
     for (size_t index = 0; index < m_caches.size(); ++index) {
         if (std::any_of(targets.cbegin(), targets.cend(),
-                        [index](const RemovalTarget &target) { return target.sizeCache == int(index); }))
+                        [index](const RemovalTarget &target) {
+                            const TrashItem *item = TrashItem::of(target);
+                            return item && item->sizeCache() == int(index);
+                        }))
             indices.push_back(index);
     }
     return indices;
@@ -121,8 +126,9 @@ void TrashCaches::Upkeep::finish(Remover &remover)
         // The items the removal reached: their sizes are no longer known.
         QSet<QByteArray> touched;
         for (size_t i = 0; i < m_reached; ++i) {
-            if (m_targets[i].sizeCache == int(cache))
-                touched.insert(m_targets[i].cacheKey());
+            const TrashItem *item = TrashItem::of(m_targets[i]);
+            if (item && item->sizeCache() == int(cache))
+                touched.insert(item->cacheKey(m_targets[i]));
         }
         if (touched.isEmpty())
             continue;

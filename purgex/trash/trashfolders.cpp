@@ -7,6 +7,7 @@
 #include "fs/storageprobe.h"
 #include "text/shown.h"
 #include "trash/topprobes.h"
+#include "trash/trashitem.h"
 
 #include <QFile>
 #include <QObject>
@@ -321,15 +322,13 @@ RemovalTarget TrashFolders::itemTarget(int index, const QByteArray &item, const 
         return {};
     const Folder &folder = m_folders[size_t(index)];
     RemovalTarget target;
-    target.sizeCache = index;
     if (inner.isEmpty()) {
         struct statx status;
         target.entry = HeldEntry::lookUp(folder.files, item, &status);
         if (!target.entry.isNull()) {
-            target.record = recordOf(folder.info, item);
+            target.companion = recordOf(folder.info, item);
             target.mountedOn = isMountRoot(status, folder.files->status());
-            target.inTrash = true;
-            target.trashTop = topOf(index);
+            target.origin = std::make_shared<const TrashItem>(topOf(index), index);
         }
         return target;
     }
@@ -345,16 +344,10 @@ RemovalTarget TrashFolders::itemTarget(int index, const QByteArray &item, const 
     target.entry = HeldEntry::lookUp(holder, name, &status);
     if (target.entry.isNull() || isMountRoot(status, holder->status()))
         return {};
-    target.cacheName = item;
-    target.inTrash = true;
-    target.trashTop = topOf(index);
     QList<QByteArray> names;
     for (const QByteArray &part : inner)
         names.append(decodedName(part));
-    target.innerPath = names.join('/');
-    const HeldEntry record = recordOf(folder.info, item);
-    if (!record.isNull())
-        target.itemRecord = std::make_shared<const HeldEntry>(record);
+    target.origin = std::make_shared<const TrashItem>(topOf(index), index, item, names.join('/'), recordOf(folder.info, item));
     return target;
 }
 
@@ -374,7 +367,9 @@ TrashFolders::Contents TrashFolders::contents(QAtomicInteger<qint64> *listed) co
 void TrashFolders::list(size_t index, Contents *contents, QAtomicInteger<qint64> *listed) const
 {
     const Folder &folder = m_folders[index];
-    const QByteArray top = topOf(int(index));
+    // One for all its items, and one for what GVfs keeps of those it was told to remove.
+    const auto origin = std::make_shared<const TrashItem>(topOf(int(index)), int(index));
+    const auto expungedOrigin = std::make_shared<const TrashItem>(QByteArray(), -1);
     FolderListing items;
     if (folder.files && items.read(folder.files->fd())) {
         contents->items.reserve(contents->items.size() + size_t(items.size()));
@@ -385,11 +380,9 @@ void TrashFolders::list(size_t index, Contents *contents, QAtomicInteger<qint64>
             target.entry = HeldEntry::lookUp(folder.files, name, &status);
             if (target.entry.isNull())
                 continue; // gone meanwhile
-            target.record = recordOf(folder.info, name);
+            target.companion = recordOf(folder.info, name);
             target.mountedOn = isMountRoot(status, folder.files->status());
-            target.sizeCache = int(index);
-            target.inTrash = true;
-            target.trashTop = top;
+            target.origin = origin;
             contents->items.push_back(std::move(target));
             if (listed)
                 listed->fetchAndAddRelaxed(1);
@@ -404,7 +397,7 @@ void TrashFolders::list(size_t index, Contents *contents, QAtomicInteger<qint64>
             target.mountedOn = !target.entry.isNull() && isMountRoot(status, folder.expunged->status());
             if (target.entry.isNull())
                 continue;
-            target.inTrash = true;
+            target.origin = expungedOrigin;
             contents->items.push_back(std::move(target));
             if (listed)
                 listed->fetchAndAddRelaxed(1);
@@ -426,7 +419,7 @@ void TrashFolders::list(size_t index, Contents *contents, QAtomicInteger<qint64>
         target.entry = recordOf(folder.info, item);
         if (target.entry.isNull() || !folder.files)
             continue;
-        target.absentItem = {folder.files, item};
+        target.onlyWhileAbsent = {folder.files, item};
         contents->strayRecords.push_back(std::move(target));
     }
 }
