@@ -1,8 +1,8 @@
 // What the desktop keeps of files: their URIs and thumbnail names as GLib and GNOME's own
 // thumbnailer name them, and GTK's list of recent files with records taken out.
 #include "desktop/desktopcopies.h"
-#include "desktop/recentlist.h"
 #include "desktop/fileuri.h"
+#include "desktop/recentlist.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "desktop/copiessurvey.h"
 #include "desktop/copieswork.h"
 #include "desktop/fileuri.h"
-#include "desktop/kderecord.h"
+#include "desktop/recentdocument.h"
 #include "desktop/recentlist.h"
 #include "fs/basefolders.h"
 #include "fs/folderlisting.h"
@@ -225,9 +225,9 @@ void DesktopCopies::eachRecord(const std::function<void(const QByteArray &, cons
     for (int i = 0; i < names.size(); ++i) {
         const QByteArray name(names.at(i));
         QByteArray record;
-        if (!name.endsWith(".desktop") || !readWhole(m_recentFolder->fd(), name, maxKdeRecordSize, &record))
+        if (!name.endsWith(".desktop") || !readWhole(m_recentFolder->fd(), name, maxRecentDocumentSize, &record))
             continue;
-        const QList<QByteArray> paths = recordedPaths(record);
+        const QList<QByteArray> paths = recentDocumentPaths(record);
         if (!paths.isEmpty())
             take(name, paths);
     }

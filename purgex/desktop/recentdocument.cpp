@@ -1,4 +1,4 @@
-#include "desktop/kderecord.h"
+#include "desktop/recentdocument.h"
 
 #include "desktop/fileuri.h"
 #include "fs/paths.h"
@@ -90,7 +90,7 @@ QByteArray localPathOf(const QByteArray &address)
 
 } // namespace
 
-QList<QByteArray> recordedPaths(const QByteArray &record)
+QList<QByteArray> recentDocumentPaths(const QByteArray &record)
 {
     bool inEntry = false;
     for (QByteArray line : record.split('\n')) {

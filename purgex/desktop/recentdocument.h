@@ -1,6 +1,6 @@
-// A KDE record of a recent document ("RecentDocuments/NAME.desktop"): the local paths it names.
-#ifndef KDERECORD_H
-#define KDERECORD_H
+// KDE's record of a recent document ("RecentDocuments/NAME.desktop"): the local paths it names.
+#ifndef RECENTDOCUMENT_H
+#define RECENTDOCUMENT_H
 
 #include <QByteArray>
 #include <QList>
@@ -8,13 +8,13 @@
 namespace purgex {
 
 // Larger than any record KDE writes: no such file is read.
-constexpr qint64 maxKdeRecordSize = 64 * 1024;
+constexpr qint64 maxRecentDocumentSize = 64 * 1024;
 
 // The local paths that a KDE record names: its "URL" in "[Desktop Entry]", as a "file:" URI or a
 // path, "$HOME" and the like expanded as KDE expands them. KDE doubles a dollar sign twice on its
 // way there: both readings are given. "$(...)" is never run: such a record names nothing.
-QList<QByteArray> recordedPaths(const QByteArray &record);
+QList<QByteArray> recentDocumentPaths(const QByteArray &record);
 
 } // namespace purgex
 
-#endif // KDERECORD_H
+#endif // RECENTDOCUMENT_H
