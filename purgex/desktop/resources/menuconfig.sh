@@ -10,16 +10,20 @@
 # EmptyComments, EmptyKeywords, WipeComments, WipeKeywords: "code=text" lines; English by
 # default) and their names in the user's language (EmptyNameLocal, WipeNameLocal),
 # ApplicationMenu (the name of the desktop's application menu in the user's language),
-# NautilusPython (yes where GNOME Files loads Python extensions), NautilusTemplate (the source of
-# GNOME Files' extension, resources/purgex-menu.py), Action, Target and the message templates
+# NautilusPython (yes where GNOME Files loads Python extensions), Program (the installed
+# program's path, which every entry starts), NautilusTemplate (the source of GNOME Files'
+# extension, resources/purgex-menu.py), Action, Target and the message templates
 # Added, AddedRestart, AddedQuit, Present, Removed and Failed. Thunar's action file is the
 # program's own business. POSIX sh only: the script runs under dash too.
 
 if [ -z "$LabelEn$Command" ]; then
     exit 1
 fi
-# Without the extension's source, GNOME Files' entry can't be written: where its labels and the
-# program's path go (nautilusExtension).
+# Without the program's path no entry could start it, and without the extension's source GNOME
+# Files' entry can't be written: where its labels and the program's path go (nautilusExtension).
+if [ -z "$Program" ]; then
+    exit 1
+fi
 labelsStart="LABELS = '''"
 programStart="PROGRAM = '"
 case $NautilusTemplate in
@@ -46,7 +50,7 @@ EmptyCommentEn=${EmptyCommentEn:-"Overwrite everything in the Trash and remove i
 WipeCommentEn=${WipeCommentEn:-"Overwrite the free space of a file system, so that removed files can't be read back"}
 EmptyKeywordsEn=${EmptyKeywordsEn:-"shred;erase;wipe;secure;delete;remove;trash;"}
 WipeKeywordsEn=${WipeKeywordsEn:-"shred;erase;wipe;secure;overwrite;free space;disk;"}
-programPath="/opt/harbinox/bin/$Command"
+programPath=$Program
 Action=${Action:-configure}
 
 # Without a home folder there is nowhere to write.
@@ -70,6 +74,13 @@ sedReplacementEscape() {
 }
 sedPatternEscape() {
     printf '%s\n' "$1" | sed -e 's/[]\\/$*.^[]/\\&/g'
+}
+# A word of a shell script: as it is where the shell reads nothing in it specially, else quoted.
+shellWord() {
+    case $1 in
+        "" | *[!A-Za-z0-9_./+-]*) printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")" ;;
+        *) printf '%s' "$1" ;;
+    esac
 }
 # A value in a desktop file: one line, backslashes doubled.
 desktopEscape() {
@@ -462,15 +473,17 @@ wipeHeader() {
     echo "TargetLocation=true"
 }
 
+# The lines every Nautilus script begins with: our mark, and a quiet end once purgex is gone.
+nautilusScriptStart() {
+    printf '%s\n' '#!/bin/sh' "$scriptMark" "[ -x $(shellWord "$programPath") ] || exit 0"
+}
 # The Nautilus script: names come relative to the open folder, purgex gets absolute paths.
 # It ends quietly once purgex is gone. For items that are not local GNOME Files gives neither
 # paths nor names, only their URIs: items in the Trash ("trash:///...") go to purgex as they
 # are; for anything else purgex says that it can't remove it.
 nautilusScript() {
+    nautilusScriptStart
     cat <<'SCRIPT'
-#!/bin/sh
-# Added by `purgex --configure`; `purgex --unconfigure` removes it again.
-[ -x /opt/harbinox/bin/purgex ] || exit 0
 paths=$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS
 if [ -n "$paths" ] && [ "$(printf '%s' "$paths" | grep -c '')" -eq $# ]; then
     set -f
@@ -501,15 +514,13 @@ if [ -z "$paths$*" ] && [ -n "$NAUTILUS_SCRIPT_SELECTED_URIS" ]; then
     fi
 fi
 SCRIPT
-    printf '%s\n' "exec $programPath \"\$@\""
+    printf '%s\n' "exec $(shellWord "$programPath") \"\$@\""
 }
 # The script that wipes free space: for the folder chosen, or the one shown (a file stands for
 # its folder).
 nautilusWipeScript() {
+    nautilusScriptStart
     cat <<'SCRIPT'
-#!/bin/sh
-# Added by `purgex --configure`; `purgex --unconfigure` removes it again.
-[ -x /opt/harbinox/bin/purgex ] || exit 0
 folder=$(printf '%s\n' "$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS" | head -n 1)
 [ -d "$folder" ] || folder=
 case $folder:$NAUTILUS_SCRIPT_CURRENT_URI in
@@ -518,7 +529,7 @@ case $folder:$NAUTILUS_SCRIPT_CURRENT_URI in
     *) set -- --remote-selection ;;
 esac
 SCRIPT
-    printf '%s\n' "exec $programPath \"\$@\""
+    printf '%s\n' "exec $(shellWord "$programPath") \"\$@\""
 }
 # The script's name for the label $1; a label that leaves nothing usable as a file name gives
 # the command's name.
