@@ -785,18 +785,28 @@ for round in 1 2 3; do
     thunar_run configure & thunar_run configure & wait
     check "two at once, round $round: one Thunar element" 1 "$(uca | grep -c harbinox-purgex)"
 done
+# hold_lock FILE: a process of the test's own, HOLDER, holds an flock on FILE (a file or a
+# folder) until it is killed; back once the lock is held.
+hold_lock() {
+    rm -f "$SCRATCH/held"
+    (
+        if [ -d "$1" ]; then exec 9< "$1"; else exec 9>> "$1"; fi
+        flock 9 && : > "$SCRATCH/held" && exec sleep 31
+    ) &
+    HOLDER=$!
+    while [ ! -e "$SCRATCH/held" ] && kill -0 "$HOLDER" 2> /dev/null; do sleep 0.1; done
+}
+let_go() { kill "$HOLDER" 2> /dev/null; wait "$HOLDER" 2> /dev/null; }
 fresh_home
-flock "$XDG_RUNTIME_DIR/purgex-menus.lock" sleep 31 & holder=$!
-sleep 0.5
+hold_lock "$XDG_RUNTIME_DIR/purgex-menus.lock"
 thunar_run configure
-kill "$holder" 2> /dev/null; pkill -xf "sleep 31"
+let_go
 check "lock held by another run: status 1, file untouched" "1 $SYSTEM_UCA" "$STATUS $(uca)"
 check "lock held by another run: says why" 1 "$(grep -c 'another run is still changing them' "$SCRATCH/err")"
 fresh_home
-flock "$HOME_DIR" sleep 31 & holder=$!
-sleep 0.5
+hold_lock "$HOME_DIR"
 thunar_run configure
-kill "$holder" 2> /dev/null; pkill -xf "sleep 31"
+let_go
 check "home folder locked by another: done all the same" "0 $expected" "$STATUS $(uca)"
 fresh_home
 mkdir -m 755 "$SCRATCH/shared-runtime"
