@@ -1,4 +1,5 @@
 // The text that `purgex --configure` and `--unconfigure` hand to the shell, and their exit status.
+#include "config.h"
 #include "desktop/menuconfig.h"
 #include "desktop/thunaractions.h"
 
@@ -64,10 +65,11 @@ void TestMenuConfig::commandText_data()
                                                                + "Action=configure " + messages + "NautilusPython=yes ";
 }
 
-// The extension's source as the shell reads it back: one quoted word, the last before the script.
-QString templateAssignment()
+// The installed program's path, and the extension's source as the shell reads it back: one
+// quoted word each, the last before the script.
+QString installedAssignments()
 {
-    return QStringLiteral("NautilusTemplate='")
+    return QStringLiteral("Program='" PURGEX_PROGRAM "' NautilusTemplate='")
            + QString::fromUtf8(readFile(QStringLiteral(TEMPLATE_SOURCE))).replace(QLatin1Char('\''), QLatin1String("'\\''"))
            + QStringLiteral("' ");
 }
@@ -84,8 +86,8 @@ void TestMenuConfig::commandText()
                             QStringLiteral("de=Alles weg"), QStringLiteral("de=weg;"), QStringLiteral("de=Frei"),
                             QStringLiteral("de=frei;"), QStringLiteral("de=Tilgen"), QStringLiteral("de=Platz")};
     const bool python = prefix.endsWith(QLatin1String("NautilusPython=yes "));
-    QCOMPARE(configureCommand(code, script, action, labels, python), prefix + templateAssignment() + script);
-    QCOMPARE(configureCommand(code, QString(), action, labels, python), prefix + templateAssignment());
+    QCOMPARE(configureCommand(code, script, action, labels, python), prefix + installedAssignments() + script);
+    QCOMPARE(configureCommand(code, QString(), action, labels, python), prefix + installedAssignments());
 }
 
 void TestMenuConfig::russianLabelReachesShellLiterally()
@@ -176,7 +178,7 @@ void TestMenuConfig::generateCommandText()
                                               "EmptyLabels='de=`x`' WipeLabels='$HOME' EmptyComments='c' EmptyKeywords='k' "
                                               "WipeComments='w' WipeKeywords='x;' EmptyNames='n' WipeNames='m' Action=generate "
                                               "Target='/tmp/a b'\\''c' ")
-                                + templateAssignment() + QStringLiteral("#! /bin/sh\n")));
+                                + installedAssignments() + QStringLiteral("#! /bin/sh\n")));
     QProcess shell;
     shell.start(QStringLiteral("dash"), {QStringLiteral("-c"), command});
     QVERIFY(shell.waitForFinished());

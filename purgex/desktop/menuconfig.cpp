@@ -1,5 +1,6 @@
 #include "desktop/menuconfig.h"
 
+#include "config.h"
 #include "desktop/thunaractions.h"
 #include "fs/programrunner.h"
 #include "fs/userfile.h"
@@ -47,7 +48,6 @@ QString assignment(const char *name, const QString &value)
 // Each assignment ends with a blank, so that the script's "#!" line reads as a comment.
 const char commandAndLabel[] = "Command=purgex LabelEn=\"Secure remove\" ";
 const char applicationMenuText[] = QT_TRANSLATE_NOOP("QObject", "the application menu");
-const char programPath[] = "/opt/harbinox/bin/purgex";
 // What each file manager's line says, %1 the label and %2 the file manager: handed to the
 // script, and said by the Thunar step here.
 const char *const addedText = QT_TRANSLATE_NOOP("QObject", "%1 added to %2");
@@ -65,6 +65,12 @@ QString nautilusTemplate()
     loadResources();
     QFile source(QStringLiteral(":purgex-menu.py"));
     return source.open(QIODevice::ReadOnly) ? QString::fromUtf8(source.readAll()) : QString();
+}
+
+// What every entry starts, and the extension's source that the script fills in with it.
+QString installedAssignments()
+{
+    return assignment("Program", QLatin1String(PURGEX_PROGRAM)) + assignment("NautilusTemplate", nautilusTemplate());
 }
 
 // Whether GNOME Files loads extensions written in Python here (python3-nautilus).
@@ -218,8 +224,8 @@ int updateThunar(MenuAction action, const QString &label)
     // Both of our elements, one edit after the other; said as one, under the main label.
     ThunarEdit edit;
     edit.document = document;
-    for (const ThunarEntry &entry : {thunarEntry(label, QLatin1String(programPath)),
-                                     thunarWipeEntry(QObject::tr(wipeLabel), QLatin1String(programPath))}) {
+    for (const ThunarEntry &entry : {thunarEntry(label, QLatin1String(PURGEX_PROGRAM)),
+                                     thunarWipeEntry(QObject::tr(wipeLabel), QLatin1String(PURGEX_PROGRAM))}) {
         const ThunarEdit step = editThunarActions(edit.document, put, entry);
         switch (step.result) {
         case ThunarEdit::Malformed:
@@ -336,14 +342,14 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("WipeNameLocal", QObject::tr(wipeNameText));
     if (nautilusPython)
         command += QStringLiteral("NautilusPython=yes ");
-    return command + assignment("NautilusTemplate", nautilusTemplate()) + script;
+    return command + installedAssignments() + script;
 }
 
 QString generateCommand(const MenuLabels &labels, const QString &folder, const QString &script)
 {
     return QLatin1String(commandAndLabel) + assignment("Labels", labels.main) + assignment("EmptyLabels", labels.emptyTrash)
            + assignment("WipeLabels", labels.wipe) + launcherAssignments(labels) + QStringLiteral("Action=generate ")
-           + assignment("Target", folder) + assignment("NautilusTemplate", nautilusTemplate()) + script;
+           + assignment("Target", folder) + installedAssignments() + script;
 }
 
 int runConfigure(const QString &languageCode, MenuAction action, const QString &scriptPath)

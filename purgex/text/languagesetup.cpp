@@ -1,13 +1,15 @@
 #include "text/languagesetup.h"
 
+#include "config.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
 
 namespace purgex {
 
-const QString applicationCataloguePattern = QStringLiteral("/opt/harbinox/etc/control/purgex_%1.qm");
-const QString qtCataloguePattern = QStringLiteral("/opt/harbinox/share/qt/translations/qt_%1.qm");
+const QString applicationCataloguePattern = QStringLiteral(PURGEX_CATALOGUE_DIR "/purgex_%1.qm");
+const QString qtCataloguePattern = QStringLiteral(PURGEX_QT_CATALOGUE_DIR "/qt_%1.qm");
 
 QString languageCode(const QLocale &defaultLocale, const QLocale &systemLocale)
 {

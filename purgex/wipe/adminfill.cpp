@@ -1,5 +1,6 @@
 #include "wipe/adminfill.h"
 
+#include "config.h"
 #include "fs/programrunner.h"
 #include "fs/statx.h"
 
@@ -61,7 +62,7 @@ bool isListedShell(const QByteArray &shell)
 } // namespace
 
 const char AdminFill::option[] = "--fill-free-space";
-const char AdminFill::program[] = "/opt/harbinox/bin/purgex";
+const char AdminFill::program[] = PURGEX_PROGRAM;
 const char AdminFill::actionId[] = "org.harbinox.purgex.wipe-free-space";
 
 AdminFill::AdminFill(HeldFolderPointer folder, QObject *parent)

@@ -30,7 +30,8 @@ MESSAGES="Added='%1 added to %2' AddedRestart='%1 added to %2 (restart %2 to see
 # Thunar's action file is purgex's own business, checked with the real purgex below.
 ALL="nautilus nautilus-actions-new gconftool-2 dolphin kde4-config nemo caja pcmanfm-qt thunar"
 MESSAGES="${MESSAGES}Failed='%1 could not be changed in %2' "
-# GNOME Files' extension, as purgex hands it over, to its last newline.
+# The installed program, and GNOME Files' extension to its last newline, as purgex hands them over.
+INSTALLED="Program='$PROGRAM' "
 TEMPLATE="NautilusTemplate='$(sed "s/'/'\\\\''/g" "$(dirname "$SCRIPT")/purgex-menu.py")
 ' "
 
@@ -62,7 +63,7 @@ configure() {
     [ -z "${LABEL_LOCAL:-}" ] || prefix="${prefix}LabelLocal='$LABEL_LOCAL' "
     [ -z "${LABELS:-}" ] || prefix="${prefix}Labels='$LABELS' "
     [ -z "${NAUTILUS_PYTHON:-}" ] || prefix="${prefix}NautilusPython=yes "
-    prefix="${prefix}Action=$action $MESSAGES${NO_TEMPLATE-$TEMPLATE}"
+    prefix="${prefix}Action=$action $MESSAGES$INSTALLED${NO_TEMPLATE-$TEMPLATE}"
     (cd "$HOME_DIR.cwd" && env -i HOME="$HOME_DIR" PATH="$bin:$TOOLS" TMPDIR="$SCRATCH" XDG_CONFIG_DIRS="$SCRATCH/xdg" \
         ${KDE4_SERVICES+KDE4_SERVICES="$KDE4_SERVICES"} ${XDG_DATA_HOME+XDG_DATA_HOME="$XDG_DATA_HOME"} \
         ${XDG_DATA_DIRS+XDG_DATA_DIRS="$XDG_DATA_DIRS"} "$DASH" -c "$prefix$(cat "$SCRIPT")") > "$SCRATCH/out" 2>&1
@@ -304,7 +305,7 @@ check "nautilus extension: written, the scripts gone" "644 " "$(mode "$extension
 check "nautilus extension: said, with how to load it" "Secure remove added to Nautilus (run \"nautilus -q\" to load it)" \
     "$(out | head -n 1)"
 mkdir "$SCRATCH/generated"
-(cd "$HOME_DIR.cwd" && env -i PATH="$TOOLS" "$DASH" -c "Command=purgex LabelEn=\"Secure remove\" Action=generate Target='$SCRATCH/generated' $TEMPLATE$(cat "$SCRIPT")")
+(cd "$HOME_DIR.cwd" && env -i PATH="$TOOLS" "$DASH" -c "Command=purgex LabelEn=\"Secure remove\" Action=generate Target='$SCRATCH/generated' $INSTALLED$TEMPLATE$(cat "$SCRIPT")")
 check "nautilus extension: as the package's" "$(cat "$SCRATCH/generated/nautilus-python/extensions/purgex-menu.py")" \
     "$(cat "$extension")"
 if /usr/bin/python3 -c 'import ast, sys; ast.parse(open(sys.argv[1]).read())' "$extension" 2> "$SCRATCH/python"; then
@@ -483,7 +484,7 @@ fi
 fresh_home
 configure "$ALL" configure "$russian"
 mkdir "$SCRATCH/system"
-(cd "$HOME_DIR.cwd" && env -i PATH="$TOOLS" "$DASH" -c "Command=purgex LabelEn=\"Secure remove\" LabelRu='$russian' Action=generate Target='$SCRATCH/system' $TEMPLATE$(cat "$SCRIPT")")
+(cd "$HOME_DIR.cwd" && env -i PATH="$TOOLS" "$DASH" -c "Command=purgex LabelEn=\"Secure remove\" LabelRu='$russian' Action=generate Target='$SCRATCH/system' $INSTALLED$TEMPLATE$(cat "$SCRIPT")")
 check "generate: status" 0 "$?"
 for file in kio/servicemenus/purgex.desktop kio/servicemenus/purgex-several.desktop kio/servicemenus/purgex-wipe-free-space.desktop \
     nemo/actions/purgex.nemo_action nemo/actions/purgex-wipe-free-space.nemo_action \
@@ -544,13 +545,13 @@ recorded() {
 }
 python_loader=$(ls /usr/lib/*/nautilus/extensions-4/libnautilus-python.so /usr/lib/nautilus/extensions-4/libnautilus-python.so 2> /dev/null)
 check "purgex --configure: command" \
-    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=configure $MESSAGES$TRASH_TEXTS$TEMPLATE$(cat "$SCRIPT")" \
+    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=configure $MESSAGES$TRASH_TEXTS$INSTALLED$TEMPLATE$(cat "$SCRIPT")" \
     "$(recorded)"
 check "purgex --configure: says whether GNOME Files loads Python extensions" \
     "$([ -n "$python_loader" ] && echo 1 || echo 0)" "$(grep -c 'NautilusPython=yes ' "$SCRATCH/sh-command")"
 HOME="$HOME_DIR" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --unconfigure > "$SCRATCH/out" 2>&1
 check "purgex --unconfigure: command" \
-    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=unconfigure $MESSAGES$TRASH_TEXTS$TEMPLATE$(cat "$SCRIPT")" \
+    "Command=purgex LabelEn=\"Secure remove\" LabelLocal='Secure remove' Labels='...' Action=unconfigure $MESSAGES$TRASH_TEXTS$INSTALLED$TEMPLATE$(cat "$SCRIPT")" \
     "$(recorded)"
 rm -f "$SCRATCH/sh-args"
 for home in "" unset; do
@@ -784,18 +785,28 @@ for round in 1 2 3; do
     thunar_run configure & thunar_run configure & wait
     check "two at once, round $round: one Thunar element" 1 "$(uca | grep -c harbinox-purgex)"
 done
+# hold_lock FILE: a process of the test's own, HOLDER, holds an flock on FILE (a file or a
+# folder) until it is killed; back once the lock is held.
+hold_lock() {
+    rm -f "$SCRATCH/held"
+    (
+        if [ -d "$1" ]; then exec 9< "$1"; else exec 9>> "$1"; fi
+        flock 9 && : > "$SCRATCH/held" && exec sleep 31
+    ) &
+    HOLDER=$!
+    while [ ! -e "$SCRATCH/held" ] && kill -0 "$HOLDER" 2> /dev/null; do sleep 0.1; done
+}
+let_go() { kill "$HOLDER" 2> /dev/null; wait "$HOLDER" 2> /dev/null; }
 fresh_home
-flock "$XDG_RUNTIME_DIR/purgex-menus.lock" sleep 31 & holder=$!
-sleep 0.5
+hold_lock "$XDG_RUNTIME_DIR/purgex-menus.lock"
 thunar_run configure
-kill "$holder" 2> /dev/null; pkill -xf "sleep 31"
+let_go
 check "lock held by another run: status 1, file untouched" "1 $SYSTEM_UCA" "$STATUS $(uca)"
 check "lock held by another run: says why" 1 "$(grep -c 'another run is still changing them' "$SCRATCH/err")"
 fresh_home
-flock "$HOME_DIR" sleep 31 & holder=$!
-sleep 0.5
+hold_lock "$HOME_DIR"
 thunar_run configure
-kill "$holder" 2> /dev/null; pkill -xf "sleep 31"
+let_go
 check "home folder locked by another: done all the same" "0 $expected" "$STATUS $(uca)"
 fresh_home
 mkdir -m 755 "$SCRATCH/shared-runtime"

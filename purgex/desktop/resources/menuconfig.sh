@@ -1,7 +1,9 @@
 #! /bin/sh
 # Adds the "Secure remove" entry to the context menus of the current user's file managers
 # (Action=configure), takes it out again (Action=unconfigure), or writes the system-wide menu
-# files into the folder $Target (Action=generate). The program sets the variables Command,
+# files into the folder $Target (Action=generate). What is written where is the table
+# `entries`, who reads it the table `readers`; the formats below them print each file, the
+# steps at the end set them up or take them out. The program sets the variables Command,
 # LabelEn, LabelRu, Labels (a "code=label" line for each language whose label is not LabelEn),
 # LabelLocal (the label in the user's language), the same for the Trash's entry ("Securely
 # empty Trash": EmptyLabelEn, EmptyLabels) and for the entry that wipes a file system's free
@@ -10,16 +12,20 @@
 # EmptyComments, EmptyKeywords, WipeComments, WipeKeywords: "code=text" lines; English by
 # default) and their names in the user's language (EmptyNameLocal, WipeNameLocal),
 # ApplicationMenu (the name of the desktop's application menu in the user's language),
-# NautilusPython (yes where GNOME Files loads Python extensions), NautilusTemplate (the source of
-# GNOME Files' extension, resources/purgex-menu.py), Action, Target and the message templates
+# NautilusPython (yes where GNOME Files loads Python extensions), Program (the installed
+# program's path, which every entry starts), NautilusTemplate (the source of GNOME Files'
+# extension, resources/purgex-menu.py), Action, Target and the message templates
 # Added, AddedRestart, AddedQuit, Present, Removed and Failed. Thunar's action file is the
 # program's own business. POSIX sh only: the script runs under dash too.
 
 if [ -z "$LabelEn$Command" ]; then
     exit 1
 fi
-# Without the extension's source, GNOME Files' entry can't be written: where its labels and the
-# program's path go (nautilusExtension).
+# Without the program's path no entry could start it, and without the extension's source GNOME
+# Files' entry can't be written: where its labels and the program's path go (nautilusExtension).
+if [ -z "$Program" ]; then
+    exit 1
+fi
 labelsStart="LABELS = '''"
 programStart="PROGRAM = '"
 case $NautilusTemplate in
@@ -46,7 +52,7 @@ EmptyCommentEn=${EmptyCommentEn:-"Overwrite everything in the Trash and remove i
 WipeCommentEn=${WipeCommentEn:-"Overwrite the free space of a file system, so that removed files can't be read back"}
 EmptyKeywordsEn=${EmptyKeywordsEn:-"shred;erase;wipe;secure;delete;remove;trash;"}
 WipeKeywordsEn=${WipeKeywordsEn:-"shred;erase;wipe;secure;overwrite;free space;disk;"}
-programPath="/opt/harbinox/bin/$Command"
+programPath=$Program
 Action=${Action:-configure}
 
 # Without a home folder there is nowhere to write.
@@ -60,6 +66,62 @@ case $XDG_DATA_HOME in
 esac
 status=0
 
+# Every file written under a data folder ($dataHome, or $Target for the package), one row each:
+#   entry GROUP FILE MODE FORMAT ARGUMENTS...
+# GROUP is what is set up or taken out as one: the entries of the file managers in `readers`,
+# each launcher, GNOME Files' extension, or its scripts (the user's alone). MODE is the file's in
+# the user's folder (the package's are all 644). FORMAT, with its ARGUMENTS, prints the file.
+entries() {
+    entry kio "kio/servicemenus/$Command.desktop" 755 \
+        serviceMenu "$Command" desktopNames edit-delete %F file
+    entry kio "kio/servicemenus/$Command-several.desktop" 755 \
+        serviceMenu "$Command" desktopNames edit-delete %F several
+    entry kio "kio/servicemenus/$Command-wipe-free-space.desktop" 755 \
+        serviceMenu "$Command-wipe-free-space" wipeNames drive-harddisk "--wipe-free-space %f" folder
+    entry nemo "nemo/actions/$Command.nemo_action" 644 \
+        nemoAction desktopNames edit-delete %F items
+    entry nemo "nemo/actions/$Command-trash.nemo_action" 644 \
+        nemoAction desktopNames edit-delete %U trash-items
+    entry nemo "nemo/actions/$Command-empty-trash.nemo_action" 644 \
+        nemoAction emptyTrashNames user-trash-full --empty-trash trash
+    entry nemo "nemo/actions/$Command-wipe-free-space.nemo_action" 644 \
+        nemoAction wipeNames drive-harddisk "--wipe-free-space %F" folder
+    entry nemo "nemo/actions/$Command-wipe-free-space-here.nemo_action" 644 \
+        nemoAction wipeNames drive-harddisk "--wipe-free-space %P" background
+    entry actions "file-manager/actions/$Command.desktop" 644 \
+        fileManagerAction "$Command" desktopNames edit-delete %F items
+    entry actions "file-manager/actions/$Command-trash.desktop" 644 \
+        fileManagerAction "$Command-trash" desktopNames edit-delete %U trash-items
+    entry actions "file-manager/actions/$Command-empty-trash.desktop" 644 \
+        fileManagerAction "$Command-empty-trash" emptyTrashNames user-trash-full --empty-trash trash
+    entry actions "file-manager/actions/$Command-wipe-free-space.desktop" 644 \
+        fileManagerAction "$Command-wipe-free-space" wipeNames drive-harddisk "--wipe-free-space %f" folder
+    entry emptyTrashLauncher "applications/$Command-empty-trash.desktop" 644 \
+        launcher emptyTrashTexts user-trash-full --empty-trash
+    entry wipeLauncher "applications/$Command-wipe-free-space.desktop" 644 \
+        launcher wipeTexts drive-harddisk --wipe-free-space
+    entry extension "nautilus-python/extensions/$Command-menu.py" 644 \
+        nautilusExtension
+    entry scripts "nautilus/scripts/$scriptName" 755 \
+        nautilusScript
+    entry scripts "nautilus/scripts/$wipeScriptName" 755 \
+        nautilusWipeScript
+}
+
+# The file managers that read a group of entries, in the order they are said, one row each:
+#   reader GROUP NAME SEEN PACKAGE PROGRAMS...
+# SEEN: now, or restart where it reads its menus only when it starts. PACKAGE: both where it
+# shows the package's entries beside the user's own (then the user's go while the package's are
+# in place), else -. It is installed when one of PROGRAMS is on PATH. GNOME Files, Dolphin for
+# KDE 4 and Nautilus-Actions have steps of their own, at the end.
+readers() {
+    reader kio Dolphin now - dolphin konqueror
+    reader nemo Nemo now both nemo
+    reader actions Caja now - caja
+    reader actions PCManFM-Qt restart - pcmanfm-qt
+    reader actions PCManFM restart - pcmanfm
+}
+
 # Escaping: labels are outside text, and must land in the files literally.
 xmlEscape() {
     printf '%s\n' "$1" | sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' \
@@ -71,9 +133,21 @@ sedReplacementEscape() {
 sedPatternEscape() {
     printf '%s\n' "$1" | sed -e 's/[]\\/$*.^[]/\\&/g'
 }
+# A word of a shell script: as it is where the shell reads nothing in it specially, else quoted.
+shellWord() {
+    case $1 in
+        "" | *[!A-Za-z0-9_./+-]*) printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")" ;;
+        *) printf '%s' "$1" ;;
+    esac
+}
 # A value in a desktop file: one line, backslashes doubled.
 desktopEscape() {
     printf '%s' "$1" | tr '\n' ' ' | sed -e 's/\\/\\\\/g'
+}
+
+# Prints each argument as a line.
+lines() {
+    printf '%s\n' "$@"
 }
 
 have() {
@@ -109,6 +183,21 @@ wipeNames() {
         LabelEn=$WipeLabelEn Labels=$WipeLabels LabelRu=
         desktopNames
     )
+}
+
+# The launchers' texts: their short names, their full names (the entries' labels), what they
+# say of themselves and the words they are found by, in English and in each language.
+emptyTrashTexts() {
+    desktopLines Name "$EmptyNameEn" "$EmptyNames"
+    desktopLines X-GNOME-FullName "$EmptyLabelEn" "$EmptyLabels"
+    desktopLines Comment "$EmptyCommentEn" "$EmptyComments"
+    desktopLines Keywords "$EmptyKeywordsEn" "$EmptyKeywords"
+}
+wipeTexts() {
+    desktopLines Name "$WipeNameEn" "$WipeNames"
+    desktopLines X-GNOME-FullName "$WipeLabelEn" "$WipeLabels"
+    desktopLines Comment "$WipeCommentEn" "$WipeComments"
+    desktopLines Keywords "$WipeKeywordsEn" "$WipeKeywords"
 }
 
 # Prints the template $1 with $2 for %1 and $3 for %2.
@@ -167,9 +256,12 @@ isOurs() {
         cmp -s - "$1"
 }
 
-# Whether the package has put the entry $1 (a path under a data folder) in place for every
-# user, in one of $XDG_DATA_DIRS: a file manager that reads both would show it twice.
+# Whether the package has put the entries of the group $1 in place for every user, in one of
+# $XDG_DATA_DIRS (the group's first file tells): a file manager that reads both would show
+# them twice.
 systemWide() {
+    firstFile=
+    eachEntry "$1" firstRow
     dataDirs=${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
     while [ -n "$dataDirs" ]; do
         dataDir=${dataDirs%%:*}
@@ -181,12 +273,15 @@ systemWide() {
             /*) ;;
             *) continue ;;
         esac
-        if [ -f "$dataDir/$1" ] &&
-            grep -qxF -e "$entryMark" -e "# $Command's entries in GNOME Files' own context menu. Added by \`$Command --configure\` or the" "$dataDir/$1" 2>/dev/null; then
+        if [ -f "$dataDir/$firstFile" ] &&
+            grep -qxF -e "$entryMark" -e "# $Command's entries in GNOME Files' own context menu. Added by \`$Command --configure\` or the" "$dataDir/$firstFile" 2>/dev/null; then
             return 0
         fi
     done
     return 1
+}
+firstRow() {
+    [ -n "$firstFile" ] || firstFile=$2
 }
 
 # Puts the text $3 (and a line feed) into the file $1 with mode $2, written beside it and
@@ -222,8 +317,20 @@ dropEntry() {
     fi
 }
 
-# putEntry and dropEntry for several files of one file manager, as one result: failed when any
-# failed, else added (removed) when any was.
+# Hands each row of `entries` whose group is one of $1 (blank-separated, or all) to the
+# function $2, with the row's words as its arguments.
+eachEntry() {
+    entryGroups=$1 entryStep=$2
+    entries
+}
+entry() {
+    case " $entryGroups " in
+        " all " | *" $1 "*) "$entryStep" "$@" ;;
+    esac
+}
+
+# putEntry and dropEntry for every file of a group, as one result: failed when any failed, else
+# added (removed) when any was.
 mergeResult() {
     case $merged:$result in
         failed:*|*:failed) merged=failed ;;
@@ -232,80 +339,117 @@ mergeResult() {
 }
 putEntries() {
     merged=present
-    while [ $# -ge 3 ]; do
-        putEntry "$1" "$2" "$3"
-        mergeResult
-        shift 3
-    done
+    eachEntry "$1" putRow
     result=$merged
+}
+putRow() {
+    rowFile=$2 rowMode=$3
+    shift 3
+    putEntry "$dataHome/$rowFile" "$rowMode" "$("$@")"
+    mergeResult
 }
 dropEntries() {
     merged=
-    while [ $# -ge 2 ]; do
-        dropEntry "$1" "$2"
-        mergeResult
-        shift 2
-    done
+    eachEntry "$1" dropRow
     result=$merged
 }
+dropRow() {
+    rowFile=$2
+    shift 3
+    dropEntry "$dataHome/$rowFile" "$("$@")"
+    mergeResult
+}
+# The package's files; GNOME Files reads scripts only from the user's folder. The first failure
+# ends the script with status 1.
+generateRow() {
+    [ "$1" != scripts ] || return 0
+    rowFile=$2
+    shift 3
+    putEntry "$Target/$rowFile" 644 "$("$@")" || exit 1
+}
+
+# configureGroup GROUP: the group's entries put in place when one of its readers is installed,
+# and said for each reader installed.
+configureGroup() {
+    readerGroup=$1 readerStep=findReader readersFound= readersBoth=
+    readers
+    [ -n "$readersFound" ] || return 0
+    if [ -n "$readersBoth" ] && systemWide "$1"; then
+        # The package's entries serve every user: the user's own copies go.
+        dropEntries "$1"
+        [ "$result" = failed ] || result=present
+    else
+        putEntries "$1"
+    fi
+    readerStep=reportReader
+    readers
+}
+# unconfigureGroup GROUP: the group's entries taken out, said once for all its readers.
+unconfigureGroup() {
+    dropEntries "$1"
+    readerGroup=$1 readerStep=nameReader readerNames=
+    readers
+    report "$readerNames"
+}
+reader() {
+    if [ "$1" = "$readerGroup" ]; then
+        "$readerStep" "$@"
+    fi
+}
+findReader() {
+    if installed "$@"; then
+        readersFound=yes
+        [ "$4" != both ] || readersBoth=yes
+    fi
+}
+reportReader() {
+    if installed "$@"; then
+        report "$2" "$3"
+    fi
+}
+nameReader() {
+    readerNames=${readerNames:+$readerNames, }$2
+}
+# Whether one of the programs of the reader's row is on PATH.
+installed() {
+    shift 4
+    for program; do
+        have "$program" && return 0
+    done
+    return 1
+}
+
+# The formats. Each prints one file from its arguments: NAMES prints the entry's names (Name
+# lines), ICON is an icon's name, ARGUMENTS are purgex's arguments with the file manager's
+# placeholders, and SHOWN says what the entry is offered on.
 
 # A KIO service menu (Dolphin, Konqueror; KDE Frameworks 5.85 and later). Only for local files:
 # for any other item KIO would hand over a temporary copy, and the original would stay. Dolphin
 # offers service menus on its view's background too, for the folder shown, just as for that
 # folder selected: so one folder alone gets no entry, and the background never one that removes
-# the folder. One file is offered, and any two or more items.
+# the folder.
+#   serviceMenu ACTION NAMES ICON ARGUMENTS SHOWN
+# SHOWN: file (one file), several (any two or more items), folder (one folder, and so the view's
+# background).
 serviceMenu() {
-    echo "[Desktop Entry]"
-    echo "Type=Service"
-    echo "$entryMark"
-    echo "TryExec=$programPath"
-    if [ "$1" = several ]; then
-        echo "MimeType=all/all;"
-        echo "X-KDE-MinNumberOfUrls=2"
-    else
-        echo "MimeType=all/allfiles;"
-        echo "X-KDE-MaxNumberOfUrls=1"
-    fi
-    echo "X-KDE-Protocols=file"
-    echo "Actions=$Command;"
-    echo ""
-    echo "[Desktop Action $Command]"
-    desktopNames
-    echo "Icon=edit-delete"
-    echo "Exec=$programPath %F"
-}
-
-# On a folder, and on the view's background (the folder shown): its file system's free space.
-wipeServiceMenu() {
-    echo "[Desktop Entry]"
-    echo "Type=Service"
-    echo "$entryMark"
-    echo "TryExec=$programPath"
-    echo "MimeType=inode/directory;"
-    echo "X-KDE-Protocols=file"
-    echo "X-KDE-RequiredNumberOfUrls=1"
-    echo "Actions=$Command-wipe-free-space;"
-    echo ""
-    echo "[Desktop Action $Command-wipe-free-space]"
-    wipeNames
-    echo "Icon=drive-harddisk"
-    echo "Exec=$programPath --wipe-free-space %f"
+    lines "[Desktop Entry]" "Type=Service" "$entryMark" "TryExec=$programPath"
+    case $5 in
+        file) lines "MimeType=all/allfiles;" "X-KDE-MaxNumberOfUrls=1" "X-KDE-Protocols=file" ;;
+        several) lines "MimeType=all/all;" "X-KDE-MinNumberOfUrls=2" "X-KDE-Protocols=file" ;;
+        folder) lines "MimeType=inode/directory;" "X-KDE-Protocols=file" "X-KDE-RequiredNumberOfUrls=1" ;;
+    esac
+    lines "Actions=$1;" "" "[Desktop Action $1]"
+    "$2"
+    lines "Icon=$3" "Exec=$programPath $4"
 }
 
 # The KDE 4 service menu, and the file it goes into: in the first service folder, only when
 # kde4-config names an absolute one (else status 1).
 kde4ServiceMenu() {
-    echo "[Desktop Entry]"
-    echo "Type=Service"
-    echo "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all"
-    echo "X-KDE-Protocols=file"
-    echo "$entryMark"
-    echo "TryExec=$programPath"
-    echo "Actions=$Command;"
-    echo "[Desktop Action $Command]"
+    lines "[Desktop Entry]" "Type=Service" "X-KDE-ServiceTypes=KonqPopupMenu/Plugin,all/all" "X-KDE-Protocols=file" \
+        "$entryMark" "TryExec=$programPath" "Actions=$Command;" "[Desktop Action $Command]"
     desktopNames
-    echo "Icon=$Command"
-    echo "Exec=$programPath %u"
+    lines "Icon=$Command" "Exec=$programPath %u"
 }
 kde4ServiceMenuFile() {
     servisePath=`kde4-config --path services 2>/dev/null`
@@ -315,162 +459,85 @@ kde4ServiceMenuFile() {
     esac
 }
 
-# A Nemo action; Nemo's %f is the shown name, hence %F. For local files only: Nemo gives no
-# paths for items in the Trash. With "%U trash": the same for the Trash's items, which purgex
-# takes by their URIs.
+# A Nemo action; Nemo's %f is the shown name, hence %F. Nemo gives no paths for items in the
+# Trash: purgex takes those by their URIs (%U).
+#   nemoAction NAMES ICON ARGUMENTS SHOWN
+# SHOWN: items (local ones), trash-items, trash (the Trash's background), folder (one folder
+# chosen), background (the folder shown, %P).
 nemoAction() {
-    echo "[Nemo Action]"
-    echo "$entryMark"
-    desktopNames
-    echo "Exec=$programPath ${1:-%F}"
-    echo "Icon-Name=edit-delete"
-    echo "Selection=notnone"
-    echo "Extensions=any;"
-    echo "UriScheme=${2:-file}"
-    echo "Dependencies=$programPath;"
-}
-nemoTrashAction() {
-    nemoAction %U trash
-}
-# On the Trash's background, to empty it.
-nemoEmptyTrashAction() {
-    echo "[Nemo Action]"
-    echo "$entryMark"
-    emptyTrashNames
-    echo "Exec=$programPath --empty-trash"
-    echo "Icon-Name=user-trash-full"
-    echo "Selection=none"
-    echo "Extensions=any;"
-    echo "UriScheme=trash"
-    echo "Dependencies=$programPath;"
-}
-# A folder's file system's free space: on one folder chosen, and on the background (%P, the
-# folder shown).
-nemoWipeAction() {
-    echo "[Nemo Action]"
-    echo "$entryMark"
-    wipeNames
-    echo "Exec=$programPath --wipe-free-space ${1:-%F}"
-    echo "Icon-Name=drive-harddisk"
-    echo "Selection=${2:-s}"
-    echo "Extensions=${3:-dir;}"
-    echo "UriScheme=file"
-    echo "Dependencies=$programPath;"
-}
-nemoWipeHereAction() {
-    nemoWipeAction %P none "any;"
-}
-# The desktop's application menu: the Trash emptied securely, for every desktop.
-applicationEntry() {
-    echo "[Desktop Entry]"
-    echo "Type=Application"
-    echo "$entryMark"
-    desktopLines Name "$EmptyNameEn" "$EmptyNames"
-    desktopLines X-GNOME-FullName "$EmptyLabelEn" "$EmptyLabels"
-    desktopLines Comment "$EmptyCommentEn" "$EmptyComments"
-    desktopLines Keywords "$EmptyKeywordsEn" "$EmptyKeywords"
-    echo "Exec=$programPath --empty-trash"
-    echo "TryExec=$programPath"
-    echo "Icon=user-trash-full"
-    echo "Terminal=false"
-    echo "Categories=Utility;"
-}
-# And a file system's free space overwritten: purgex asks which.
-wipeApplicationEntry() {
-    echo "[Desktop Entry]"
-    echo "Type=Application"
-    echo "$entryMark"
-    desktopLines Name "$WipeNameEn" "$WipeNames"
-    desktopLines X-GNOME-FullName "$WipeLabelEn" "$WipeLabels"
-    desktopLines Comment "$WipeCommentEn" "$WipeComments"
-    desktopLines Keywords "$WipeKeywordsEn" "$WipeKeywords"
-    echo "Exec=$programPath --wipe-free-space"
-    echo "TryExec=$programPath"
-    echo "Icon=drive-harddisk"
-    echo "Terminal=false"
-    echo "Categories=Utility;"
+    lines "[Nemo Action]" "$entryMark"
+    "$1"
+    lines "Exec=$programPath $3" "Icon-Name=$2"
+    case $4 in
+        items) lines "Selection=notnone" "Extensions=any;" "UriScheme=file" ;;
+        trash-items) lines "Selection=notnone" "Extensions=any;" "UriScheme=trash" ;;
+        trash) lines "Selection=none" "Extensions=any;" "UriScheme=trash" ;;
+        folder) lines "Selection=s" "Extensions=dir;" "UriScheme=file" ;;
+        background) lines "Selection=none" "Extensions=any;" "UriScheme=file" ;;
+    esac
+    lines "Dependencies=$programPath;"
 }
 
 # The file managers' shared action format (Caja with caja-actions, PCManFM-Qt, PCManFM), for
-# local files only. The Trash's entries give the rest:
-#   fileManagerAction PROFILE_SUFFIX ARGUMENTS SCHEME HEADER BASENAMES MIMETYPES
-# HEADER prints the names and what the entry is shown for; BASENAMES limits the items by name,
-# MIMETYPES by type.
+# local files only, and for the Trash.
+#   fileManagerAction PROFILE NAMES ICON ARGUMENTS SHOWN
+# SHOWN: items (local ones), trash-items, trash (the Trash itself, on its background), folder
+# (one folder, and the background of the one shown). PCManFM-Qt offers the entries for items on
+# its view's background too, for the folder shown, just as for that folder selected: so one
+# folder alone gets no entry for items, and the background never one that removes the folder;
+# one file is offered, and any two or more items. The Trash itself ("trash:///") is named "/": the
+# entry for its items leaves "/" out, and the one that empties it is for "/" alone, also where
+# Caja offers it, on the background.
 fileManagerAction() {
-    echo "[Desktop Entry]"
-    echo "Type=Action"
-    echo "$entryMark"
-    echo "TryExec=$programPath"
-    ${4:-fileActionHeader}
-    if [ -z "$1$2$3$4$5$6" ]; then
-        # PCManFM-Qt offers the entries for items on its view's background too, for the folder
-        # shown, just as for that folder selected: so one folder alone gets no entry, and the
-        # background never one that removes the folder. One file is offered, and any two or
-        # more items.
-        echo "Profiles=$Command;$Command-several;"
-        echo ""
-        echo "[X-Action-Profile $Command]"
-        echo "Exec=$programPath %F"
-        echo "MimeTypes=all/allfiles;"
-        echo "SelectionCount==1"
-        echo "Schemes=file;"
-        echo ""
-        echo "[X-Action-Profile $Command-several]"
-        echo "Exec=$programPath %F"
-        echo "MimeTypes=all/all;"
-        echo "SelectionCount=>1"
-        echo "Schemes=file;"
-        return
-    fi
-    echo "Profiles=$Command${1:-};"
-    echo ""
-    echo "[X-Action-Profile $Command${1:-}]"
-    echo "Exec=$programPath ${2:-%F}"
-    echo "MimeTypes=${6:-all/all};"
-    echo "Schemes=${3:-file};"
-    if [ -n "$5" ]; then
-        echo "Basenames=$5;"
-    fi
+    lines "[Desktop Entry]" "Type=Action" "$entryMark" "TryExec=$programPath"
+    "$2"
+    lines "Icon=$3"
+    case $5 in
+        items)
+            lines "Profiles=$1;$1-several;"
+            actionProfile "$1" "$4" "MimeTypes=all/allfiles;" "SelectionCount==1" "Schemes=file;"
+            actionProfile "$1-several" "$4" "MimeTypes=all/all;" "SelectionCount=>1" "Schemes=file;"
+            ;;
+        trash-items)
+            lines "Profiles=$1;"
+            actionProfile "$1" "$4" "MimeTypes=all/all;" "Schemes=trash;" "Basenames=*;!/;"
+            ;;
+        trash)
+            lines "TargetLocation=true" "Profiles=$1;"
+            actionProfile "$1" "$4" "MimeTypes=all/all;" "Schemes=trash;" "Basenames=/;"
+            ;;
+        folder)
+            lines "TargetContext=true" "TargetLocation=true" "Profiles=$1;"
+            actionProfile "$1" "$4" "MimeTypes=inode/directory;" "Schemes=file;"
+            ;;
+    esac
 }
-fileActionHeader() {
-    desktopNames
-    echo "Icon=edit-delete"
-}
-# The Trash's items, which purgex takes by their URIs, and the Trash itself, to empty it. The
-# Trash itself ("trash:///") is named "/". PCManFM-Qt offers the entries for items on its view's
-# background too, for the folder shown: so the one for items leaves "/" out, and the one that
-# empties the Trash is for "/" alone, also where Caja offers it, on the background.
-fileManagerTrashAction() {
-    fileManagerAction -trash %U trash fileActionHeader "*;!/"
-}
-fileManagerEmptyTrashAction() {
-    fileManagerAction -empty-trash --empty-trash trash emptyTrashHeader /
-}
-emptyTrashHeader() {
-    emptyTrashNames
-    echo "Icon=user-trash-full"
-    echo "TargetLocation=true"
-}
-# A folder's file system's free space: on one folder, and on the background of the one shown.
-fileManagerWipeAction() {
-    fileManagerAction -wipe-free-space "--wipe-free-space %f" file wipeHeader "" inode/directory
-}
-wipeHeader() {
-    wipeNames
-    echo "Icon=drive-harddisk"
-    echo "TargetContext=true"
-    echo "TargetLocation=true"
+# A profile of an action: its name $1, purgex's arguments $2, and the lines that say what for.
+actionProfile() {
+    lines "" "[X-Action-Profile $1]" "Exec=$programPath $2"
+    shift 2
+    lines "$@"
 }
 
+# A launcher in the desktop's application menu, for every desktop.
+#   launcher TEXTS ICON ARGUMENTS
+launcher() {
+    lines "[Desktop Entry]" "Type=Application" "$entryMark"
+    "$1"
+    lines "Exec=$programPath $3" "TryExec=$programPath" "Icon=$2" "Terminal=false" "Categories=Utility;"
+}
+
+# The lines every Nautilus script begins with: our mark, and a quiet end once purgex is gone.
+nautilusScriptStart() {
+    printf '%s\n' '#!/bin/sh' "$scriptMark" "[ -x $(shellWord "$programPath") ] || exit 0"
+}
 # The Nautilus script: names come relative to the open folder, purgex gets absolute paths.
 # It ends quietly once purgex is gone. For items that are not local GNOME Files gives neither
 # paths nor names, only their URIs: items in the Trash ("trash:///...") go to purgex as they
 # are; for anything else purgex says that it can't remove it.
 nautilusScript() {
+    nautilusScriptStart
     cat <<'SCRIPT'
-#!/bin/sh
-# Added by `purgex --configure`; `purgex --unconfigure` removes it again.
-[ -x /opt/harbinox/bin/purgex ] || exit 0
 paths=$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS
 if [ -n "$paths" ] && [ "$(printf '%s' "$paths" | grep -c '')" -eq $# ]; then
     set -f
@@ -501,15 +568,13 @@ if [ -z "$paths$*" ] && [ -n "$NAUTILUS_SCRIPT_SELECTED_URIS" ]; then
     fi
 fi
 SCRIPT
-    printf '%s\n' "exec $programPath \"\$@\""
+    printf '%s\n' "exec $(shellWord "$programPath") \"\$@\""
 }
 # The script that wipes free space: for the folder chosen, or the one shown (a file stands for
 # its folder).
 nautilusWipeScript() {
+    nautilusScriptStart
     cat <<'SCRIPT'
-#!/bin/sh
-# Added by `purgex --configure`; `purgex --unconfigure` removes it again.
-[ -x /opt/harbinox/bin/purgex ] || exit 0
 folder=$(printf '%s\n' "$NAUTILUS_SCRIPT_SELECTED_FILE_PATHS" | head -n 1)
 [ -d "$folder" ] || folder=
 case $folder:$NAUTILUS_SCRIPT_CURRENT_URI in
@@ -518,7 +583,7 @@ case $folder:$NAUTILUS_SCRIPT_CURRENT_URI in
     *) set -- --remote-selection ;;
 esac
 SCRIPT
-    printf '%s\n' "exec $programPath \"\$@\""
+    printf '%s\n' "exec $(shellWord "$programPath") \"\$@\""
 }
 # The script's name for the label $1; a label that leaves nothing usable as a file name gives
 # the command's name.
@@ -539,51 +604,43 @@ pythonEscape() {
 nautilusExtension() {
     printf '%s%s\n' "${NautilusTemplate%%"$labelsStart"*}" "$labelsStart"
     {
-        echo "[purgex]"
-        echo "$entryMark"
-        echo "[remove]"
+        lines "[purgex]" "$entryMark" "[remove]"
         desktopNames
-        echo "[empty-trash]"
+        lines "[empty-trash]"
         emptyTrashNames
-        echo "[wipe]"
+        lines "[wipe]"
         wipeNames
     } | pythonEscape
-    echo "'''"
+    lines "'''"
     templateRest=${NautilusTemplate#*"$programStart"}
     printf "%s%s'%s\n" "$programStart" "$(printf '%s' "$programPath" | pythonEscape)" "${templateRest#*"'"}"
 }
 
-# The system-wide menu files, for the package: from the same templates as the user's.
+# The system-wide menu files, for the package: from the same table as the user's.
 if [ "$Action" = generate ]; then
-    putEntry "$Target/kio/servicemenus/$Command.desktop" 644 "$(serviceMenu)" &&
-        putEntry "$Target/kio/servicemenus/$Command-several.desktop" 644 "$(serviceMenu several)" &&
-        putEntry "$Target/kio/servicemenus/$Command-wipe-free-space.desktop" 644 "$(wipeServiceMenu)" &&
-        putEntry "$Target/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)" &&
-        putEntry "$Target/nemo/actions/$Command-trash.nemo_action" 644 "$(nemoTrashAction)" &&
-        putEntry "$Target/nemo/actions/$Command-empty-trash.nemo_action" 644 "$(nemoEmptyTrashAction)" &&
-        putEntry "$Target/nemo/actions/$Command-wipe-free-space.nemo_action" 644 "$(nemoWipeAction)" &&
-        putEntry "$Target/nemo/actions/$Command-wipe-free-space-here.nemo_action" 644 "$(nemoWipeHereAction)" &&
-        putEntry "$Target/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)" &&
-        putEntry "$Target/file-manager/actions/$Command-trash.desktop" 644 "$(fileManagerTrashAction)" &&
-        putEntry "$Target/file-manager/actions/$Command-empty-trash.desktop" 644 "$(fileManagerEmptyTrashAction)" &&
-        putEntry "$Target/file-manager/actions/$Command-wipe-free-space.desktop" 644 "$(fileManagerWipeAction)" &&
-        putEntry "$Target/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)" &&
-        putEntry "$Target/applications/$Command-wipe-free-space.desktop" 644 "$(wipeApplicationEntry)" &&
-        putEntry "$Target/nautilus-python/extensions/$Command-menu.py" 644 "$(nautilusExtension)"
-    exit
+    eachEntry all generateRow
+    exit 0
 fi
+
+# The launchers in the application menu, put in place or taken out ($1: putEntries or
+# dropEntries), each said by its own name.
+launchers() {
+    "$1" emptyTrashLauncher
+    reportLabel=$EmptyName
+    report "$ApplicationMenu"
+    "$1" wipeLauncher
+    reportLabel=$WipeName
+    report "$ApplicationMenu"
+}
 
 # purgex holds its lock while the script runs: two runs at once can't add an entry twice.
 if [ "$Action" = unconfigure ]; then
-    dropEntries "$dataHome/kio/servicemenus/$Command.desktop" "$(serviceMenu)" \
-        "$dataHome/kio/servicemenus/$Command-several.desktop" "$(serviceMenu several)" \
-        "$dataHome/kio/servicemenus/$Command-wipe-free-space.desktop" "$(wipeServiceMenu)"
-    report Dolphin
+    unconfigureGroup kio
     if kde4Entry=$(kde4ServiceMenuFile); then
         dropEntry "$kde4Entry" "$(kde4ServiceMenu)"
         report "Dolphin (KDE 4)"
     fi
-    dropEntry "$dataHome/nautilus-python/extensions/$Command-menu.py" "$(nautilusExtension)"
+    dropEntries extension
     for script in "$dataHome/nautilus/scripts"/*; do
         if isOurs "$script"; then
             if rm -f "$script"; then [ "$result" = failed ] || result=removed; else result=failed; fi
@@ -599,33 +656,14 @@ if [ "$Action" = unconfigure ]; then
         done
         report "Nautilus (Nautilus-Actions)"
     fi
-    dropEntries "$dataHome/nemo/actions/$Command.nemo_action" "$(nemoAction)" \
-        "$dataHome/nemo/actions/$Command-trash.nemo_action" "$(nemoTrashAction)" \
-        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" "$(nemoEmptyTrashAction)" \
-        "$dataHome/nemo/actions/$Command-wipe-free-space.nemo_action" "$(nemoWipeAction)" \
-        "$dataHome/nemo/actions/$Command-wipe-free-space-here.nemo_action" "$(nemoWipeHereAction)"
-    report Nemo
-    dropEntries "$dataHome/file-manager/actions/$Command.desktop" "$(fileManagerAction)" \
-        "$dataHome/file-manager/actions/$Command-trash.desktop" "$(fileManagerTrashAction)" \
-        "$dataHome/file-manager/actions/$Command-empty-trash.desktop" "$(fileManagerEmptyTrashAction)" \
-        "$dataHome/file-manager/actions/$Command-wipe-free-space.desktop" "$(fileManagerWipeAction)"
-    report "Caja, PCManFM-Qt, PCManFM"
-    dropEntry "$dataHome/applications/$Command-empty-trash.desktop" "$(applicationEntry)"
-    reportLabel=$EmptyName
-    report "$ApplicationMenu"
-    dropEntry "$dataHome/applications/$Command-wipe-free-space.desktop" "$(wipeApplicationEntry)"
-    reportLabel=$WipeName
-    report "$ApplicationMenu"
+    unconfigureGroup nemo
+    unconfigureGroup actions
+    launchers dropEntries
     exit "$status"
 fi
 
-# Dolphin and Konqueror: a KIO service menu, which must be executable.
-if have dolphin || have konqueror; then
-    putEntries "$dataHome/kio/servicemenus/$Command.desktop" 755 "$(serviceMenu)" \
-        "$dataHome/kio/servicemenus/$Command-several.desktop" 755 "$(serviceMenu several)" \
-        "$dataHome/kio/servicemenus/$Command-wipe-free-space.desktop" 755 "$(wipeServiceMenu)"
-    report Dolphin
-fi
+# Dolphin and Konqueror: KIO service menus, which must be executable.
+configureGroup kio
 
 # Dolphin for KDE 4: a service menu in the first service folder, if kde4-config names it.
 if have dolphin && kde4Entry=$(kde4ServiceMenuFile); then
@@ -638,7 +676,6 @@ fi
 # Nautilus-Actions action in GConf.
 if have nautilus; then
     scriptsFolder="$dataHome/nautilus/scripts"
-    extension="$dataHome/nautilus-python/extensions/$Command-menu.py"
     if [ "$NautilusPython" = yes ]; then
         scriptName= wipeScriptName=
     else
@@ -652,19 +689,18 @@ if have nautilus; then
             rm -f "$script" && renamed=yes
         fi
     done
-    if [ "$NautilusPython" = yes ] && systemWide "nautilus-python/extensions/$Command-menu.py"; then
+    if [ "$NautilusPython" = yes ] && systemWide extension; then
         # The package's extension serves every user: the user's own copy goes.
-        dropEntry "$extension" "$(nautilusExtension)"
+        dropEntries extension
         [ "$result" = failed ] || result=present
         report Nautilus
     elif [ "$NautilusPython" = yes ]; then
-        putEntry "$extension" 644 "$(nautilusExtension)"
+        putEntries extension
         [ -n "$renamed" ] && [ "$result" != failed ] && result=added
         report Nautilus quit
     else
-        dropEntry "$extension" "$(nautilusExtension)"
-        putEntries "$scriptsFolder/$scriptName" 755 "$(nautilusScript)" \
-            "$scriptsFolder/$wipeScriptName" 755 "$(nautilusWipeScript)"
+        dropEntries extension
+        putEntries scripts
         [ -n "$renamed" ] && [ "$result" != failed ] && result=added
         report Nautilus
     fi
@@ -684,40 +720,10 @@ if have nautilus; then
     fi
 fi
 
-if have nemo && systemWide "nemo/actions/$Command.nemo_action"; then
-    # The package's actions serve every user: the user's own copies go.
-    dropEntries "$dataHome/nemo/actions/$Command.nemo_action" "$(nemoAction)" \
-        "$dataHome/nemo/actions/$Command-trash.nemo_action" "$(nemoTrashAction)" \
-        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" "$(nemoEmptyTrashAction)" \
-        "$dataHome/nemo/actions/$Command-wipe-free-space.nemo_action" "$(nemoWipeAction)" \
-        "$dataHome/nemo/actions/$Command-wipe-free-space-here.nemo_action" "$(nemoWipeHereAction)"
-    [ "$result" = failed ] || result=present
-    report Nemo
-elif have nemo; then
-    putEntries "$dataHome/nemo/actions/$Command.nemo_action" 644 "$(nemoAction)" \
-        "$dataHome/nemo/actions/$Command-trash.nemo_action" 644 "$(nemoTrashAction)" \
-        "$dataHome/nemo/actions/$Command-empty-trash.nemo_action" 644 "$(nemoEmptyTrashAction)" \
-        "$dataHome/nemo/actions/$Command-wipe-free-space.nemo_action" 644 "$(nemoWipeAction)" \
-        "$dataHome/nemo/actions/$Command-wipe-free-space-here.nemo_action" 644 "$(nemoWipeHereAction)"
-    report Nemo
-fi
-
-if have caja || have pcmanfm-qt || have pcmanfm; then
-    putEntries "$dataHome/file-manager/actions/$Command.desktop" 644 "$(fileManagerAction)" \
-        "$dataHome/file-manager/actions/$Command-trash.desktop" 644 "$(fileManagerTrashAction)" \
-        "$dataHome/file-manager/actions/$Command-empty-trash.desktop" 644 "$(fileManagerEmptyTrashAction)" \
-        "$dataHome/file-manager/actions/$Command-wipe-free-space.desktop" 644 "$(fileManagerWipeAction)"
-    have caja && report Caja
-    have pcmanfm-qt && report PCManFM-Qt restart
-    have pcmanfm && report PCManFM restart
-fi
+configureGroup nemo
+configureGroup actions
 
 # Every desktop: "Shred Trash" and "Wipe Free Space" in the application menu.
-putEntry "$dataHome/applications/$Command-empty-trash.desktop" 644 "$(applicationEntry)"
-reportLabel=$EmptyName
-report "$ApplicationMenu"
-putEntry "$dataHome/applications/$Command-wipe-free-space.desktop" 644 "$(wipeApplicationEntry)"
-reportLabel=$WipeName
-report "$ApplicationMenu"
+launchers putEntries
 
 exit "$status"

@@ -19,7 +19,7 @@ Name=Securely empty Trash
 [wipe]
 Name=Securely wipe free space
 '''
-PROGRAM = '/opt/harbinox/bin/purgex'
+PROGRAM = ''
 
 
 def label(group):
