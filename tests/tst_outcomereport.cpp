@@ -21,10 +21,113 @@ class TestOutcomeReport : public QObject
     Q_OBJECT
 
 private slots:
+    void reportsTheWorkersOutcome_data();
+    void reportsTheWorkersOutcome();
     void saysWhenContentsSurviveUnderOtherNames();
     void saysWhatAStopLeft();
     void shortensLongPaths();
 };
+
+void TestOutcomeReport::reportsTheWorkersOutcome_data()
+{
+    QTest::addColumn<QByteArray>("meanwhile"); // what became of the file "a file" after it was looked up
+    QTest::addColumn<QStringList>("leftAlone"); // what the request left as it is; %1: the temporary folder
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text"); // %1: the temporary folder
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("informative"); // %1: the temporary folder
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("printed"); // instead of the box, after a request to end
+
+    const QString removed = QStringLiteral("1 file(s) removed, 4 bytes overwritten.");
+    const QString left = QStringLiteral("%1/b was left as it is: it is a link to another place.");
+    const QString changed = QStringLiteral("Not everything was removed: 1 item(s) changed or went away after the question, "
+                                           "and were left as they are.");
+    QTest::newRow("removed") << QByteArray() << QStringList() << int(QMessageBox::Information) << "Moving off successful"
+                             << int(Qt::AutoText) << removed << "" << 0 << QStringList();
+    // What the user chose and was left is no success, however well the rest went.
+    QTest::newRow("removed, something left alone")
+        << QByteArray() << QStringList{left} << int(QMessageBox::Warning)
+        << "Not everything was removed: some of it was left as it is." << int(Qt::PlainText) << removed + '\n' + left << ""
+        << 1 << QStringList{left};
+    QTest::newRow("changed after the question")
+        << QByteArray("changed") << QStringList() << int(QMessageBox::Warning) << changed << int(Qt::PlainText)
+        << "0 file(s) removed, 0 bytes overwritten." << "%1/a file" << 1 << QStringList{changed};
+    QTest::newRow("failed") << QByteArray("fails") << QStringList() << int(QMessageBox::Warning)
+                            << "Can't remove file %1/a file" << int(Qt::RichText)
+                            << "0 file(s) removed before the failure, 0 bytes overwritten." << "" << 1
+                            << QStringList{"Can't remove file %1/a file"};
+    QTest::newRow("stopped") << QByteArray("stopped") << QStringList() << int(QMessageBox::Warning)
+                             << "Stopped: 0 file(s) removed, 0 bytes overwritten." << int(Qt::PlainText)
+                             << "1 of the chosen item(s) are still there, whole or in part." << "%1/a file" << 1
+                             << QStringList();
+    // Records of no item alone are no files the user chose: none are said to be removed.
+    QTest::newRow("only a record of no item")
+        << QByteArray("record") << QStringList() << int(QMessageBox::Information) << "Moving off successful"
+        << int(Qt::AutoText) << "1 record(s) of items no longer in the Trash removed." << "" << 0 << QStringList();
+}
+
+// The box after a removal as a finished worker leaves it, whatever its state: a failure never
+// looks like a success, and what is still there is named.
+void TestOutcomeReport::reportsTheWorkersOutcome()
+{
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QStringList, leftAlone);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    QFETCH(int, format);
+    QFETCH(QString, informative);
+    QFETCH(QString, details);
+    QFETCH(int, status);
+    QFETCH(QStringList, printed);
+
+    QTemporaryDir dir;
+    ShredStub stub(dir.filePath(QStringLiteral("log")));
+    RemovalTargets targets;
+    if (meanwhile == "record") {
+        const QByteArray trash = QFile::encodeName(dir.filePath(QStringLiteral("Trash")));
+        QVERIFY(QDir().mkpath(QFile::decodeName(trash + "/files")) && QDir().mkpath(QFile::decodeName(trash + "/info")));
+        QVERIFY(writeRawFile(trash + "/info/gone.trashinfo", "[Trash Info]\nPath=/home/someone/gone\n"));
+        RemovalTarget record;
+        record.entry = HeldEntry::lookUp(HeldFolder::openPath(trash + "/info"), "gone.trashinfo");
+        record.absentItem = {HeldFolder::openPath(trash + "/files"), "gone"};
+        QVERIFY(!record.entry.isNull() && !record.absentItem.isNull());
+        targets.push_back(record);
+    } else {
+        const QString file = dir.filePath(QStringLiteral("a file"));
+        writeFile(file);
+        targets.push_back(RemovalTarget::ofPath(QFile::encodeName(file)));
+        QVERIFY(!targets.front().entry.isNull());
+        if (meanwhile == "changed") {
+            QVERIFY(QFile::remove(file));
+            writeFile(file, "another file");
+        } else if (meanwhile == "fails") {
+            stub.set("SHRED_STUB_FAIL", "a file");
+        }
+    }
+    for (QString &line : leftAlone)
+        line = line.arg(dir.path());
+
+    ShredThread worker(targets, {});
+    if (meanwhile == "stopped")
+        worker.cancel();
+    worker.start();
+    QVERIFY(worker.wait(60000));
+    const OutcomeReport report = OutcomeReport::of(worker, targets, leftAlone);
+
+    QCOMPARE(int(report.icon), icon);
+    // A path in the box breaks nowhere after a slash.
+    QCOMPARE(report.text, text.replace(QStringLiteral("%1"), dir.path()).replace(QLatin1Char('/'), QStringLiteral("/\u2060")));
+    QCOMPARE(int(report.format), format);
+    QCOMPARE(report.informative, informative.replace(QStringLiteral("%1"), dir.path()));
+    QCOMPARE(report.details, details.replace(QStringLiteral("%1"), dir.path()));
+    QCOMPARE(report.status, status);
+    for (QString &line : printed)
+        line.replace(QStringLiteral("%1"), dir.path());
+    QCOMPARE(report.printed, printed);
+}
+
 
 void TestOutcomeReport::saysWhenContentsSurviveUnderOtherNames()
 {
