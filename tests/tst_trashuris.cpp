@@ -35,7 +35,9 @@ private slots:
 
 void TestTrashUris::resolvesTrashUris_data()
 {
-    QTest::addColumn<QByteArray>("uri");   // "VOL": the volume's trash folder, in GVfs's form
+    // "VOL/NAME": the volume's trash item NAME in GVfs's form, and what follows a "|" after it;
+    // "VOLINFO/NAME": the same for the volume's "info"
+    QTest::addColumn<QByteArray>("uri");
     QTest::addColumn<QByteArray>("path");  // under the test's folder; empty: refused
     QTest::addColumn<bool>("withRecord");
 
@@ -71,6 +73,17 @@ void TestTrashUris::resolvesTrashUris_data()
     QTest::newRow("through a trashed link") << QByteArray("trash:///lnk/secret") << QByteArray() << false;
     QTest::newRow("through a link inside an item") << QByteArray("trash:///dir/lnk/secret") << QByteArray() << false;
     QTest::newRow("a trashed link itself") << QByteArray("trash:///lnk") << QByteArray("home/files/lnk") << true;
+    QTest::newRow("KIO's form, through a link inside an item") << QByteArray("trash:/0-dir/lnk/secret") << QByteArray()
+                                                               << false;
+    QTest::newRow("inside a volume item") << QByteArray("VOL/vdir|/in%20file")
+                                          << QByteArray("vol/.Trash-U/files/vdir/in file") << false;
+    QTest::newRow("through a link inside a volume item") << QByteArray("VOL/vdir|/lnk/secret") << QByteArray() << false;
+    // Nothing of that name in the Trash: nothing else is taken for it.
+    QTest::newRow("a name not in the Trash") << QByteArray("trash:///nowhere") << QByteArray() << false;
+    QTest::newRow("KIO's form, a name not in the Trash") << QByteArray("trash:/0-nowhere") << QByteArray() << false;
+    QTest::newRow("a volume item not there") << QByteArray("VOL/nowhere") << QByteArray() << false;
+    // Only "files" holds items: a path in the volume's "info" names none, whatever "files" holds.
+    QTest::newRow("in a volume's info") << QByteArray("VOLINFO/my file") << QByteArray() << false;
 }
 
 void TestTrashUris::resolvesTrashUris()
@@ -83,11 +96,13 @@ void TestTrashUris::resolvesTrashUris()
     const QByteArray base = QFile::encodeName(dir.path());
     const uid_t uid = ::getuid();
     const QByteArray volumeTrash = base + "/vol/.Trash-" + QByteArray::number(uid);
-    QVERIFY(buildLayout(dir.path(), {"dir home", "dir home/files", "dir home/info", "dir home/files/dir", "dir home/files/dir/sub",
-                               "dir vol", "dir vol/.Trash-U", "dir vol/.Trash-U/files", "dir vol/.Trash-U/info",
-                               "dir vol/nothing", "dir vol/nothing/files", "dir secrets", "file secrets/secret",
-                               "link home/files/lnk secrets", "link home/files/dir/lnk secrets"},
-                  uid));
+    QVERIFY(buildLayout(dir.path(),
+                        {"dir home", "dir home/files", "dir home/info", "dir home/files/dir", "dir home/files/dir/sub",
+                         "dir vol", "dir vol/.Trash-U", "dir vol/.Trash-U/files", "dir vol/.Trash-U/info",
+                         "dir vol/.Trash-U/files/vdir", "file vol/.Trash-U/info/vdir.trashinfo", "dir vol/nothing",
+                         "dir vol/nothing/files", "dir secrets", "file secrets/secret", "link home/files/lnk secrets",
+                         "link home/files/dir/lnk secrets", "link vol/.Trash-U/files/vdir/lnk secrets"},
+                        uid));
     for (const QByteArray &name : {QByteArray("a b"), QByteArray("a\\b"), QByteArray("\\lead"), QByteArray("dir"),
                                    QByteArray("a"), QByteArray("lnk")}) {
         if (name != "dir" && name != "lnk")
@@ -95,12 +110,15 @@ void TestTrashUris::resolvesTrashUris()
         QVERIFY(writeRawFile(base + "/home/info/" + name + ".trashinfo"));
     }
     QVERIFY(writeRawFile(base + "/home/files/dir/sub/in file"));
+    QVERIFY(writeRawFile(volumeTrash + "/files/vdir/in file"));
     for (const QByteArray &name : {QByteArray("my file"), QByteArray("new\nline"), QByteArray("\xff")}) {
         QVERIFY(writeRawFile(volumeTrash + "/files/" + name));
         QVERIFY(writeRawFile(volumeTrash + "/info/" + name + ".trashinfo"));
     }
     if (uri.startsWith("VOL/"))
-        uri = gvfsUri(volumeTrash + "/files/" + uri.mid(4));
+        uri = gvfsUri(volumeTrash + "/files/" + uri.mid(4).split('|').first()) + uri.mid(4).split('|').value(1);
+    else if (uri.startsWith("VOLINFO/"))
+        uri = gvfsUri(volumeTrash + "/info/" + uri.mid(8));
     else if (uri.startsWith("NOTRASH/"))
         uri = gvfsUri(base + "/vol/nothing/files/" + uri.mid(8));
 
