@@ -5,6 +5,7 @@
 #include "wipe/adminfill.h"
 #include "wipe/filljob.h"
 #include "wipesupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
 #include <cerrno>
 #include <csignal>
+
 #include <sys/stat.h>
 #include <unistd.h>
 

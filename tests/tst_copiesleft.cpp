@@ -6,6 +6,7 @@
 #include "desktop/fileuri.h"
 #include "desktopsupport.h"
 #include "testsupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -7,12 +7,14 @@
 #include "desktopsupport.h"
 #include "testsupport.h"
 #include "trash/trashflow.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -3,11 +3,14 @@
 // only unlinked; one that would fill its file system left before anything is written.
 #include "removal/shredthread.h"
 #include "testsupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <memory>
+
 #include <fcntl.h>
 #include <sys/statfs.h>
 #include <unistd.h>

@@ -6,14 +6,17 @@
 #include "wipe/freespacewiper.h"
 #include "wipe/wipeflow.h"
 #include "wipesupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
 #include <cerrno>
 #include <csignal>
 #include <memory>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>

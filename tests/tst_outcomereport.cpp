@@ -7,11 +7,13 @@
 #include "removal/removaltarget.h"
 #include "removal/shredthread.h"
 #include "testsupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <unistd.h>
 
 using namespace purgex;

@@ -3,11 +3,13 @@
 #include "removal/shredthread.h"
 #include "testsupport.h"
 #include "usersupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -5,10 +5,12 @@
 #include "testsupport.h"
 #include "trash/topprobes.h"
 #include "trash/trashfolders.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>

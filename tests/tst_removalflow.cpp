@@ -4,6 +4,7 @@
 #include "boxanswerer.h"
 #include "removal/shreddialog.h"
 #include "testsupport.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+
 #include <unistd.h>
 
 using namespace purgex;

@@ -3,13 +3,16 @@
 #include "app/removalrequest.h"
 #include "boxanswerer.h"
 #include "testsupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <algorithm>
 #include <memory>
+
 #include <sys/mount.h>
 #include <sys/statfs.h>
 #include <unistd.h>

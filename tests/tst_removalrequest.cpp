@@ -4,13 +4,16 @@
 #include "app/removalrequest.h"
 #include "boxanswerer.h"
 #include "testsupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <cerrno>
 #include <memory>
+
 #include <unistd.h>
 
 using namespace purgex;

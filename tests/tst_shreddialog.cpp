@@ -3,6 +3,7 @@
 #include "removal/shreddialog.h"
 #include "removal/shredthread.h"
 #include "testsupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
 #include <functional>
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include "gui/pacedanimationdriver.h"
 #include "removal/shreddialog.h"
 #include "testsupport.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
 #include <memory>
+
 #include <unistd.h>
 
 using namespace purgex;

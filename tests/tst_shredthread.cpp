@@ -2,12 +2,15 @@
 // which order, what it says when it fails, what it leaves, and a cancel before it starts.
 #include "removal/shredthread.h"
 #include "testsupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <memory>
+
 #include <unistd.h>
 
 using namespace purgex;

@@ -9,6 +9,7 @@
 #include "trash/sizecache.h"
 #include "trash/trashfolders.h"
 #include "trashsupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -5,6 +5,7 @@
 #include "removal/treesurvey.h"
 #include "testsupport.h"
 #include "usersupport.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -12,8 +13,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <cerrno>
 #include <cstring>
+
 #include <sys/mount.h>
 #include <unistd.h>
 

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "trash/trashflow.h"
 #include "trashsupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
+
 #include <sys/mount.h>
 #include <unistd.h>
 

@@ -3,10 +3,12 @@
 #include "testsupport.h"
 #include "trash/trashfolders.h"
 #include "trashsupport.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>

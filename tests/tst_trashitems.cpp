@@ -4,9 +4,11 @@
 #include "boxanswerer.h"
 #include "testsupport.h"
 #include "trashsupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
+
 #include <unistd.h>
 
 using namespace purgex;

@@ -2,9 +2,11 @@
 // each item came from, as its record says.
 #include "testsupport.h"
 #include "trash/trashfolders.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <sys/stat.h>
 #include <unistd.h>
 

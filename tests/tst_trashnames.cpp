@@ -8,6 +8,7 @@
 #include "trash/trashflow.h"
 #include "trash/trashfolders.h"
 #include "trashsupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -4,8 +4,10 @@
 #include "testsupport.h"
 #include "trash/trashfolders.h"
 #include "trashsupport.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <unistd.h>
 
 using namespace purgex;

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "trash/trashflow.h"
 #include "trashsupport.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -13,7 +14,9 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+
 #include <memory>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -3,11 +3,13 @@
 #include "removal/shredthread.h"
 #include "testsupport.h"
 #include "usersupport.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <sys/mount.h>
 #include <unistd.h>
 

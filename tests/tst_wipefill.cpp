@@ -8,6 +8,7 @@
 #include "wipe/freespacewiper.h"
 #include "wipe/wipeflow.h"
 #include "wipesupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,7 +16,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <memory>
+
 #include <sys/statvfs.h>
 #include <unistd.h>
 

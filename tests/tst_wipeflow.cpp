@@ -5,6 +5,7 @@
 #include "wipe/filesystemfacts.h"
 #include "wipe/wipeflow.h"
 #include "wipesupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
 #include <algorithm>
+
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
