@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,8 @@ class TestSizeCache : public QObject
 private slots:
     void keepsTheSizeCacheInStep_data();
     void keepsTheSizeCacheInStep();
+    void measuresWhatADamagedCacheHolds_data();
+    void measuresWhatADamagedCacheHolds();
     void damagedSizeCache_data();
     void damagedSizeCache();
     void cancelHoldsInADamagedSizeCache();
@@ -60,6 +63,10 @@ void TestSizeCache::keepsTheSizeCacheInStep_data()
                                       << int(SizeCache::Upkeep::Emptied) << lines;
     QTest::newRow("a folder reached, after a stop") << lines << QByteArrayList{"kept folder"} << true
                                                     << int(SizeCache::Upkeep::Rewritten) << QByteArray("");
+    // A name ends at no NUL: "kept folder" is another item.
+    QTest::newRow("a NUL in a name") << QByteArray("4096 1700000000000 kept%20folder\n1 1700000000000 kept%20folder%00x\n")
+                                     << QByteArrayList() << false << int(SizeCache::Upkeep::Rewritten)
+                                     << QByteArray("4096 1700000000000 kept%20folder\n");
     QTest::newRow("nothing to drop") << QByteArray("4096 1700000000000 kept%20folder\n") << QByteArrayList() << false
                                      << int(SizeCache::Upkeep::Unchanged) << QByteArray("4096 1700000000000 kept%20folder\n");
     QTest::newRow("a link") << QByteArray("LINK") << QByteArrayList() << false << int(SizeCache::Upkeep::Unlinked)
@@ -114,6 +121,83 @@ void TestSizeCache::keepsTheSizeCacheInStep()
     // What a link led to is never touched.
     if (cache == "LINK")
         QCOMPARE(readRaw(trash + "/elsewhere/target"), QByteArray("4096 1 kept%20folder\n"));
+}
+
+void TestSizeCache::measuresWhatADamagedCacheHolds_data()
+{
+    QTest::addColumn<QByteArray>("cache");     // "FILE", "LINK" (to a large file), "FOLDER", "FIFO"; empty: none
+    QTest::addColumn<QList<qint64>>("pieces"); // where its data is: offset, length, offset, length...
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("overLimit");
+    QTest::addColumn<qint64>("data"); // -1: not looked at
+
+    const qint64 mib = 1 << 20;
+    const qint64 limit = SizeCache::maxSize;
+    QTest::newRow("none") << QByteArray() << QList<qint64>() << qint64(0) << false << false << qint64(0);
+    QTest::newRow("as large as a cache may be") << QByteArray("FILE") << QList<qint64>{0, mib} << limit << false << false
+                                                << qint64(0);
+    // Too large to read: what it holds is what is overwritten, never its holes.
+    QTest::newRow("larger, all holes") << QByteArray("FILE") << QList<qint64>() << limit + 1 << true << false << qint64(0);
+    QTest::newRow("larger, all data") << QByteArray("FILE") << QList<qint64>{0, 17 * mib} << 17 * mib << true << false
+                                      << 17 * mib;
+    QTest::newRow("data at both ends, a hole between")
+        << QByteArray("FILE") << QList<qint64>{0, mib, 40 * mib, mib} << 41 * mib << true << false << 2 * mib;
+    // More than a cache's worth of data is not taken on: it stays.
+    QTest::newRow("more data than is ever overwritten")
+        << QByteArray("FILE") << QList<qint64>{0, SizeCache::maxOverwritten + mib} << SizeCache::maxOverwritten + mib << true
+        << true << qint64(-1);
+    // Only a regular file by that name is the cache, never what a link leads to.
+    QTest::newRow("a link to a large file") << QByteArray("LINK") << QList<qint64>{0, 17 * mib} << 17 * mib << false << false
+                                            << qint64(0);
+    QTest::newRow("a folder") << QByteArray("FOLDER") << QList<qint64>() << qint64(0) << false << false << qint64(0);
+    QTest::newRow("a named pipe") << QByteArray("FIFO") << QList<qint64>() << qint64(0) << false << false << qint64(0);
+}
+
+// A cache too large to read is looked at through the trash folder's handle before the question:
+// whether it is one, and what of it is data on the disk.
+void TestSizeCache::measuresWhatADamagedCacheHolds()
+{
+    QFETCH(QByteArray, cache);
+    QFETCH(QList<qint64>, pieces);
+    QFETCH(qint64, size);
+    QFETCH(bool, damaged);
+    QFETCH(bool, overLimit);
+    QFETCH(qint64, data);
+
+    QTemporaryDir dir;
+    const QByteArray trash = QFile::encodeName(dir.filePath(QStringLiteral("Trash")));
+    for (const char *folder : {"", "/files", "/elsewhere"})
+        QVERIFY(::mkdir((trash + folder).constData(), 0700) == 0);
+    const QByteArray file = trash + "/directorysizes";
+    const QByteArray written = cache == "LINK" ? trash + "/elsewhere/large" : file;
+    if (cache == "FILE" || cache == "LINK") {
+        const int fd = ::open(written.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray block(1 << 20, 'x');
+        bool ok = true;
+        for (int i = 0; i + 1 < pieces.size(); i += 2) {
+            for (qint64 at = 0; ok && at < pieces.at(i + 1); at += block.size())
+                ok = ::pwrite(fd, block.constData(), size_t(block.size()), off_t(pieces.at(i) + at)) == block.size();
+        }
+        ok = ok && ::ftruncate(fd, off_t(size)) == 0;
+        ::close(fd);
+        QVERIFY(ok);
+    }
+    if (cache == "LINK")
+        QVERIFY(::symlink("elsewhere/large", file.constData()) == 0);
+    else if (cache == "FOLDER")
+        QVERIFY(::mkdir(file.constData(), 0700) == 0);
+    else if (cache == "FIFO")
+        QVERIFY(::mkfifo(file.constData(), 0600) == 0);
+    const TrashFolders folders(trash, {}, ::getuid());
+    const TrashFolders::Folder &held = folders.held().front();
+
+    const SizeCache::Damage damage = SizeCache(held.trash, held.files).damage();
+    QCOMPARE(damage.damaged, damaged);
+    QCOMPARE(damage.overLimit, overLimit);
+    if (data >= 0)
+        QCOMPARE(damage.data, data);
 }
 
 void TestSizeCache::damagedSizeCache_data()
