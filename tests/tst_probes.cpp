@@ -5,11 +5,17 @@
 #include "testsupport.h"
 #include "trash/topprobes.h"
 #include "trash/trashfolders.h"
+#include "trashsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <memory>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -17,14 +23,215 @@
 
 using namespace purgex;
 
+namespace {
+
+// Whether every child process of ours has ended (and is still to be waited for): what a probe
+// had to say is there to be read. False while there is none.
+bool childrenEnded()
+{
+    const QByteArray self = QByteArray::number(::getpid());
+    int children = 0;
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QByteArray stat = readFile(it.filePath() + QStringLiteral("/stat"));
+        // pid (comm) state ppid ...: comm may hold blanks, so read after its last ')'.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1) == self) {
+            ++children;
+            if (fields.at(0) != "Z")
+                return false;
+        }
+    }
+    return children > 0;
+}
+
+// Whether `held` holds what `path` names now.
+bool holds(const HeldFolderPointer &held, const QByteArray &path)
+{
+    struct stat status;
+    return held && ::stat(path.constData(), &status) == 0 && held->status().stx_ino == status.st_ino
+           && held->path() == path;
+}
+
+// A mount of the stand-in FUSE file system on `folder` that no longer answers, in a mount
+// namespace of the test's own; the probes' time to answer is short then.
+struct Silence
+{
+    explicit Silence(const QString &folder)
+        : backing(folder + QStringLiteral(".backing"))
+    {
+        QDir().mkpath(backing);
+        QDir().mkpath(folder);
+        mount = std::make_unique<QuirkMount>(backing, folder);
+        if (mount->isMounted())
+            mount->stop();
+    }
+
+    QString backing;
+    std::unique_ptr<QuirkMount> mount;
+};
+
+} // namespace
+
 class TestProbes : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void opensFolders_data();
+    void opensFolders();
+    void looksAtTops_data();
+    void looksAtTops();
     void leavesAFileSystemThatDoesNotAnswer();
     void takesVolumesThatAnsweredDuringASlowListing();
 };
+
+void TestProbes::opensFolders_data()
+{
+    QTest::addColumn<QByteArray>("path"); // in the test's folder, which holds a folder "folder" and a file "file"
+    QTest::addColumn<QByteArray>("when"); // "late": asked only after its child has ended; "silent": on a file
+                                          // system that does not answer
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("a folder") << QByteArray("folder") << QByteArray() << true << true << 0;
+    QTest::newRow("a folder, through a link") << QByteArray("link") << QByteArray() << true << true << 0;
+    QTest::newRow("nothing there") << QByteArray("missing") << QByteArray() << true << false << int(ENOENT);
+    QTest::newRow("a file") << QByteArray("file") << QByteArray() << true << false << int(ENOTDIR);
+    // Nothing is looked up for a path that ends at no NUL.
+    QTest::newRow("a NUL in the path") << QByteArray("folder\0/x", 10) << QByteArray() << false << false << 0;
+    // What answered is taken however late it is asked for.
+    QTest::newRow("asked for late") << QByteArray("folder") << QByteArray("late") << true << true << 0;
+    QTest::newRow("a file system that does not answer") << QByteArray("silent") << QByteArray("silent") << false << false
+                                                        << 0;
+}
+
+// A folder opened by a child process of ours: what it found, or that it did not answer, which
+// keeps nothing of ours waiting.
+void TestProbes::opensFolders()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, when);
+    QFETCH(bool, answered);
+    QFETCH(bool, held);
+    QFETCH(int, error);
+    if (when == "silent" && !inOwnMountNamespace()) {
+        int status;
+        QByteArray output;
+        if (!runInOwnMountNamespace(QStringLiteral("opensFolders:") + QLatin1String(QTest::currentDataTag()), &status,
+                                    &output))
+            QSKIP("needs root and unshare, for a mount namespace of its own");
+        QVERIFY2(status == 0, output.constData());
+        return;
+    }
+
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    QVERIFY(::mkdir((base + "/folder").constData(), 0700) == 0 && writeRawFile(base + "/file")
+            && ::symlink("folder", (base + "/link").constData()) == 0);
+    std::unique_ptr<Silence> silence;
+    if (when == "silent") {
+        silence = std::make_unique<Silence>(dir.filePath(QStringLiteral("silent")));
+        if (!silence->mount->isMounted())
+            QSKIP("the stand-in FUSE file system can't be mounted here (python3-fusepy needed)");
+    }
+    const QByteArray absolute = base + '/' + path;
+
+    FolderProbe probe({absolute});
+    if (when == "late")
+        QTRY_VERIFY(childrenEnded());
+    const std::vector<FolderProbe::Folder> folders = probe.collect(when == "late" ? 0 : when == "silent" ? 300 : 60000);
+    QCOMPARE(int(folders.size()), 1);
+    const FolderProbe::Folder &folder = folders.front();
+    QCOMPARE(folder.path, absolute);
+    QCOMPARE(folder.answered, answered);
+    QCOMPARE(bool(folder.held), held);
+    if (held)
+        QVERIFY(holds(folder.held, absolute));
+    QCOMPARE(folder.error, error);
+}
+
+void TestProbes::looksAtTops_data()
+{
+    QTest::addColumn<QStringList>("layout"); // below the test's folder, as buildLayout() makes it; the top is "vol"
+    QTest::addColumn<QByteArray>("when");    // as for opensFolders
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QStringList>("held"); // of the top, ".Trash", ".Trash/$uid" and ".Trash-$uid"
+
+    const QStringList both{"dir vol", "dir vol/.Trash 1777", "dir vol/.Trash/U", "dir vol/.Trash-U"};
+    const QStringList all{"vol", "vol/.Trash", "vol/.Trash/U", "vol/.Trash-U"};
+    QTest::newRow("both trash folders") << both << QByteArray() << true << all;
+    QTest::newRow("only .Trash-$uid") << QStringList{"dir vol", "dir vol/.Trash-U"} << QByteArray() << true
+                                      << QStringList{"vol", "vol/.Trash-U"};
+    QTest::newRow("only .Trash/$uid") << QStringList{"dir vol", "dir vol/.Trash 1777", "dir vol/.Trash/U"} << QByteArray()
+                                      << true << QStringList{"vol", "vol/.Trash", "vol/.Trash/U"};
+    QTest::newRow("none of the user's") << QStringList{"dir vol", "dir vol/.Trash 1777"} << QByteArray() << true
+                                        << QStringList{"vol", "vol/.Trash"};
+    // Never through a link.
+    QTest::newRow(".Trash a link") << QStringList{"dir vol", "dir shared 1777", "dir shared/U", "link vol/.Trash shared"}
+                                   << QByteArray() << true << QStringList{"vol"};
+    QTest::newRow(".Trash-$uid a link") << QStringList{"dir vol", "dir own", "link vol/.Trash-U own"} << QByteArray() << true
+                                        << QStringList{"vol"};
+    QTest::newRow("a top that is not there") << QStringList() << QByteArray() << true << QStringList();
+    QTest::newRow("asked for late") << both << QByteArray("late") << true << all;
+    QTest::newRow("a file system that does not answer") << QStringList() << QByteArray("silent") << false << QStringList();
+}
+
+// The tops of mounted file systems looked at by child processes of ours, for the user's trash
+// folders on them.
+void TestProbes::looksAtTops()
+{
+    QFETCH(QStringList, layout);
+    QFETCH(QByteArray, when);
+    QFETCH(bool, answered);
+    QFETCH(QStringList, held);
+    if (when == "silent" && !inOwnMountNamespace()) {
+        int status;
+        QByteArray output;
+        if (!runInOwnMountNamespace(QStringLiteral("looksAtTops:") + QLatin1String(QTest::currentDataTag()), &status,
+                                    &output))
+            QSKIP("needs root and unshare, for a mount namespace of its own");
+        QVERIFY2(status == 0, output.constData());
+        return;
+    }
+
+    QTemporaryDir dir;
+    const uid_t uid = ::getuid();
+    QVERIFY(buildLayout(dir.path(), layout, uid));
+    std::unique_ptr<Silence> silence;
+    if (when == "silent") {
+        silence = std::make_unique<Silence>(dir.filePath(QStringLiteral("vol")));
+        if (!silence->mount->isMounted())
+            QSKIP("the stand-in FUSE file system can't be mounted here (python3-fusepy needed)");
+    }
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray top = base + "/vol";
+
+    TopProbes probes({top}, uid);
+    if (when == "late")
+        QTRY_VERIFY(childrenEnded());
+    const std::vector<TopProbes::Top> tops = probes.collect(when == "late" ? 0 : when == "silent" ? 300 : 60000);
+    QCOMPARE(int(tops.size()), 1);
+    const TopProbes::Top &found = tops.front();
+    QCOMPARE(found.path, top);
+    QCOMPARE(found.answered, answered);
+    const QByteArray user = QByteArray::number(uid);
+    const QList<QPair<HeldFolderPointer, QByteArray>> each{{found.top, "vol"},
+                                                           {found.shared, "vol/.Trash"},
+                                                           {found.sharedOwn, "vol/.Trash/" + user},
+                                                           {found.own, "vol/.Trash-" + user}};
+    QStringList holding;
+    for (const auto &[folder, path] : each) {
+        if (!folder)
+            continue;
+        QVERIFY2(holds(folder, base + '/' + path), path.constData());
+        holding.append(QString::fromLatin1(path).replace(QLatin1Char('/') + QString::fromLatin1(user), QStringLiteral("/U"))
+                           .replace(QLatin1Char('-') + QString::fromLatin1(user), QStringLiteral("-U")));
+    }
+    QCOMPARE(holding, held);
+}
 
 // A FUSE program stopped for good: its mount never answers. The trash folders are listed all
 // the same, the home trash among them, and that mount is named. In a mount namespace of the
