@@ -1,16 +1,16 @@
 #include "testsupport.h"
 
+#include "removal/shredthread.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -93,114 +93,6 @@ PathOverride::PathOverride(const QByteArray &path)
 PathOverride::~PathOverride()
 {
     qputenv("PATH", m_oldPath);
-}
-
-LoopMount::LoopMount(const QString &folder, const QString &mkfs, const QString &mountPoint)
-{
-    const bool exfat = mkfs == QLatin1String("mkfs.exfat");
-    const QString maker = QStandardPaths::findExecutable(mkfs, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-    const QString image = folder + QStringLiteral("/image");
-    const QString point = mountPoint.isEmpty() ? folder + QStringLiteral("/mnt") : mountPoint;
-    const QStringList makerArguments = exfat ? QStringList{image} : QStringList{QStringLiteral("-q"), image};
-    if (::geteuid() != 0) {
-        m_reason = QStringLiteral("loop-mounting an image needs root");
-    } else if (maker.isEmpty()) {
-        m_reason = mkfs + QStringLiteral(" is missing");
-    } else if (exfat && QStandardPaths::findExecutable(QStringLiteral("mount.exfat-fuse")).isEmpty()) {
-        m_reason = QStringLiteral("mount.exfat-fuse is missing (exfat-fuse)");
-    } else if (!QDir().mkpath(point) || !QFile(image).open(QIODevice::WriteOnly)
-               || !QFile(image).resize(256 * 1024 * 1024) || QProcess::execute(maker, makerArguments) != 0) {
-        m_reason = QStringLiteral("cannot make an image with ") + mkfs;
-    } else if (exfat) {
-        QProcess losetup;
-        losetup.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image});
-        if (losetup.waitForFinished() && losetup.exitCode() == 0)
-            m_device = QString::fromLocal8Bit(losetup.readAllStandardOutput().trimmed());
-        if (m_device.isEmpty() || QProcess::execute(QStringLiteral("mount.exfat-fuse"), {m_device, point}) != 0)
-            m_reason = QStringLiteral("cannot mount exFAT through FUSE on a loop device");
-        else
-            m_mountPoint = point;
-    } else if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, point}) != 0) {
-        m_reason = QStringLiteral("the kernel does not let this machine mount a loop device");
-    } else {
-        m_mountPoint = point;
-    }
-}
-
-LoopMount::~LoopMount()
-{
-    if (!m_mountPoint.isEmpty())
-        QProcess::execute(QStringLiteral("umount"), {m_mountPoint});
-    if (!m_device.isEmpty())
-        QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), m_device});
-}
-
-MountGuard::~MountGuard()
-{
-    if (!target.isEmpty())
-        ::umount2(target.constData(), MNT_DETACH);
-}
-
-namespace {
-
-bool isMountedAt(const QByteArray &mountPoint)
-{
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : mounts.readAll().split('\n')) {
-        if (line.split(' ').value(4) == mountPoint)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-QuirkMount::QuirkMount(const QString &backing, const QString &mountPoint, const QString &type, const QStringList &quirks)
-    : m_mountPoint(mountPoint)
-    , m_generation(backing + QStringLiteral(".generation"))
-{
-    writeFile(m_generation, "1");
-    if (::geteuid() != 0)
-        return;
-    QStringList arguments{backing, mountPoint, m_generation};
-    if (!type.isEmpty())
-        arguments.append(type);
-    arguments += quirks;
-    if (!QProcess::startDetached(QStringLiteral(STUBS_DIR "/quirkfs.py"), arguments, QString(), &m_pid))
-        return;
-    // Paths without blanks or escapes: the mount table names them as they are.
-    for (int i = 0; i < 200 && !m_mounted; ++i) {
-        m_mounted = isMountedAt(QFile::encodeName(mountPoint));
-        if (!m_mounted)
-            ::usleep(50000);
-    }
-}
-
-QuirkMount::~QuirkMount()
-{
-    if (m_mounted)
-        ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
-    if (m_pid > 0) {
-        ::kill(pid_t(m_pid), SIGCONT);
-        // It ends once its mount has gone.
-        for (int i = 0; i < 100 && ::kill(pid_t(m_pid), 0) == 0; ++i)
-            ::usleep(50000);
-        ::kill(pid_t(m_pid), SIGKILL);
-    }
-    QFile::remove(m_generation);
-}
-
-void QuirkMount::stop()
-{
-    if (m_pid > 0)
-        ::kill(pid_t(m_pid), SIGSTOP);
-}
-
-void QuirkMount::renumber()
-{
-    writeFile(m_generation, QByteArray::number(++m_generations));
 }
 
 HomeOverride::HomeOverride(const QString &home)
@@ -386,4 +278,39 @@ bool makeSpecialEntries(const QString &folder, const QString &base)
     ok = ok && ::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     ::close(sock);
     return ok;
+}
+
+QList<QByteArray> namesIn(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *listing = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(listing)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.append(QByteArray(entry->d_name));
+        }
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QList<QByteArray> encoded(const QStringList &paths)
+{
+    QList<QByteArray> result;
+    for (const QString &path : paths)
+        result.append(QFile::encodeName(path));
+    return result;
+}
+
+int runWorker(const QList<QByteArray> &paths, QString *message, int *kept)
+{
+    ShredThread worker(paths);
+    worker.start();
+    if (!worker.wait(120000))
+        qFatal("worker did not finish");
+    if (message)
+        *message = worker.errorString();
+    if (kept)
+        *kept = worker.outcome().filesKeptByOtherNames;
+    return worker.state();
 }

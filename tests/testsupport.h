@@ -1,8 +1,12 @@
-// Helpers shared by the removal tests: the stand-in shred and small file utilities.
+// Helpers shared by the removal tests: the stand-in shred, the environment a test sets for
+// itself, the worker run to its end, and small file utilities; and the mounts of mountsupport.h.
 #ifndef TESTSUPPORT_H
 #define TESTSUPPORT_H
 
+#include "mountsupport.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QSemaphore>
 #include <QString>
@@ -44,66 +48,6 @@ public:
 
 private:
     QByteArray m_oldPath;
-};
-
-// An image file of the given file system, loop-mounted for its lifetime (root only), on
-// `mountPoint` or a folder "mnt" beside it. "mkfs.exfat" makes exFAT, which is mounted through
-// FUSE (exfat-fuse), as the kernel here has no exFAT. When it cannot be made or mounted,
-// mountPoint() is empty and reason() says why.
-class LoopMount
-{
-public:
-    LoopMount(const QString &folder, const QString &mkfs, const QString &mountPoint = QString());
-    ~LoopMount();
-    LoopMount(const LoopMount &) = delete;
-    LoopMount &operator=(const LoopMount &) = delete;
-
-    QString mountPoint() const { return m_mountPoint; }
-    QString reason() const { return m_reason; }
-
-private:
-    QString m_mountPoint;
-    QString m_device; // a loop device of our own, where mount does not make one
-    QString m_reason;
-};
-
-// Undoes a mount that a test made at `target`, however the test ends.
-struct MountGuard
-{
-    QByteArray target;
-    MountGuard() = default;
-    MountGuard(const MountGuard &) = delete;
-    MountGuard &operator=(const MountGuard &) = delete;
-    ~MountGuard();
-};
-
-// The stand-in FUSE file system (stubs/quirkfs.py) on `mountPoint`, passing through to
-// `backing`, for its lifetime (root only): no birth times, and inode numbers of its own that
-// renumber() changes. `type` names its mount type after "fuse.". `quirks` are more of its
-// options ("--times=float", "--cached": see the script). When it can't be mounted,
-// isMounted() is false.
-class QuirkMount
-{
-public:
-    QuirkMount(const QString &backing, const QString &mountPoint, const QString &type = QString(),
-               const QStringList &quirks = QStringList());
-    ~QuirkMount();
-    QuirkMount(const QuirkMount &) = delete;
-    QuirkMount &operator=(const QuirkMount &) = delete;
-
-    bool isMounted() const { return m_mounted; }
-    // Every entry gets another number, as FAT and exFAT give once the kernel has forgotten it.
-    void renumber();
-    // Its program stopped: every look at the mount waits until it goes. Only in a mount
-    // namespace of the test's own, where nothing else running sees it.
-    void stop();
-
-private:
-    QString m_mountPoint;
-    QString m_generation;
-    int m_generations = 1;
-    qint64 m_pid = 0;
-    bool m_mounted = false;
 };
 
 // HOME for as long as it lives, the data and cache homes the home's own (their variables unset),
@@ -175,5 +119,11 @@ bool makeSpecialEntries(const QString &folder, const QString &base);
 bool makeDeepTree(const QString &root, int levels, const char *leaf);
 // Every entry below root, relative and sorted, links not followed.
 QStringList treeEntries(const QString &root);
+// The names in `folder`, sorted, as bytes.
+QList<QByteArray> namesIn(const QByteArray &folder);
+QList<QByteArray> encoded(const QStringList &paths);
+// Runs the worker on `paths` to its end: its state, and its message and the count of files it
+// left to other names where asked for.
+int runWorker(const QList<QByteArray> &paths, QString *message = nullptr, int *kept = nullptr);
 
 #endif // TESTSUPPORT_H
