@@ -1,6 +1,7 @@
 #include "fs/programrunner.h"
 
 #include "fs/fd.h"
+#include "fs/writeall.h"
 
 #include <cerrno>
 #include <csignal>
@@ -48,12 +49,7 @@ QByteArray passOnAndKeepLastLine(int fd)
             continue;
         if (count <= 0)
             break;
-        for (ssize_t written = 0; written < count;) {
-            const ssize_t step = ::write(STDERR_FILENO, buffer + written, size_t(count - written));
-            if (step < 0 && errno != EINTR)
-                break;
-            written += step < 0 ? 0 : step;
-        }
+        writeAll(STDERR_FILENO, buffer, count);
         tail.append(buffer, int(count));
         tail = tail.right(int(sizeof buffer));
     }
