@@ -90,11 +90,6 @@ private:
     quint64 *m_data;
 };
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // The names our fill gives what it can't leave unnamed: ".purgex-wipe-" and sixteen hex digits.
 const QByteArray hiddenPrefix = QByteArrayLiteral(".purgex-wipe-");
 
@@ -166,7 +161,7 @@ void FreeSpaceWiper::run()
     ::sigaction(SIGXFSZ, &ignore, nullptr);
     struct statvfs fileSystem;
     if (::fstatvfs(m_folder->fd(), &fileSystem) != 0)
-        return fail(systemError(errno));
+        return fail(displayError(errno));
     removeLeftovers();
     // Root may use what the file system keeps back for it, and fills that too.
     const bool rootReserve = hasRootReserve(m_folder->fd());
@@ -284,10 +279,10 @@ void FreeSpaceWiper::failWith(int error)
     // A FUSE program that died, a disk that went: what was written may stay where it is.
     if (error == ENOTCONN || error == ECONNABORTED || error == EIO || error == ENODEV) {
         m_givenBack = false;
-        fail(tr("the file system stopped answering (%1).").arg(systemError(error)));
+        fail(tr("the file system stopped answering (%1).").arg(displayError(error)));
         return;
     }
-    fail(systemError(error));
+    fail(displayError(error));
 }
 
 bool FreeSpaceWiper::keepsInlineData()
@@ -458,14 +453,14 @@ QString FreeSpaceWiper::noFileText(int error) const
     if (error == ENOSPC && ::fstatvfs(m_folder->fd(), &fileSystem) == 0
         && (::geteuid() == 0 ? fileSystem.f_ffree : fileSystem.f_favail) == 0)
         return tr("it has no free inode left, so no file can be made to fill it.");
-    return tr("no file can be made to fill it (%1).").arg(systemError(error));
+    return tr("no file can be made to fill it (%1).").arg(displayError(error));
 }
 
 bool FreeSpaceWiper::fill()
 {
     FillBuffer buffer;
     if (!buffer.isValid()) {
-        fail(systemError(ENOMEM));
+        fail(displayError(ENOMEM));
         return false;
     }
     int fd = openFill();
