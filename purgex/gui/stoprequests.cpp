@@ -21,6 +21,7 @@ void noteSignal(int)
 {
     const int saved = errno;
     const char byte = 1;
+    // One byte or none: a pipe too full to take it has word of a signal already.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe.writeEnd.get(), &byte, 1);
     errno = saved;
 }
