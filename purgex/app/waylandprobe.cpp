@@ -1,5 +1,7 @@
 #include "app/waylandprobe.h"
 
+#include "fs/fd.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QtGlobal>
@@ -98,17 +100,15 @@ bool waylandDisplayAnswers(int timeoutMs)
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
 
     const QDeadlineTimer deadline(timeoutMs);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
+    const UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!fd)
         return false;
     // A listener whose queue is full takes no one for now: tried again until the deadline.
     int connected;
-    while ((connected = ::connect(fd, reinterpret_cast<const struct sockaddr *>(&address), sizeof address)) != 0
+    while ((connected = ::connect(fd.get(), reinterpret_cast<const struct sockaddr *>(&address), sizeof address)) != 0
            && (errno == EAGAIN || errno == EINTR) && !deadline.hasExpired())
         ::usleep(10000);
-    const bool answered = (connected == 0 || errno == EINPROGRESS) && answers(fd, deadline);
-    ::close(fd);
-    return answered;
+    return (connected == 0 || errno == EINPROGRESS) && answers(fd.get(), deadline);
 }
 
 } // namespace purgex

@@ -1,5 +1,7 @@
 #include "app/xdisplayprobe.h"
 
+#include "fs/fd.h"
+
 #include <QDeadlineTimer>
 #include <QtGlobal>
 
@@ -19,26 +21,25 @@ namespace {
 
 bool takes(int family, const sockaddr *address, socklen_t length, const QDeadlineTimer &deadline)
 {
-    const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
+    const UniqueFd fd(::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!fd)
         return false;
-    bool taken = ::connect(fd, address, length) == 0;
+    bool taken = ::connect(fd.get(), address, length) == 0;
     // A local server whose queue is full is there all the same.
     if (!taken && family == AF_UNIX && errno == EAGAIN)
         taken = true;
     else if (!taken && errno == EINPROGRESS) {
         for (;;) {
-            pollfd ready = {fd, POLLOUT, 0};
+            pollfd ready = {fd.get(), POLLOUT, 0};
             const int count = ::poll(&ready, 1, int(qMax<qint64>(0, deadline.remainingTime())));
             if (count < 0 && errno == EINTR)
                 continue;
             int error = 0;
             socklen_t size = sizeof error;
-            taken = count > 0 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+            taken = count > 0 && ::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
             break;
         }
     }
-    ::close(fd);
     return taken;
 }
 

@@ -184,7 +184,7 @@ QByteArray newThunarDocument()
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n");
 }
 
-QString systemError(const QString &path, int error)
+QString pathError(const QString &path, int error)
 {
     return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
 }
@@ -205,7 +205,7 @@ int updateThunar(MenuAction action, const QString &label)
     const QByteArray file = QFile::encodeName(configHome() + QStringLiteral("/Thunar/uca.xml"));
     const QByteArray target = followLinks(file);
     if (target.isEmpty())
-        return failed(systemError(QFile::decodeName(file), errno));
+        return failed(pathError(QFile::decodeName(file), errno));
     const QString shown = QFile::decodeName(target);
 
     QByteArray document;
@@ -253,7 +253,7 @@ int updateThunar(MenuAction action, const QString &label)
         return failed(QObject::tr("%1 is read-only: it was left as it is.").arg(shown));
     QDir().mkpath(QFileInfo(shown).absolutePath());
     if (!replaceFile(target, edit.document))
-        return failed(systemError(shown, errno));
+        return failed(pathError(shown, errno));
     printLine(QObject::tr(put ? addedRestartText : removedText).arg(label, thunar));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "fs/folderprobe.h"
 
+#include "fs/fd.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -23,7 +25,8 @@ qint64 now()
 }
 
 // In the child, between fork and _exit: system calls only, nothing that allocates. It sends
-// the errno of the open, 0 with the handle when it opened.
+// the errno of the open, 0 with the handle when it opened: the kernel gives the parent a
+// handle of its own (SCM_RIGHTS), and the child's closes as it ends.
 [[noreturn]] void probeFolder(int socket, const char *path)
 {
     int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
@@ -53,7 +56,7 @@ struct FolderProbe::Probe
 {
     QByteArray path;
     pid_t pid = -1;
-    int socket = -1;
+    UniqueFd socket;
 };
 
 FolderProbe::FolderProbe(const QList<QByteArray> &paths)
@@ -62,18 +65,15 @@ FolderProbe::FolderProbe(const QList<QByteArray> &paths)
     for (const QByteArray &path : paths) {
         Probe probe;
         probe.path = path;
-        int pair[2];
-        if (!path.contains('\0') && ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) == 0) {
+        SocketPair pair;
+        if (!path.contains('\0') && pair.open(SOCK_SEQPACKET | SOCK_CLOEXEC)) {
             probe.pid = ::fork();
             if (probe.pid == 0) {
-                ::close(pair[0]);
-                probeFolder(pair[1], path.constData());
+                pair.ours.reset();
+                probeFolder(pair.theirs.get(), path.constData());
             }
-            ::close(pair[1]);
             if (probe.pid > 0)
-                probe.socket = pair[0];
-            else
-                ::close(pair[0]);
+                probe.socket = std::move(pair.ours);
         }
         m_probes.push_back(std::move(probe));
     }
@@ -82,8 +82,7 @@ FolderProbe::FolderProbe(const QList<QByteArray> &paths)
 FolderProbe::~FolderProbe()
 {
     for (Probe &probe : m_probes) {
-        if (probe.socket >= 0)
-            ::close(probe.socket);
+        probe.socket.reset();
         if (probe.pid > 0) {
             // One held by a file system that does not answer ends when that is unmounted.
             ::kill(probe.pid, SIGKILL);
@@ -96,8 +95,8 @@ std::vector<FolderProbe::Folder> FolderProbe::collect(int waitMs)
 {
     std::vector<pollfd> waiting;
     for (const Probe &probe : m_probes) {
-        if (probe.socket >= 0)
-            waiting.push_back({probe.socket, POLLIN, 0});
+        if (probe.socket)
+            waiting.push_back({probe.socket.get(), POLLIN, 0});
     }
     // What has answered is taken however late this is asked: the wait counts from the start.
     const qint64 deadline = m_started + waitMs;
@@ -123,7 +122,7 @@ std::vector<FolderProbe::Folder> FolderProbe::collect(int waitMs)
         folder.path = probe.path;
         bool answered = false;
         for (const pollfd &entry : waiting)
-            answered = answered || entry.fd == -probe.socket - 1;
+            answered = answered || entry.fd == -probe.socket.get() - 1;
         if (!answered)
             continue;
         int error = 0;
@@ -135,25 +134,25 @@ std::vector<FolderProbe::Folder> FolderProbe::collect(int waitMs)
         message.msg_iovlen = 1;
         message.msg_control = control;
         message.msg_controllen = sizeof control;
-        const ssize_t received = ::recvmsg(probe.socket, &message, MSG_CMSG_CLOEXEC);
-        ::close(probe.socket);
-        probe.socket = -1;
+        const ssize_t received = ::recvmsg(probe.socket.get(), &message, MSG_CMSG_CLOEXEC);
+        probe.socket.reset();
         ::waitpid(probe.pid, nullptr, 0);
         probe.pid = -1;
+        // The kernel made the handle the child sent ours.
+        UniqueFd sent;
         for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
             if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS
-                && header->cmsg_len == CMSG_LEN(sizeof fd))
+                && header->cmsg_len == CMSG_LEN(sizeof fd)) {
                 std::memcpy(&fd, CMSG_DATA(header), sizeof fd);
+                sent.reset(fd);
+            }
         }
         folder.answered = received == ssize_t(sizeof error) && !(message.msg_flags & MSG_CTRUNC);
-        if (!folder.answered) {
-            if (fd >= 0)
-                ::close(fd);
+        if (!folder.answered)
             continue;
-        }
         folder.error = error;
-        if (fd >= 0) {
-            folder.held = HeldFolder::adopt(fd, probe.path);
+        if (sent) {
+            folder.held = HeldFolder::adopt(std::move(sent), probe.path);
             if (!folder.held)
                 folder.error = errno;
         }

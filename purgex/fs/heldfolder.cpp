@@ -9,35 +9,26 @@
 
 namespace purgex {
 
-HeldFolder::HeldFolder(int fd, const QByteArray &path, const struct statx &status)
-    : m_fd(fd)
+HeldFolder::HeldFolder(UniqueFd fd, const QByteArray &path, const struct statx &status)
+    : m_fd(std::move(fd))
     , m_path(path)
     , m_status(status)
-    , m_stableInodes(purgex::hasStableInodes(fd))
+    , m_stableInodes(purgex::hasStableInodes(m_fd.get()))
 {
-}
-
-HeldFolder::~HeldFolder()
-{
-    ::close(m_fd);
 }
 
 HeldFolderPointer HeldFolder::openPath(const QByteArray &path)
 {
-    const int fd = openFolderPath(path);
-    return fd < 0 ? nullptr : adopt(fd, path);
+    UniqueFd fd = openFolderPath(path);
+    return fd ? adopt(std::move(fd), path) : nullptr;
 }
 
-HeldFolderPointer HeldFolder::adopt(int fd, const QByteArray &path)
+HeldFolderPointer HeldFolder::adopt(UniqueFd fd, const QByteArray &path)
 {
     struct statx status;
-    if (!lookUp(fd, &status)) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
+    if (!lookUp(fd.get(), &status))
         return nullptr;
-    }
-    return std::make_shared<const HeldFolder>(fd, path, status);
+    return std::make_shared<const HeldFolder>(std::move(fd), path, status);
 }
 
 HeldFolderPointer HeldFolder::openChild(const QByteArray &name) const
@@ -46,19 +37,18 @@ HeldFolderPointer HeldFolder::openChild(const QByteArray &name) const
         errno = ENOENT;
         return nullptr;
     }
-    const int fd = ::openat(m_fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    return fd < 0 ? nullptr : adopt(fd, *this, name);
+    UniqueFd child(::openat(fd(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    return child ? adopt(std::move(child), *this, name) : nullptr;
 }
 
-HeldFolderPointer HeldFolder::adopt(int fd, const HeldFolder &holder, const QByteArray &name)
+HeldFolderPointer HeldFolder::adopt(UniqueFd fd, const HeldFolder &holder, const QByteArray &name)
 {
     struct statx status;
-    if (!lookUp(fd, &status) || isMountRoot(status, holder.m_status)) {
-        ::close(fd);
+    if (!lookUp(fd.get(), &status) || isMountRoot(status, holder.m_status)) {
         errno = EXDEV;
         return nullptr;
     }
-    return std::make_shared<const HeldFolder>(fd, holder.pathOf(name), status);
+    return std::make_shared<const HeldFolder>(std::move(fd), holder.pathOf(name), status);
 }
 
 QByteArray HeldFolder::pathOf(const QByteArray &name) const
@@ -68,7 +58,7 @@ QByteArray HeldFolder::pathOf(const QByteArray &name) const
 
 QByteArray HeldFolder::resolvedPath() const
 {
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_fd);
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd());
     QByteArray target(4096, '\0');
     for (;;) {
         const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));

@@ -3,6 +3,8 @@
 #ifndef HELDFOLDER_H
 #define HELDFOLDER_H
 
+#include "fs/fd.h"
+
 #include <QByteArray>
 
 #include <memory>
@@ -20,8 +22,7 @@ class HeldFolder
 {
 public:
     // Takes over `fd`, an open folder whose status is `status`; `path` is how it is shown.
-    HeldFolder(int fd, const QByteArray &path, const struct statx &status);
-    ~HeldFolder();
+    HeldFolder(UniqueFd fd, const QByteArray &path, const struct statx &status);
     HeldFolder(const HeldFolder &) = delete;
     HeldFolder &operator=(const HeldFolder &) = delete;
 
@@ -34,10 +35,10 @@ public:
     // Takes over `fd`, opened as the folder `path` (links followed) or as `name` in `holder`
     // (no link followed): null, and `fd` closed, when it can't be looked at, or, in `holder`,
     // is on another file system.
-    static HeldFolderPointer adopt(int fd, const QByteArray &path);
-    static HeldFolderPointer adopt(int fd, const HeldFolder &holder, const QByteArray &name);
+    static HeldFolderPointer adopt(UniqueFd fd, const QByteArray &path);
+    static HeldFolderPointer adopt(UniqueFd fd, const HeldFolder &holder, const QByteArray &name);
 
-    int fd() const { return m_fd; }
+    int fd() const { return m_fd.get(); }
     const QByteArray &path() const { return m_path; }
     const struct statx &status() const { return m_status; }
     // Whether what it holds keeps its inode number for as long as it lives (not so on FAT,
@@ -50,7 +51,7 @@ public:
     QByteArray pathOf(const QByteArray &name) const;
 
 private:
-    int m_fd;
+    UniqueFd m_fd;
     QByteArray m_path;
     struct statx m_status;
     bool m_stableInodes;

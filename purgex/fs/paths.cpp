@@ -66,36 +66,28 @@ QByteArray cleanAbsolutePath(const QByteArray &path)
     return cleaned.isEmpty() ? QByteArrayLiteral("/") : cleaned;
 }
 
-int openFolderPath(const QByteArray &path)
+UniqueFd openFolderPath(const QByteArray &path)
 {
-    int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
+    UniqueFd fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd)
         return fd;
     if (errno == EACCES)
-        return ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        return UniqueFd(::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (errno != ENAMETOOLONG)
-        return -1;
+        return UniqueFd();
 
     // Too long for one call: one component at a time, as the kernel would resolve it.
-    fd = ::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    fd.reset(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (const QByteArray &component : path.split('/')) {
-        if (fd < 0)
-            return -1;
-        if (component.isEmpty())
-            continue;
-        const int next = ::openat(fd, component.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        const int error = errno;
-        ::close(fd);
-        fd = next;
-        errno = error;
+        if (!fd)
+            return UniqueFd();
+        if (!component.isEmpty())
+            fd = UniqueFd(::openat(fd.get(), component.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
-    if (fd < 0)
-        return -1;
-    const int readable = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (readable < 0)
-        return fd;
-    ::close(fd);
-    return readable;
+    if (!fd)
+        return UniqueFd();
+    UniqueFd readable(::openat(fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return readable ? std::move(readable) : std::move(fd);
 }
 
 bool statPath(const QByteArray &path, struct stat *status, bool follow)
@@ -111,14 +103,8 @@ bool statPath(const QByteArray &path, struct stat *status, bool follow)
 
     QByteArray folder, name;
     split(path, &folder, &name);
-    const int fd = openFolderPath(folder);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fstatat(fd, name.constData(), status, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return ok;
+    const UniqueFd fd = openFolderPath(folder);
+    return fd && ::fstatat(fd.get(), name.constData(), status, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool nothingAt(const QByteArray &path)

@@ -2,6 +2,8 @@
 #ifndef PATHS_H
 #define PATHS_H
 
+#include "fs/fd.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,9 +25,9 @@ QByteArray cleanAbsolutePath(const QByteArray &path);
 
 // Opens the folder `path` names, following symbolic links on the way, whatever the path's
 // length. Read-only when the folder may be listed, else as a handle that only serves as
-// the starting point of the *at() calls. Returns the descriptor (close-on-exec), or -1
+// the starting point of the *at() calls. Returns the descriptor (close-on-exec), or nothing
 // with errno set.
-int openFolderPath(const QByteArray &path);
+UniqueFd openFolderPath(const QByteArray &path);
 
 // stat() (follow) or lstat() of a path of any length. False with errno set on failure.
 bool statPath(const QByteArray &path, struct stat *status, bool follow);

@@ -1,5 +1,8 @@
 #include "fs/programrunner.h"
 
+#include "fs/fd.h"
+#include "fs/writeall.h"
+
 #include <cerrno>
 #include <csignal>
 #include <vector>
@@ -46,12 +49,7 @@ QByteArray passOnAndKeepLastLine(int fd)
             continue;
         if (count <= 0)
             break;
-        for (ssize_t written = 0; written < count;) {
-            const ssize_t step = ::write(STDERR_FILENO, buffer + written, size_t(count - written));
-            if (step < 0 && errno != EINTR)
-                break;
-            written += step < 0 ? 0 : step;
-        }
+        writeAll(STDERR_FILENO, buffer, count);
         tail.append(buffer, int(count));
         tail = tail.right(int(sizeof buffer));
     }
@@ -80,6 +78,7 @@ pid_t startProgram(const QByteArray &name, const QList<QByteArray> &arguments, i
     // us) are none of its business.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    // The program gets copies of the descriptors given; the caller still owns them.
     if (input >= 0)
         posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     else
@@ -121,16 +120,17 @@ int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int o
 {
     // Nothing is ever written to its input. Short of descriptors, the program runs all the
     // same, only its last word is not kept.
-    int errors[2] = {-1, -1};
-    const bool capture = lastError && ::pipe2(errors, O_CLOEXEC) == 0;
+    PipeEnds errors;
+    const bool capture = lastError && errors.open(O_CLOEXEC);
     if (lastError)
         lastError->clear();
-    const pid_t pid = startProgram(name, arguments, -1, output, capture ? errors[1] : -1, stopSignals);
+    const pid_t pid = startProgram(name, arguments, -1, output, capture ? errors.writeEnd.get() : -1, stopSignals);
     if (capture) {
-        ::close(errors[1]);
+        // The program has its own copy: the pipe ends when it does.
+        errors.writeEnd.reset();
         if (pid > 0)
-            *lastError = passOnAndKeepLastLine(errors[0]);
-        ::close(errors[0]);
+            *lastError = passOnAndKeepLastLine(errors.readEnd.get());
+        errors.readEnd.reset();
     }
     if (pid < 0)
         return -2;

@@ -1,6 +1,7 @@
 #include "fs/userfile.h"
 
-#include <QRandomGenerator>
+#include "fs/fd.h"
+#include "fs/filereplacement.h"
 
 #include <cerrno>
 #include <climits>
@@ -21,34 +22,6 @@ QByteArray folderOf(const QByteArray &path)
 {
     const int slash = path.lastIndexOf('/');
     return slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-// Removes the new file and gives back the errno of the failure that led here.
-bool discard(int folder, const QByteArray &name, int fd)
-{
-    const int error = errno;
-    if (fd >= 0)
-        ::close(fd);
-    ::unlinkat(folder, name.constData(), 0);
-    errno = error;
-    return false;
-}
-
-// A name for a new file beside `name` that nothing else has: ".NAME." and random letters.
-int createBeside(int folder, const QByteArray &name, QByteArray *created)
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray candidate = '.' + name.left(200) + '.';
-        for (int i = 0; i < 8; ++i)
-            candidate += letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)];
-        const int fd = ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) {
-            *created = candidate;
-            return fd;
-        }
-    }
-    return -1;
 }
 
 } // namespace
@@ -79,16 +52,10 @@ QByteArray followLinks(const QByteArray &path)
 bool replaceFile(const QByteArray &path, const QByteArray &contents)
 {
     // A folder we may write but not list is still one to write in.
-    int folder = ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 && errno == EACCES)
-        folder = ::open(folderOf(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return false;
-    const bool replaced = replaceFileIn(folder, path.mid(path.lastIndexOf('/') + 1), contents);
-    const int error = errno;
-    ::close(folder);
-    errno = error;
-    return replaced;
+    UniqueFd folder(::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder && errno == EACCES)
+        folder.reset(::open(folderOf(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return folder && replaceFileIn(folder.get(), path.mid(path.lastIndexOf('/') + 1), contents);
 }
 
 bool replaceFileIn(int folder, const QByteArray &name, const QByteArray &contents)
@@ -97,10 +64,6 @@ bool replaceFileIn(int folder, const QByteArray &name, const QByteArray &content
     const bool exists = ::fstatat(folder, name.constData(), &old, 0) == 0;
     if (!exists && errno != ENOENT)
         return false;
-    QByteArray temporary;
-    const int fd = createBeside(folder, name, &temporary);
-    if (fd < 0)
-        return false;
     // A new file gets the mode that creating it would have given it.
     mode_t mode = exists ? old.st_mode & 07777 : 0;
     if (!exists) {
@@ -108,25 +71,8 @@ bool replaceFileIn(int folder, const QByteArray &name, const QByteArray &content
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (::fchmod(fd, mode) != 0)
-        return discard(folder, temporary, fd);
-    for (qint64 written = 0; written < contents.size();) {
-        const ssize_t count = ::write(fd, contents.constData() + written, size_t(contents.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return discard(folder, temporary, fd);
-        written += count;
-    }
-    if (::fsync(fd) != 0)
-        return discard(folder, temporary, fd);
-    if (::close(fd) != 0)
-        return discard(folder, temporary, -1);
-    if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
-        return discard(folder, temporary, -1);
-    // The rename itself reaches the disk with the folder.
-    ::fsync(folder);
-    return true;
+    FileReplacement replacement;
+    return replacement.begin(folder, name, mode) && replacement.write(contents) && replacement.commit();
 }
 
 } // namespace purgex

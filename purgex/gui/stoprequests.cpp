@@ -1,5 +1,7 @@
 #include "gui/stoprequests.h"
 
+#include "fs/fd.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -13,13 +15,14 @@ namespace {
 
 const int stopSignalNumbers[] = {SIGTERM, SIGHUP, SIGINT};
 // Written by the handler, on whatever thread the signal arrives, read by the GUI thread.
-int signalPipe[2] = {-1, -1};
+PipeEnds signalPipe;
 
 void noteSignal(int)
 {
     const int saved = errno;
     const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    // One byte or none: a pipe too full to take it has word of a signal already.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe.writeEnd.get(), &byte, 1);
     errno = saved;
 }
 
@@ -28,9 +31,9 @@ void noteSignal(int)
 StopRequests::StopRequests(QObject *parent)
     : QObject(parent)
 {
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (!signalPipe.open(O_CLOEXEC | O_NONBLOCK))
         return;
-    m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(signalPipe.readEnd.get(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &StopRequests::readSignals);
     struct sigaction action = {};
     action.sa_handler = noteSignal;
@@ -50,16 +53,14 @@ StopRequests::~StopRequests()
     for (int i = 0; i < 3; ++i)
         ::sigaction(stopSignalNumbers[i], &m_previous[i], nullptr);
     delete m_notifier;
-    for (int &fd : signalPipe) {
-        ::close(fd);
-        fd = -1;
-    }
+    signalPipe.readEnd.reset();
+    signalPipe.writeEnd.reset();
 }
 
 void StopRequests::readSignals()
 {
     char bytes[16];
-    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    while (::read(signalPipe.readEnd.get(), bytes, sizeof bytes) > 0) {
     }
     m_received = true;
     emit stopRequested();

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <climits>
+#include <cstring>
 
 namespace purgex {
 
@@ -20,6 +21,11 @@ bool isDirectionControl(ushort unit)
 }
 
 } // namespace
+
+QString displayError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 QString displayPath(const QByteArray &path)
 {

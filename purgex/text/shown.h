@@ -13,6 +13,9 @@ namespace purgex {
 // path, name and mount source that purgex shows goes through it.
 QString displayPath(const QByteArray &path);
 
+// The system's words for the errno `error` (strerror's), in the locale's language.
+QString displayError(int error);
+
 // A size in the locale's format ("2.3 GB").
 QString displaySize(qint64 bytes);
 

@@ -1,7 +1,8 @@
 #include "trash/sizecache.h"
 
-#include "fs/userfile.h"
+#include "fs/fd.h"
 #include "fs/statx.h"
+#include "fs/userfile.h"
 
 #include <QList>
 
@@ -45,66 +46,56 @@ bool SizeCache::dataExtents(int fd, qint64 size, std::vector<Extent> *extents)
 SizeCache::Damage SizeCache::damage() const
 {
     Damage damage;
-    const int fd = ::openat(m_trash->fd(), fileName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const UniqueFd fd(::openat(m_trash->fd(), fileName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct statx status;
-    if (fd < 0)
-        return damage;
-    if (lookUp(fd, &status) && S_ISREG(status.stx_mode) && qint64(status.stx_size) > maxSize) {
+    if (fd && lookUp(fd.get(), &status) && S_ISREG(status.stx_mode) && qint64(status.stx_size) > maxSize) {
         damage.damaged = true;
         std::vector<Extent> extents;
-        damage.overLimit = !dataExtents(fd, qint64(status.stx_size), &extents);
+        damage.overLimit = !dataExtents(fd.get(), qint64(status.stx_size), &extents);
         for (const Extent &extent : extents)
             damage.data += extent.length;
     }
-    ::close(fd);
     return damage;
 }
 
 SizeCache::Upkeep SizeCache::keepInStep(const QSet<QByteArray> &touched, bool rewriteEmptied) const
 {
     const int folder = m_trash->fd();
-    const int fd = ::openat(folder, fileName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    UniqueFd fd(::openat(folder, fileName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct statx status;
-    if (fd < 0 && errno == ELOOP) {
+    if (!fd && errno == ELOOP) {
         ::unlinkat(folder, fileName.constData(), 0);
         return Upkeep::Unlinked;
     }
-    if (fd < 0 || !lookUp(fd, &status)) {
-        if (fd >= 0)
-            ::close(fd);
+    if (!fd || !lookUp(fd.get(), &status))
         return Upkeep::Unchanged;
-    }
     if (!S_ISREG(status.stx_mode)) {
-        ::close(fd);
+        fd.reset();
         // A folder by that name is left alone: what it holds was never shown.
         if (S_ISDIR(status.stx_mode))
             return Upkeep::Unchanged;
         ::unlinkat(folder, fileName.constData(), 0);
         return Upkeep::Unlinked;
     }
-    if (qint64(status.stx_size) > maxSize) {
-        ::close(fd);
+    if (qint64(status.stx_size) > maxSize)
         return Upkeep::TooLarge;
-    }
     // Read no more than the limit, whatever it grows to meanwhile.
     QByteArray contents(int(status.stx_size) + 1, '\0');
     qint64 got = 0;
     for (;;) {
-        const ssize_t count = ::read(fd, contents.data() + got, size_t(contents.size() - got));
+        const ssize_t count = ::read(fd.get(), contents.data() + got, size_t(contents.size() - got));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
             break;
         got += count;
         if (got == contents.size()) {
-            if (got > maxSize) {
-                ::close(fd);
+            if (got > maxSize)
                 return Upkeep::TooLarge;
-            }
             contents.resize(int(qMin<qint64>(maxSize + 1, got * 2)));
         }
     }
-    ::close(fd);
+    fd.reset();
     contents.truncate(int(got));
 
     QByteArray kept;

@@ -1,5 +1,7 @@
 #include "trash/topprobes.h"
 
+#include "fs/fd.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -25,7 +27,8 @@ qint64 now()
     return qint64(clock.tv_sec) * 1000 + clock.tv_nsec / 1000000;
 }
 
-// In the child, between fork and _exit: system calls only, nothing that allocates.
+// In the child, between fork and _exit: system calls only, nothing that allocates. The kernel
+// gives the parent handles of its own (SCM_RIGHTS); the child's close as it ends.
 [[noreturn]] void probeTop(int socket, const char *top, const char *user, const char *own)
 {
     constexpr int childFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
@@ -71,7 +74,7 @@ struct TopProbes::Probe
 {
     QByteArray path;
     pid_t pid = -1;
-    int socket = -1;
+    UniqueFd socket;
 };
 
 TopProbes::TopProbes(const QList<QByteArray> &tops, uid_t uid)
@@ -83,18 +86,15 @@ TopProbes::TopProbes(const QList<QByteArray> &tops, uid_t uid)
     for (const QByteArray &top : tops) {
         Probe probe;
         probe.path = top;
-        int pair[2];
-        if (!top.contains('\0') && ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) == 0) {
+        SocketPair pair;
+        if (!top.contains('\0') && pair.open(SOCK_SEQPACKET | SOCK_CLOEXEC)) {
             probe.pid = ::fork();
             if (probe.pid == 0) {
-                ::close(pair[0]);
-                probeTop(pair[1], top.constData(), user.constData(), own.constData());
+                pair.ours.reset();
+                probeTop(pair.theirs.get(), top.constData(), user.constData(), own.constData());
             }
-            ::close(pair[1]);
             if (probe.pid > 0)
-                probe.socket = pair[0];
-            else
-                ::close(pair[0]);
+                probe.socket = std::move(pair.ours);
         }
         m_probes.push_back(std::move(probe));
     }
@@ -103,8 +103,7 @@ TopProbes::TopProbes(const QList<QByteArray> &tops, uid_t uid)
 TopProbes::~TopProbes()
 {
     for (Probe &probe : m_probes) {
-        if (probe.socket >= 0)
-            ::close(probe.socket);
+        probe.socket.reset();
         if (probe.pid > 0) {
             // One held by a file system that does not answer ends when that is unmounted.
             ::kill(probe.pid, SIGKILL);
@@ -118,8 +117,8 @@ std::vector<TopProbes::Top> TopProbes::collect(int waitMs)
     std::vector<Top> tops(m_probes.size());
     std::vector<pollfd> waiting;
     for (const Probe &probe : m_probes) {
-        if (probe.socket >= 0)
-            waiting.push_back({probe.socket, POLLIN, 0});
+        if (probe.socket)
+            waiting.push_back({probe.socket.get(), POLLIN, 0});
     }
     // Whatever has answered by now is taken, however late this is asked (after a long
     // listing of the home trash, say); only the others are waited for, and not past the
@@ -148,7 +147,7 @@ std::vector<TopProbes::Top> TopProbes::collect(int waitMs)
         top.path = probe.path;
         bool answered = false;
         for (const pollfd &entry : waiting) {
-            if (entry.fd == -probe.socket - 1)
+            if (entry.fd == -probe.socket.get() - 1)
                 answered = true;
         }
         if (!answered)
@@ -162,16 +161,19 @@ std::vector<TopProbes::Top> TopProbes::collect(int waitMs)
         message.msg_iovlen = 1;
         message.msg_control = control;
         message.msg_controllen = sizeof control;
-        const ssize_t received = ::recvmsg(probe.socket, &message, MSG_CMSG_CLOEXEC);
-        ::close(probe.socket);
-        probe.socket = -1;
+        const ssize_t received = ::recvmsg(probe.socket.get(), &message, MSG_CMSG_CLOEXEC);
+        probe.socket.reset();
         ::waitpid(probe.pid, nullptr, 0);
         probe.pid = -1;
+        // The handles that came are ours now, each closed unless a held folder takes it over.
+        UniqueFd sent[folderCount];
         int count = 0;
         for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
             if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS) {
                 count = int((header->cmsg_len - CMSG_LEN(0)) / sizeof(int));
                 std::memcpy(fds, CMSG_DATA(header), sizeof(int) * size_t(count));
+                for (int n = 0; n < count; ++n)
+                    sent[n].reset(fds[n]);
             }
         }
         top.answered = received == 1 && !(message.msg_flags & MSG_CTRUNC);
@@ -183,15 +185,11 @@ std::vector<TopProbes::Top> TopProbes::collect(int waitMs)
         for (int i = 0; i < folderCount; ++i) {
             if (!(opened & (1 << i)) || next >= count)
                 continue;
-            const int fd = fds[next++];
-            if (!top.answered || (holders[i] && !*holders[i]))
-                ::close(fd);
-            else
-                *held[i] = holders[i] ? HeldFolder::adopt(fd, **holders[i], names[i]) : HeldFolder::adopt(fd, names[i]);
+            UniqueFd &fd = sent[next++];
+            if (top.answered && (!holders[i] || *holders[i]))
+                *held[i] = holders[i] ? HeldFolder::adopt(std::move(fd), **holders[i], names[i])
+                                      : HeldFolder::adopt(std::move(fd), names[i]);
         }
-        // Left unused when fewer bits than handles came.
-        while (next < count)
-            ::close(fds[next++]);
     }
     return tops;
 }

@@ -4,6 +4,7 @@
 
 #include "fs/fd.h"
 #include "fs/statx.h"
+#include "fs/writeall.h"
 #include "removal/fileoverwrite.h"
 #include "text/shown.h"
 
@@ -16,26 +17,6 @@
 #include <unistd.h>
 
 namespace purgex {
-
-namespace {
-
-// Writes `length` bytes at `offset`, whatever pieces the system takes them in.
-bool writeAll(int fd, const char *bytes, qint64 length, qint64 offset)
-{
-    while (length > 0) {
-        const ssize_t count = ::pwrite(fd, bytes, size_t(length), off_t(offset));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes += count;
-        length -= count;
-        offset += count;
-    }
-    return true;
-}
-
-} // namespace
 
 // What a removal does to the caches it reached, on the worker's thread.
 class TrashCaches::Upkeep : public RemovalCompanion::Work

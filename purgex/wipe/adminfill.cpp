@@ -1,6 +1,7 @@
 #include "wipe/adminfill.h"
 
 #include "config.h"
+#include "fs/fd.h"
 #include "fs/programrunner.h"
 #include "fs/statx.h"
 
@@ -117,9 +118,8 @@ void AdminFill::cancel()
 
 void AdminFill::closeInput()
 {
-    const int input = m_input.exchange(-1);
-    if (input >= 0)
-        ::close(input);
+    // Whichever thread takes it out closes it: once, however the cancel and the end meet.
+    const UniqueFd input(m_input.exchange(-1));
 }
 
 QString AdminFill::notBegunText() const
@@ -157,22 +157,11 @@ void AdminFill::run()
     if (cancelled())
         return;
     // Its standard input, output and error.
-    int pipes[3][2];
-    int made = 0;
-    while (made < 3 && ::pipe2(pipes[made], O_CLOEXEC) == 0)
-        ++made;
-    if (made < 3) {
-        while (made > 0) {
-            --made;
-            ::close(pipes[made][0]);
-            ::close(pipes[made][1]);
-        }
+    PipeEnds input, output, errors;
+    if (!input.open(O_CLOEXEC) || !output.open(O_CLOEXEC) || !errors.open(O_CLOEXEC)) {
         m_refusal = Refusal::NotStarted;
         return;
     }
-    int(&input)[2] = pipes[0];
-    int(&output)[2] = pipes[1];
-    int(&errors)[2] = pipes[2];
     QList<QByteArray> words{QByteArrayLiteral("--disable-internal-agent"), QByteArray(program)};
     words += arguments(*m_folder);
     QList<QByteArray> environment;
@@ -181,17 +170,18 @@ void AdminFill::run()
     environment = pkexecEnvironment(environment);
     // In a session of its own: whatever our terminal does (stopped, quit), the fill as root goes
     // on to its end, or until its input ends, and gives the space back.
-    const pid_t pid = startProgram(pkexec, words, input[0], output[1], errors[1], StopSignals::Default, true, &environment);
-    ::close(input[0]);
-    ::close(output[1]);
-    ::close(errors[1]);
+    const pid_t pid = startProgram(pkexec, words, input.readEnd.get(), output.writeEnd.get(), errors.writeEnd.get(),
+                                   StopSignals::Default, true, &environment);
+    // Its ends are its own now: each pipe ends when the process does, or we do.
+    input.readEnd.reset();
+    output.writeEnd.reset();
+    errors.writeEnd.reset();
     if (pid < 0) {
-        for (const int fd : {input[1], output[0], errors[0]})
-            ::close(fd);
         m_refusal = Refusal::NotStarted;
         return;
     }
-    m_input.store(input[1]);
+    // Closed by closeInput(), from whichever thread cancels first.
+    m_input.store(input.writeEnd.release());
     if (cancelled())
         closeInput();
 
@@ -199,7 +189,8 @@ void AdminFill::run()
     bool heard = false, stopped = false;
     QElapsedTimer sinceCancel;
     QByteArray pendingOutput, pendingErrors;
-    pollfd watched[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+    UniqueFd *const ends[2] = {&output.readEnd, &errors.readEnd};
+    pollfd watched[2] = {{ends[0]->get(), POLLIN, 0}, {ends[1]->get(), POLLIN, 0}};
     while (watched[0].fd >= 0 || watched[1].fd >= 0) {
         if (cancelled() && !sinceCancel.isValid())
             sinceCancel.start();
@@ -225,15 +216,13 @@ void AdminFill::run()
                     m_pkexecSaid = line.trimmed();
             }
             if (!open) {
-                ::close(watched[i].fd);
+                ends[i]->reset();
                 watched[i].fd = -1;
             }
         }
     }
-    for (const pollfd &entry : watched) {
-        if (entry.fd >= 0)
-            ::close(entry.fd);
-    }
+    output.readEnd.reset();
+    errors.readEnd.reset();
     closeInput();
     int status = 0;
     const pid_t ended = ::waitpid(pid, &status, sinceCancel.isValid() && sinceCancel.elapsed() > givingBackMs ? WNOHANG : 0);

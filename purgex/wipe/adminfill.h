@@ -68,7 +68,7 @@ private:
     void closeInput();
 
     const HeldFolderPointer m_folder;
-    std::atomic<int> m_input{-1};
+    std::atomic<int> m_input{-1}; // the write end of its standard input, closed by closeInput()
     Refusal m_refusal = Refusal::None;
     QByteArray m_pkexecSaid; // the line of pkexec's standard error that says why it refused
 };

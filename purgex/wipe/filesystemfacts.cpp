@@ -188,12 +188,12 @@ std::optional<bool> userMayWrite(const HeldFolder &folder, uid_t user)
             || ::setresuid(user, user, user) != 0)
             ::_exit(2);
         // The path as that user resolves it, to the folder held, on the same mount.
-        const int fd = openFolderPath(path);
+        const UniqueFd fd = openFolderPath(path);
         struct statx status;
-        if (fd < 0 || !lookUp(fd, &status) || deviceOf(status) != deviceOf(held) || status.stx_ino != held.stx_ino
+        if (!fd || !lookUp(fd.get(), &status) || deviceOf(status) != deviceOf(held) || status.stx_ino != held.stx_ino
             || mountOf(status) != mountOf(held))
             ::_exit(1);
-        ::_exit(::faccessat(fd, ".", W_OK | X_OK, 0) == 0 ? 0 : 1);
+        ::_exit(::faccessat(fd.get(), ".", W_OK | X_OK, 0) == 0 ? 0 : 1);
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {

@@ -2,6 +2,7 @@
 
 #include "fs/paths.h"
 #include "fs/statx.h"
+#include "fs/writeall.h"
 #include "gui/stoprequests.h"
 #include "text/languagesetup.h"
 #include "text/shown.h"
@@ -41,14 +42,8 @@ void say(const QByteArray &line, bool progress = false)
     if (progress && ::ioctl(STDOUT_FILENO, FIONREAD, &unread) == 0 && unread > unreadLimit)
         return;
     pollfd output = {STDOUT_FILENO, POLLOUT, 0};
-    if (::poll(&output, 1, 0) != 1 || !(output.revents & POLLOUT))
-        return;
-    for (;;) {
-        const ssize_t written = ::write(STDOUT_FILENO, whole.constData(), size_t(whole.size()));
-        if (written < 0 && errno == EINTR)
-            continue;
-        return;
-    }
+    if (::poll(&output, 1, 0) == 1 && output.revents & POLLOUT)
+        writeAll(STDOUT_FILENO, whole.constData(), whole.size());
 }
 
 // Who asked for the fill: pkexec names the user who ran it. False when it does not.
