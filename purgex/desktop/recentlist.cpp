@@ -1,11 +1,12 @@
 #include "desktop/recentlist.h"
 
 #include "desktop/fileuri.h"
+#include "fs/fd.h"
+#include "fs/filereplacement.h"
 #include "fs/readfile.h"
 #include "fs/statx.h"
 #include "text/shown.h"
 
-#include <QRandomGenerator>
 #include <QXmlStreamReader>
 
 #include <cerrno>
@@ -54,7 +55,7 @@ QString RecentList::problemText(Problem problem, const QString &list, int error)
                            "what is removed.").arg(list);
     case Problem::Unreadable:
         return tr("The list of recent files %1 can't be read (%2): it is left as it is, and may still name "
-                           "what is removed.").arg(list, QString::fromLocal8Bit(::strerror(error)));
+                           "what is removed.").arg(list, displayError(error));
     case Problem::Damaged:
         return tr("The list of recent files %1 is damaged: it is left as it is, and may still name what is "
                            "removed.").arg(list);
@@ -152,7 +153,7 @@ int RecentList::takeOutOfList(int folder, const QString &shown, const std::funct
             return -1;
         }
         QByteArray xbel;
-        int fd = -1;
+        UniqueFd fd;
         struct statx read;
         if (!readWhole(folder, fileName, maxSize, &xbel, false, &fd, &read)) {
             if (errno == ENOENT)
@@ -163,75 +164,32 @@ int RecentList::takeOutOfList(int folder, const QString &shown, const std::funct
         QByteArray edited;
         int removed = 0;
         if (!withoutRecords(xbel, goes, &edited, &removed)) {
-            ::close(fd);
             *error = problemText(Problem::Damaged, shown, 0);
             return -1;
         }
-        if (removed == 0) {
-            ::close(fd);
+        if (removed == 0)
             return 0;
-        }
         if (const Problem problem = problemOf(read); problem != Problem::None) {
-            ::close(fd);
             *error = problemText(problem, shown, 0);
             return -1;
         }
-        QByteArray temporary;
-        int out = -1;
-        for (int tries = 0; out < 0 && tries < 100; ++tries) {
-            static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-            temporary = fileName + '.';
-            for (int i = 0; i < 6; ++i)
-                temporary.append(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-            out = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           read.stx_mode & 07777);
-            if (out < 0 && errno != EEXIST)
-                break;
-        }
-        // The new file goes, the old one stays as it is.
-        const auto discard = [&] {
-            if (out >= 0) {
-                ::close(out);
-                ::unlinkat(folder, temporary.constData(), 0);
-            }
-            ::close(fd);
-        };
+        // Until it is committed, the new file goes and the old one stays as it is.
+        FileReplacement replacement;
         const auto fail = [&] {
-            const int why = errno;
-            discard();
             *error = tr("The list of recent files %1 could not be written: %2. It was left as it is.")
-                         .arg(shown, QString::fromLocal8Bit(::strerror(why)));
+                         .arg(shown, displayError(errno));
             return -1;
         };
-        if (out < 0 || ::fchmod(out, read.stx_mode & 07777) != 0)
-            return fail();
-        const char *bytes = edited.constData();
-        qint64 left = edited.size();
-        while (left > 0) {
-            const ssize_t count = ::write(out, bytes, size_t(left));
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                return fail();
-            bytes += count;
-            left -= count;
-        }
-        if (::fsync(out) != 0)
+        if (!replacement.begin(folder, fileName, read.stx_mode & 07777) || !replacement.write(edited))
             return fail();
         struct statx now;
         if (!lookUp(folder, fileName.constData(), &now) || !sameObject(now, read) || now.stx_size != read.stx_size
-            || now.stx_mtime.tv_sec != read.stx_mtime.tv_sec || now.stx_mtime.tv_nsec != read.stx_mtime.tv_nsec) {
-            discard();
+            || now.stx_mtime.tv_sec != read.stx_mtime.tv_sec || now.stx_mtime.tv_nsec != read.stx_mtime.tv_nsec)
             continue;
-        }
-        if (::renameat(folder, temporary.constData(), folder, fileName.constData()) != 0)
+        if (!replacement.commit())
             return fail();
-        ::close(out);
-        ::fsync(folder);
         // The old list is no one's now; its contents still name what went.
-        const bool overwritten = overwrite(fd);
-        ::close(fd);
-        if (!overwritten) {
+        if (!overwrite(fd.get())) {
             *error = tr("The old contents of the list of recent files %1 could not be overwritten.").arg(shown);
             return -1;
         }

@@ -2,6 +2,8 @@
 #ifndef READFILE_H
 #define READFILE_H
 
+#include "fs/fd.h"
+
 #include <QByteArray>
 
 #include <fcntl.h>
@@ -14,7 +16,7 @@ namespace purgex {
 // `fd`, where given, gets the handle, open for writing too; `opened` its status.
 // False (errno EPERM) when it is no regular file, or larger than `limit`.
 bool readWhole(int folder, const QByteArray &name, qint64 limit, QByteArray *contents, bool follow = false,
-               int *fd = nullptr, struct statx *opened = nullptr);
+               UniqueFd *fd = nullptr, struct statx *opened = nullptr);
 
 } // namespace purgex
 
