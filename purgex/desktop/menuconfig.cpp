@@ -2,10 +2,12 @@
 
 #include "config.h"
 #include "desktop/thunaractions.h"
+#include "fs/fd.h"
 #include "fs/programrunner.h"
 #include "fs/userfile.h"
 #include "removal/removalflow.h"
 #include "text/console.h"
+#include "text/shown.h"
 #include "text/languagesetup.h"
 
 #include <QDir>
@@ -114,58 +116,55 @@ QString lockFailure(const QString &why)
     return QObject::tr("The menus of the file managers were left as they are: %1").arg(why);
 }
 
-// A folder that is the user's alone: a real folder (no link is followed to it), theirs, that
-// no one else may enter. Its descriptor, or -1.
-int openPrivateFolder(const QByteArray &path)
+QString pathError(const QString &path, int error)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return path + QStringLiteral(": ") + displayError(error);
+}
+
+// A folder that is the user's alone: a real folder (no link is followed to it), theirs, that
+// no one else may enter. Nothing held when it is none.
+UniqueFd openPrivateFolder(const QByteArray &path)
+{
+    UniqueFd fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status;
-    if (fd >= 0 && ::fstat(fd, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0)
+    if (fd && ::fstat(fd.get(), &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0)
         return fd;
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
+    return UniqueFd();
 }
 
 // Serialises the runs of one user: a lock file that only that user can create and open, in
 // the runtime folder when it is theirs alone, else in a folder of the program's own in their
-// configuration folder. Returns the held descriptor, or -1 with `error` set.
-int takeLock(QString *error)
+// configuration folder. Returns the held lock, or nothing with `error` set.
+UniqueFd takeLock(QString *error)
 {
     QByteArray path = qgetenv("XDG_RUNTIME_DIR");
-    int folder = openPrivateFolder(path);
-    if (folder < 0) {
+    UniqueFd folder = openPrivateFolder(path);
+    if (!folder) {
         const QString config = configHome();
         path = QFile::encodeName(config) + "/harbinox";
         QDir().mkpath(config);
         if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-            *error = lockFailure(QFile::decodeName(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
-            return -1;
+            *error = lockFailure(pathError(QFile::decodeName(path), errno));
+            return UniqueFd();
         }
         folder = openPrivateFolder(path);
-        if (folder < 0) {
+        if (!folder) {
             *error = lockFailure(QObject::tr("%1 is not a folder of yours alone").arg(QFile::decodeName(path)));
-            return -1;
+            return UniqueFd();
         }
     }
     const char name[] = "purgex-menus.lock";
-    const int fd = ::openat(folder, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    UniqueFd fd(::openat(folder.get(), name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
     const int openError = errno;
-    ::close(folder);
     struct stat status;
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
-        *error = lockFailure(QFile::decodeName(path + '/' + name) + QStringLiteral(": ")
-                             + QString::fromLocal8Bit(std::strerror(fd < 0 ? openError : EPERM)));
-        if (fd >= 0)
-            ::close(fd);
-        return -1;
+    if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        *error = lockFailure(pathError(QFile::decodeName(path + '/' + name), !fd ? openError : EPERM));
+        return UniqueFd();
     }
-    for (int waited = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; waited += 100) {
+    for (int waited = 0; ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0; waited += 100) {
         if (errno != EWOULDBLOCK || waited >= lockWaitMs) {
-            *error = lockFailure(errno == EWOULDBLOCK ? QObject::tr("another run is still changing them")
-                                                      : QString::fromLocal8Bit(std::strerror(errno)));
-            ::close(fd);
-            return -1;
+            *error = lockFailure(errno == EWOULDBLOCK ? QObject::tr("another run is still changing them") : displayError(errno));
+            return UniqueFd();
         }
         ::usleep(100 * 1000);
     }
@@ -184,10 +183,6 @@ QByteArray newThunarDocument()
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n");
 }
 
-QString pathError(const QString &path, int error)
-{
-    return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Thunar's custom actions: our element put in or taken out of uca.xml, where a link points
 // if it is one. Returns 1 when that failed.
@@ -363,8 +358,8 @@ int runConfigure(const QString &languageCode, MenuAction action, const QString &
     if (!script.open(QIODevice::ReadOnly))
         return 1;
     QString error;
-    const int lock = takeLock(&error);
-    if (lock < 0) {
+    const UniqueFd lock = takeLock(&error);
+    if (!lock) {
         printError(error);
         return 1;
     }
@@ -374,7 +369,6 @@ int runConfigure(const QString &languageCode, MenuAction action, const QString &
     // Whatever the script and its tools say reaches our own output.
     int status = runProgram(QByteArrayLiteral("sh"), {QByteArrayLiteral("-c"), QFile::encodeName(command)}) == 0 ? 0 : 1;
     status |= updateThunar(action, localLabel());
-    ::close(lock);
     return status;
 }
 
