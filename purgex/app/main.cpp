@@ -4,8 +4,8 @@
 #include "app/waylandprobe.h"
 #include "app/xdisplayprobe.h"
 #include "fs/basefolders.h"
-#include "wipe/adminfill.h"
-#include "wipe/privilegedfill.h"
+#include "wipe/adminwipe.h"
+#include "wipe/adminwiperoot.h"
 
 #include <QApplication>
 #include <QString>
@@ -82,8 +82,8 @@ int main(int argc, char *argv[])
 {
     openStandardDescriptors();
     // As root through pkexec, with no display: a fill of free space told in lines.
-    if (argc >= 2 && std::strcmp(argv[1], AdminFill::option) == 0)
-        return runPrivilegedFill(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], AdminWipe::option) == 0)
+        return runAdminWipeAsRoot(argc, argv);
     // Before the toolkit's first look at fonts, which a cache that does not answer would hold.
     BaseFolders::settle(baseFoldersAnswerMs);
     PlatformSession session = PlatformSession::current();

@@ -13,6 +13,7 @@
 #include "trash/trashflow.h"
 #include "trash/trashfolders.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QHash>
 #include <QSet>
@@ -26,6 +27,12 @@
 namespace purgex {
 
 namespace {
+
+// The words of this file, in a translation context of their own.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(RemovalRequest)
+};
 
 bool exists(const QByteArray &path)
 {
@@ -98,7 +105,7 @@ QStringList displayPaths(const QList<QByteArray> &paths)
 
 int refuseRemoteSelection(bool canAsk)
 {
-    tell(QObject::tr("Only files on this computer can be removed securely."), true, canAsk);
+    tell(Words::tr("Only files on this computer can be removed securely."), true, canAsk);
     return 1;
 }
 
@@ -139,10 +146,10 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
         // A file manager's user never sees standard output; one at a terminal has just read it.
         if (canAsk && arguments.size() > 1)
             showBox(QMessageBox::Warning,
-                    QObject::tr("Nothing was removed: %n of the selected items do not exist.", nullptr, missing.size()),
+                    Words::tr("Nothing was removed: %n of the selected items do not exist.", nullptr, missing.size()),
                     Qt::PlainText, displayPaths(missing).join(QLatin1Char('\n')));
         else if (canAsk && !::isatty(STDOUT_FILENO))
-            showBox(QMessageBox::Warning, QObject::tr("Nothing was removed: %1 does not exist.")
+            showBox(QMessageBox::Warning, Words::tr("Nothing was removed: %1 does not exist.")
                                               .arg(unbrokenPath(shortenedPath(missing.first(), QApplication::font("QMessageBox")))),
                     Qt::PlainText, displayPath(missing.first()));
         return 1;
@@ -153,11 +160,11 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
                     [&types](const RemovalTarget &target) { return !onThisComputer(target.entry, types); }))
         return refuseRemoteSelection(canAsk);
     if (!canAsk) {
-        printError(QObject::tr("No display to ask for confirmation on: nothing was removed."));
+        printError(Words::tr("No display to ask for confirmation on: nothing was removed."));
         return 1;
     }
     if (root) {
-        showBox(QMessageBox::Warning, QObject::tr("The root folder \"/\" is never removed."), Qt::PlainText);
+        showBox(QMessageBox::Warning, Words::tr("The root folder \"/\" is never removed."), Qt::PlainText);
         return 1;
     }
     removal.targets = withoutRepeats(removal.targets);
@@ -176,7 +183,7 @@ int runSelectionRemoval(const QList<QByteArray> &paths, const QString &hint, boo
     struct stat current;
     if (paths.size() == 1 && statPath(paths.first(), &chosen, true) && S_ISDIR(chosen.st_mode)
         && ::stat(".", &current) == 0 && chosen.st_dev == current.st_dev && chosen.st_ino == current.st_ino) {
-        tell(QObject::tr("Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, "
+        tell(Words::tr("Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, "
                          "select it in the folder that holds it.")
                  .arg(displayPath(cleanAbsolutePath(paths.first()))),
              true, canAsk);

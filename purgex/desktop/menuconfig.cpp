@@ -10,6 +10,7 @@
 #include "text/shown.h"
 #include "text/languagesetup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,12 @@ namespace purgex {
 
 namespace {
 
+// The words of this file, in a translation context of their own.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(MenuConfig)
+};
+
 // Translations and paths are outside input: as one single-quoted shell word, each can run nothing.
 QString shellQuoted(QString text)
 {
@@ -49,15 +56,15 @@ QString assignment(const char *name, const QString &value)
 
 // Each assignment ends with a blank, so that the script's "#!" line reads as a comment.
 const char commandAndLabel[] = "Command=purgex LabelEn=\"Secure remove\" ";
-const char applicationMenuText[] = QT_TRANSLATE_NOOP("QObject", "the application menu");
+const char applicationMenuText[] = QT_TRANSLATE_NOOP("MenuConfig", "the application menu");
 // What each file manager's line says, %1 the label and %2 the file manager: handed to the
 // script, and said by the Thunar step here.
-const char *const addedText = QT_TRANSLATE_NOOP("QObject", "%1 added to %2");
-const char *const addedRestartText = QT_TRANSLATE_NOOP("QObject", "%1 added to %2 (restart %2 to see it)");
-const char *const addedQuitText = QT_TRANSLATE_NOOP("QObject", "%1 added to %2 (run \"nautilus -q\" to load it)");
-const char *const presentText = QT_TRANSLATE_NOOP("QObject", "%1 is already in %2");
-const char *const removedText = QT_TRANSLATE_NOOP("QObject", "%1 removed from %2");
-const char *const failedText = QT_TRANSLATE_NOOP("QObject", "%1 could not be changed in %2");
+const char *const addedText = QT_TRANSLATE_NOOP("MenuConfig", "%1 added to %2");
+const char *const addedRestartText = QT_TRANSLATE_NOOP("MenuConfig", "%1 added to %2 (restart %2 to see it)");
+const char *const addedQuitText = QT_TRANSLATE_NOOP("MenuConfig", "%1 added to %2 (run \"nautilus -q\" to load it)");
+const char *const presentText = QT_TRANSLATE_NOOP("MenuConfig", "%1 is already in %2");
+const char *const removedText = QT_TRANSLATE_NOOP("MenuConfig", "%1 removed from %2");
+const char *const failedText = QT_TRANSLATE_NOOP("MenuConfig", "%1 could not be changed in %2");
 // How long a run waits for another one to finish.
 constexpr int lockWaitMs = 5000;
 
@@ -113,7 +120,7 @@ QString configHome()
 
 QString lockFailure(const QString &why)
 {
-    return QObject::tr("The menus of the file managers were left as they are: %1").arg(why);
+    return Words::tr("The menus of the file managers were left as they are: %1").arg(why);
 }
 
 QString pathError(const QString &path, int error)
@@ -149,7 +156,7 @@ UniqueFd takeLock(QString *error)
         }
         folder = openPrivateFolder(path);
         if (!folder) {
-            *error = lockFailure(QObject::tr("%1 is not a folder of yours alone").arg(QFile::decodeName(path)));
+            *error = lockFailure(Words::tr("%1 is not a folder of yours alone").arg(QFile::decodeName(path)));
             return UniqueFd();
         }
     }
@@ -163,7 +170,7 @@ UniqueFd takeLock(QString *error)
     }
     for (int waited = 0; ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0; waited += 100) {
         if (errno != EWOULDBLOCK || waited >= lockWaitMs) {
-            *error = lockFailure(errno == EWOULDBLOCK ? QObject::tr("another run is still changing them") : displayError(errno));
+            *error = lockFailure(errno == EWOULDBLOCK ? Words::tr("another run is still changing them") : displayError(errno));
             return UniqueFd();
         }
         ::usleep(100 * 1000);
@@ -193,7 +200,7 @@ int updateThunar(MenuAction action, const QString &label)
         return 0;
     const QString thunar = QStringLiteral("Thunar");
     auto failed = [&](const QString &why) {
-        printLine(QObject::tr(failedText).arg(label, thunar));
+        printLine(Words::tr(failedText).arg(label, thunar));
         printError(why);
         return 1;
     };
@@ -220,13 +227,13 @@ int updateThunar(MenuAction action, const QString &label)
     ThunarEdit edit;
     edit.document = document;
     for (const ThunarEntry &entry : {thunarEntry(label, QLatin1String(PURGEX_PROGRAM)),
-                                     thunarWipeEntry(QObject::tr(wipeLabel), QLatin1String(PURGEX_PROGRAM))}) {
+                                     thunarWipeEntry(Words::tr(wipeLabel), QLatin1String(PURGEX_PROGRAM))}) {
         const ThunarEdit step = editThunarActions(edit.document, put, entry);
         switch (step.result) {
         case ThunarEdit::Malformed:
-            return failed(QObject::tr("%1 is not well-formed (%2): it was left as it is.").arg(shown, step.error));
+            return failed(Words::tr("%1 is not well-formed (%2): it was left as it is.").arg(shown, step.error));
         case ThunarEdit::Refused:
-            return failed(QObject::tr("%1 can't be edited safely (%2): it was left as it is.").arg(shown, step.error));
+            return failed(Words::tr("%1 can't be edited safely (%2): it was left as it is.").arg(shown, step.error));
         case ThunarEdit::Added:
         case ThunarEdit::Removed:
             edit = step;
@@ -238,48 +245,43 @@ int updateThunar(MenuAction action, const QString &label)
         }
     }
     if (edit.result == ThunarEdit::Present) {
-        printLine(QObject::tr(presentText).arg(label, thunar));
+        printLine(Words::tr(presentText).arg(label, thunar));
         return 0;
     }
     if (edit.result == ThunarEdit::Unchanged)
         return 0;
     // A file the user made read-only stays as it is.
     if (exists && !(current.permissions() & QFileDevice::WriteOwner))
-        return failed(QObject::tr("%1 is read-only: it was left as it is.").arg(shown));
+        return failed(Words::tr("%1 is read-only: it was left as it is.").arg(shown));
     QDir().mkpath(QFileInfo(shown).absolutePath());
     if (!replaceFile(target, edit.document))
         return failed(pathError(shown, errno));
-    printLine(QObject::tr(put ? addedRestartText : removedText).arg(label, thunar));
+    printLine(Words::tr(put ? addedRestartText : removedText).arg(label, thunar));
     return 0;
 }
 
 } // namespace
 
-const char emptyTrashLabel[] = QT_TRANSLATE_NOOP("QObject", "Securely empty Trash");
-const char wipeLabel[] = QT_TRANSLATE_NOOP("QObject", "Securely wipe free space");
+const char emptyTrashLabel[] = QT_TRANSLATE_NOOP("MenuConfig", "Securely empty Trash");
+const char wipeLabel[] = QT_TRANSLATE_NOOP("MenuConfig", "Securely wipe free space");
 
 // The launchers' texts, in English as the script has them.
 const char emptyTrashCommentText[] =
-    QT_TRANSLATE_NOOP("QObject", "Overwrite everything in the Trash and remove it, so that it can't be read back");
-const char emptyTrashKeywordsText[] = QT_TRANSLATE_NOOP("QObject", "shred;erase;wipe;secure;delete;remove;trash;");
+    QT_TRANSLATE_NOOP("MenuConfig", "Overwrite everything in the Trash and remove it, so that it can't be read back");
+const char emptyTrashKeywordsText[] = QT_TRANSLATE_NOOP("MenuConfig", "shred;erase;wipe;secure;delete;remove;trash;");
 const char wipeCommentText[] =
-    QT_TRANSLATE_NOOP("QObject", "Overwrite the free space of a file system, so that removed files can't be read back");
-const char wipeKeywordsText[] = QT_TRANSLATE_NOOP("QObject", "shred;erase;wipe;secure;overwrite;free space;disk;");
+    QT_TRANSLATE_NOOP("MenuConfig", "Overwrite the free space of a file system, so that removed files can't be read back");
+const char wipeKeywordsText[] = QT_TRANSLATE_NOOP("MenuConfig", "shred;erase;wipe;secure;overwrite;free space;disk;");
 // Their names, shown under their icons in an application grid: a dozen letters or so, no more.
-const char emptyTrashNameText[] = QT_TRANSLATE_NOOP("QObject", "Shred Trash");
-const char wipeNameText[] = QT_TRANSLATE_NOOP("QObject", "Wipe Free Space");
+const char emptyTrashNameText[] = QT_TRANSLATE_NOOP("MenuConfig", "Shred Trash");
+const char wipeNameText[] = QT_TRANSLATE_NOOP("MenuConfig", "Wipe Free Space");
 
 MenuLabels MenuLabels::fromCatalogues(const QString &cataloguePattern)
 {
-    return {menuLabels(cataloguePattern),
-            menuLabels(cataloguePattern, emptyTrashLabel),
-            menuLabels(cataloguePattern, wipeLabel),
-            menuLabels(cataloguePattern, emptyTrashCommentText),
-            menuLabels(cataloguePattern, emptyTrashKeywordsText),
-            menuLabels(cataloguePattern, wipeCommentText),
-            menuLabels(cataloguePattern, wipeKeywordsText),
-            menuLabels(cataloguePattern, emptyTrashNameText),
-            menuLabels(cataloguePattern, wipeNameText)};
+    const auto labels = [&cataloguePattern](const char *source) { return menuLabels(cataloguePattern, source, "MenuConfig"); };
+    return {menuLabels(cataloguePattern),     labels(emptyTrashLabel),        labels(wipeLabel),
+            labels(emptyTrashCommentText),   labels(emptyTrashKeywordsText), labels(wipeCommentText),
+            labels(wipeKeywordsText),        labels(emptyTrashNameText),     labels(wipeNameText)};
 }
 
 namespace {
@@ -294,7 +296,7 @@ QString launcherAssignments(const MenuLabels &labels)
 
 } // namespace
 
-QString menuLabels(const QString &cataloguePattern, const char *source)
+QString menuLabels(const QString &cataloguePattern, const char *source, const char *context)
 {
     const QFileInfo pattern(cataloguePattern);
     const QString before = pattern.fileName().section(QStringLiteral("%1"), 0, 0);
@@ -306,7 +308,7 @@ QString menuLabels(const QString &cataloguePattern, const char *source)
         QTranslator catalogue;
         if (!isLanguageCode(code) || !catalogue.load(folder.filePath(file)))
             continue;
-        const QString label = catalogue.translate("QObject", source);
+        const QString label = catalogue.translate(context, source);
         if (!label.isEmpty() && label != QLatin1String(source))
             lines.append(code + QLatin1Char('=') + label);
     }
@@ -322,19 +324,19 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("LabelLocal", localLabel());
     command += assignment("Labels", labels.main);
     command += action == MenuAction::Configure ? QStringLiteral("Action=configure ") : QStringLiteral("Action=unconfigure ");
-    command += assignment("Added", QObject::tr(addedText));
-    command += assignment("AddedRestart", QObject::tr(addedRestartText));
-    command += assignment("AddedQuit", QObject::tr(addedQuitText));
-    command += assignment("Present", QObject::tr(presentText));
-    command += assignment("Removed", QObject::tr(removedText));
-    command += assignment("Failed", QObject::tr(failedText));
+    command += assignment("Added", Words::tr(addedText));
+    command += assignment("AddedRestart", Words::tr(addedRestartText));
+    command += assignment("AddedQuit", Words::tr(addedQuitText));
+    command += assignment("Present", Words::tr(presentText));
+    command += assignment("Removed", Words::tr(removedText));
+    command += assignment("Failed", Words::tr(failedText));
     command += assignment("EmptyLabels", labels.emptyTrash);
-    command += assignment("ApplicationMenu", QObject::tr(applicationMenuText));
-    command += assignment("WipeLabelLocal", QObject::tr(wipeLabel));
+    command += assignment("ApplicationMenu", Words::tr(applicationMenuText));
+    command += assignment("WipeLabelLocal", Words::tr(wipeLabel));
     command += assignment("WipeLabels", labels.wipe);
     command += launcherAssignments(labels);
-    command += assignment("EmptyNameLocal", QObject::tr(emptyTrashNameText));
-    command += assignment("WipeNameLocal", QObject::tr(wipeNameText));
+    command += assignment("EmptyNameLocal", Words::tr(emptyTrashNameText));
+    command += assignment("WipeNameLocal", Words::tr(wipeNameText));
     if (nautilusPython)
         command += QStringLiteral("NautilusPython=yes ");
     return command + installedAssignments() + script;
@@ -350,7 +352,7 @@ QString generateCommand(const MenuLabels &labels, const QString &folder, const Q
 int runConfigure(const QString &languageCode, MenuAction action, const QString &scriptPath)
 {
     if (qEnvironmentVariableIsEmpty("HOME")) {
-        printError(QObject::tr("HOME is not set: the menus of the file managers were left as they are."));
+        printError(Words::tr("HOME is not set: the menus of the file managers were left as they are."));
         return 1;
     }
     loadResources();

@@ -15,7 +15,7 @@ extern const char wipeLabel[];
 
 // The menu label `source` in every language with a catalogue named by `cataloguePattern` (%1
 // the language code) where it is not the English one: one "code=label" line each.
-QString menuLabels(const QString &cataloguePattern, const char *source = "Secure remove");
+QString menuLabels(const QString &cataloguePattern, const char *source = "Secure remove", const char *context = "QObject");
 
 // The labels of each entry in every language (menuLabels()): the main one, the Trash's, and
 // the one that wipes free space.

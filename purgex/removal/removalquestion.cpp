@@ -26,6 +26,12 @@ namespace purgex {
 
 namespace {
 
+// The words of this file, in a translation context of their own.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(RemovalQuestion)
+};
+
 // The question lists this many names, each this wide at most, and in its details this many
 // paths.
 constexpr int namesListed = 5;
@@ -82,16 +88,16 @@ QString storageWarnings(const std::vector<const RemovalTarget *> &targets)
     }
     QStringList lines;
     if (caveats & CopyOnWrite)
-        lines.append(QObject::tr("On a copy-on-write or log-structured file system (%1), overwriting cannot "
+        lines.append(Words::tr("On a copy-on-write or log-structured file system (%1), overwriting cannot "
                                  "guarantee that the old contents are gone.").arg(joined(copyOnWrite)));
     if (caveats & FlashStorage)
-        lines.append(QObject::tr("On flash storage the drive keeps old copies of what is overwritten: overwriting "
+        lines.append(Words::tr("On flash storage the drive keeps old copies of what is overwritten: overwriting "
                                  "cannot guarantee that the old contents are gone."));
     if (caveats & LayeredStorage)
-        lines.append(QObject::tr("On an overlay file system (%1), overwriting reaches only its top layer: the lower "
+        lines.append(Words::tr("On an overlay file system (%1), overwriting reaches only its top layer: the lower "
                                  "layers keep their copies.").arg(joined(layered)));
     if (caveats & RemoteStorage)
-        lines.append(QObject::tr("On a network or FUSE file system (%1) the server decides what is kept: "
+        lines.append(Words::tr("On a network or FUSE file system (%1) the server decides what is kept: "
                                  "overwriting cannot guarantee that the old contents are gone.").arg(joined(remote)));
     return lines.join(QLatin1Char('\n'));
 }
@@ -106,9 +112,9 @@ QStringList mountLines(const std::vector<const RemovalTarget *> &targets)
         const QString source = lookUp(target->entry.folder->fd(), target->entry.name.constData(), &status)
                                    ? mountSource(mountOf(status))
                                    : QString();
-        lines.append(QObject::tr("%1 is the top of a mounted file system (%2): what it holds is removed, the mount "
+        lines.append(Words::tr("%1 is the top of a mounted file system (%2): what it holds is removed, the mount "
                                  "point itself stays.")
-                         .arg(displayPath(target->path()), source.isEmpty() ? QObject::tr("unknown source") : source));
+                         .arg(displayPath(target->path()), source.isEmpty() ? Words::tr("unknown source") : source));
     }
     return lines;
 }
@@ -118,20 +124,20 @@ QStringList surveyLines(const TreeSurvey::Findings &findings)
 {
     QStringList lines;
     if (findings.unwritableFiles)
-        lines.append(QObject::tr("%n file(s) can't be overwritten: they belong to another user.", nullptr,
+        lines.append(Words::tr("%n file(s) can't be overwritten: they belong to another user.", nullptr,
                                  findings.unwritableFiles));
     if (findings.protectedFiles)
-        lines.append(QObject::tr("%n file(s) can't be removed: they are immutable or append-only.", nullptr,
+        lines.append(Words::tr("%n file(s) can't be removed: they are immutable or append-only.", nullptr,
                                  findings.protectedFiles));
     if (findings.lockedInFolder)
-        lines.append(QObject::tr("%n item(s) can't be removed: you may not change the folder that holds them. The "
+        lines.append(Words::tr("%n item(s) can't be removed: you may not change the folder that holds them. The "
                                  "removal stops there, before anything of theirs is overwritten.",
                                  nullptr, findings.lockedInFolder));
     if (findings.lockedFolders)
-        lines.append(QObject::tr("%n folder(s) can't be emptied: you may not change them.", nullptr,
+        lines.append(Words::tr("%n folder(s) can't be emptied: you may not change them.", nullptr,
                                  findings.lockedFolders));
     if (findings.otherFileSystems)
-        lines.append(QObject::tr("%n item(s) inside are on another file system: the removal stops at the first.",
+        lines.append(Words::tr("%n item(s) inside are on another file system: the removal stops at the first.",
                                  nullptr, findings.otherFileSystems));
     lines += findings.companionLines;
     for (const TreeSurvey::Shortfall &file : findings.shortfalls)
@@ -150,7 +156,7 @@ QString namesText(const std::vector<const RemovalTarget *> &targets, const QFont
                                         Qt::ElideMiddle,
                                         metrics.averageCharWidth() * nameWidthInCharacters));
     if (targets.size() > size_t(namesListed))
-        lines.append(QObject::tr("and %Ln more", nullptr, pluralCount(qint64(targets.size()) - namesListed)));
+        lines.append(Words::tr("and %Ln more", nullptr, pluralCount(qint64(targets.size()) - namesListed)));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -161,7 +167,7 @@ QString detailsText(const std::vector<const RemovalTarget *> &targets)
     for (size_t i = 0; i < targets.size() && i < size_t(pathsDetailed); ++i)
         lines.append(shownPath(*targets[i], PathLength::Whole));
     if (targets.size() > size_t(pathsDetailed))
-        lines.append(QObject::tr("and %Ln more", nullptr, pluralCount(qint64(targets.size()) - pathsDetailed)));
+        lines.append(Words::tr("and %Ln more", nullptr, pluralCount(qint64(targets.size()) - pathsDetailed)));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -182,16 +188,16 @@ QStringList userFolderLines(const std::vector<const RemovalTarget *> &targets)
             if (folder.identity != identity)
                 continue;
             if (!folder.kind) {
-                lines.append(one ? QObject::tr("This is your home folder.") : QObject::tr("%1 is your home folder.").arg(shown));
+                lines.append(one ? Words::tr("This is your home folder.") : Words::tr("%1 is your home folder.").arg(shown));
             } else {
                 const QString kind = QCoreApplication::translate("UserFolders", folder.kind);
-                lines.append(one ? QObject::tr("This is your %1 folder.").arg(kind)
-                                 : QObject::tr("%1 is your %2 folder.").arg(shown, kind));
+                lines.append(one ? Words::tr("This is your %1 folder.").arg(kind)
+                                 : Words::tr("%1 is your %2 folder.").arg(shown, kind));
             }
         }
         if (holdingHome.contains(identity))
-            lines.append(one ? QObject::tr("This folder holds your home folder.")
-                             : QObject::tr("%1 holds your home folder.").arg(shown));
+            lines.append(one ? Words::tr("This folder holds your home folder.")
+                             : Words::tr("%1 holds your home folder.").arg(shown));
     }
     return lines;
 }
@@ -224,9 +230,9 @@ QString scopeText(qint64 files, qint64 folders, qint64 bytes)
 {
     const QString size = displaySize(bytes);
     if (folders == 0)
-        return QObject::tr("%Ln file(s), %1", nullptr, pluralCount(files)).arg(size);
-    return QObject::tr("%1 in %2, %3")
-        .arg(QObject::tr("%Ln file(s)", nullptr, pluralCount(files)), QObject::tr("%Ln folder(s)", nullptr, pluralCount(folders)),
+        return Words::tr("%Ln file(s), %1", nullptr, pluralCount(files)).arg(size);
+    return Words::tr("%1 in %2, %3")
+        .arg(Words::tr("%Ln file(s)", nullptr, pluralCount(files)), Words::tr("%Ln folder(s)", nullptr, pluralCount(folders)),
              size);
 }
 
@@ -276,7 +282,7 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
                     box.setDetailedText(displayPath(target.path()));
             }
         } else {
-            head = QObject::tr("Are you sure you want to delete these %Ln items?", nullptr,
+            head = Words::tr("Are you sure you want to delete these %Ln items?", nullptr,
                                pluralCount(qint64(chosen.size())))
                    + QLatin1Char('\n') + namesText(chosen, box.font());
             box.setDetailedText(detailsText(chosen));
@@ -296,7 +302,7 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
             QString scope = empty ? QString() : scopeText(found.files, found.folders, found.bytes);
             // Some entries could not be looked at: what they hold is not in the count.
             if (found.lowerBound)
-                scope = QObject::tr("At least %1").arg(scope);
+                scope = Words::tr("At least %1").arg(scope);
             const QString alsoGoes = one ? found.goesWithOne : found.goesWithSeveral;
             if (!alsoGoes.isEmpty())
                 scope += QLatin1Char('\n') + alsoGoes;
@@ -305,7 +311,7 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
                 setInformativeText(box, (lines + surveyLines(found)).join(QLatin1Char('\n')));
         });
         shownScope.clear();
-        showScope(QObject::tr("Counting..."));
+        showScope(Words::tr("Counting..."));
         survey->start();
         yes->setEnabled(true);
         if (!careful.isEmpty())
@@ -325,12 +331,12 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         }
         const TreeSurvey::Count count = survey->countSoFar();
         showScope(count.files + count.folders == 0
-                      ? QObject::tr("Counting...")
-                      : QObject::tr("Counting... %1").arg(scopeText(count.files, count.folders, count.bytes)));
+                      ? Words::tr("Counting...")
+                      : Words::tr("Counting... %1").arg(scopeText(count.files, count.folders, count.bytes)));
     });
     if (ready) {
         yes->setEnabled(false);
-        showScope(QObject::tr("Counting..."));
+        showScope(Words::tr("Counting..."));
     } else {
         ask(givenNotes);
     }

@@ -4,6 +4,7 @@
 #include "fs/statx.h"
 #include "text/shown.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <cerrno>
@@ -14,6 +15,16 @@
 #include <sys/sysmacros.h>
 
 namespace purgex {
+
+namespace {
+
+// The words of this file, in a translation context of their own.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(RemovalTarget)
+};
+
+} // namespace
 
 bool EntryStatus::matches(const struct statx &status) const
 {
@@ -130,11 +141,11 @@ QString RemovalTarget::frameOf(Shown::Kind kind)
     case Shown::Path:
         break;
     case Shown::FromFolder:
-        return QObject::tr("%1 from %2");
+        return Words::tr("%1 from %2");
     case Shown::InTrash:
-        return QObject::tr("%1 in the Trash");
+        return Words::tr("%1 in the Trash");
     case Shown::NoRecord:
-        return QObject::tr("%1 in the Trash, with no record of where it came from");
+        return Words::tr("%1 in the Trash, with no record of where it came from");
     }
     return QStringLiteral("%1");
 }

@@ -54,7 +54,7 @@ QString displaySize(qint64 bytes)
     // Qt's own word for bytes has no plural forms ("27 байты", "1 Bytes"): below a kilobyte the
     // count is said as the language says it.
     if (bytes > -1000 && bytes < 1000)
-        return QCoreApplication::translate("QObject", "%Ln bytes", nullptr, int(bytes));
+        return QCoreApplication::translate("Shown", "%Ln bytes", nullptr, int(bytes));
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 

@@ -3,7 +3,7 @@
 // language of the catalogues.
 //   polkitpolicy CATALOGUE_PATTERN FILE   (the pattern names each catalogue, %1 its language)
 #include "desktop/menuconfig.h"
-#include "wipe/adminfill.h"
+#include "wipe/adminwipe.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,10 +15,10 @@ using namespace purgex;
 
 namespace {
 
-const char description[] = QT_TRANSLATE_NOOP("QObject", "Overwrite the free space that only the administrator can reach");
+const char description[] = QT_TRANSLATE_NOOP("PolkitPolicy", "Overwrite the free space that only the administrator can reach");
 // polkit hands an authentication agent this message alone, with the values of pkexec's details
 // put in: of the file system, only the command line names anything, by the folder in it.
-const char message[] = QT_TRANSLATE_NOOP("QObject", "Authentication is required to overwrite as administrator the "
+const char message[] = QT_TRANSLATE_NOOP("PolkitPolicy", "Authentication is required to overwrite as administrator the "
                                                     "free space of the file system that holds the folder this command "
                                                     "names: $(command_line)");
 
@@ -31,7 +31,8 @@ QString escaped(const QString &text)
 QString elements(const char *name, const char *source, const QString &cataloguePattern)
 {
     QString written = QStringLiteral("    <%1>%2</%1>\n").arg(QLatin1String(name), escaped(QLatin1String(source)));
-    for (const QString &line : menuLabels(cataloguePattern, source).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString &line :
+         menuLabels(cataloguePattern, source, "PolkitPolicy").split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QString code = line.section(QLatin1Char('='), 0, 0);
         written += QStringLiteral("    <%1 xml:lang=\"%2\">%3</%1>\n")
                        .arg(QLatin1String(name), code, escaped(line.section(QLatin1Char('='), 1)));
@@ -56,7 +57,7 @@ int main(int argc, char *argv[])
                        "<policyconfig>\n"
                        "  <vendor>harbinox</vendor>\n"
                        "  <action id=\"%1\">\n")
-            .arg(QLatin1String(AdminFill::actionId))
+            .arg(QLatin1String(AdminWipe::actionId))
         + elements("description", description, pattern)
         + elements("message", message, pattern)
         + QStringLiteral("    <icon_name>drive-harddisk</icon_name>\n"
@@ -69,7 +70,7 @@ int main(int argc, char *argv[])
                          "    <annotate key=\"org.freedesktop.policykit.exec.argv1\">%2</annotate>\n"
                          "  </action>\n"
                          "</policyconfig>\n")
-              .arg(QLatin1String(AdminFill::program), QLatin1String(AdminFill::option));
+              .arg(QLatin1String(AdminWipe::program), QLatin1String(AdminWipe::option));
     QFile file(QFile::decodeName(argv[2]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(policy.toUtf8()) < 0 || !file.flush()) {
         std::fprintf(stderr, "polkitpolicy: cannot write %s\n", argv[2]);

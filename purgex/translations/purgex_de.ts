@@ -125,26 +125,140 @@
     </message>
 </context>
 <context>
-    <name>FillJob</name>
+    <name>FileSystemFacts</name>
     <message>
-        <source>the administrator&apos;s fill was given no folder to fill.</source>
-        <translation>Dem Füllen als Administrator wurde kein Ordner zum Füllen genannt.</translation>
+        <source>It is mounted read-only.</source>
+        <translation>Es ist schreibgeschützt eingehängt.</translation>
     </message>
     <message>
-        <source>the folder is no longer the one chosen.</source>
-        <translation>Der Ordner ist nicht mehr der gewählte.</translation>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Es liegt im Arbeitsspeicher (%1): Was dort entfernt wurde, ist beim Aushängen fort.</translation>
     </message>
     <message>
-        <source>the fill could not be started.</source>
-        <translation>Das Füllen konnte nicht gestartet werden.</translation>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>Es ist eine Überlagerung (%1): Sein freier Speicherplatz ist der der Dateisysteme darunter.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill was not told who asked for it.</source>
-        <translation>Dem Füllen als Administrator wurde nicht mitgeteilt, wer es angefordert hat.</translation>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>Es liegt nicht auf einem Datenträger dieses Rechners (%1): Der Server oder das Programm dahinter entscheidet, was aufbewahrt wird.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
-        <translation>Das Füllen als Administrator konnte nicht prüfen, ob Sie in %1 schreiben dürfen.</translation>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>Es ist die eigene Sicht des Kernels auf sich selbst (%1): Es enthält keine Dateien auf einem Datenträger.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>Sie dürfen in %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Sein Dateisystem steht nicht in der Einhängetabelle, die purgex sieht; daher lässt sich nicht sagen, was es ist.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 ist kein Ordner, der gelesen werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuConfig</name>
+    <message>
+        <source>the application menu</source>
+        <translation>das Anwendungsmenü</translation>
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>„%1“ zu %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>„%1“ zu %2 hinzugefügt (%2 neu starten, um es zu sehen)</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>„%1“ zu %2 hinzugefügt (zum Laden „nautilus -q“ ausführen)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>„%1“ ist bereits in %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>„%1“ aus %2 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>%1 konnte in %2 nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Die Menüs der Dateimanager wurden nicht geändert: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 ist kein Ordner, der nur Ihnen gehört</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>ein anderer Aufruf ändert sie gerade</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 ist nicht wohlgeformt (%2): die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 lässt sich nicht sicher bearbeiten (%2): die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 ist schreibgeschützt: die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Papierkorb sicher leeren</translation>
+    </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Freien Speicherplatz sicher löschen</translation>
+    </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Alles im Papierkorb überschreiben und löschen, sodass es nicht wiederhergestellt werden kann</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>schreddern;löschen;sicher;entfernen;Papierkorb;überschreiben;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Den freien Speicherplatz eines Dateisystems überschreiben, sodass gelöschte Dateien nicht wiederhergestellt werden können</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>schreddern;löschen;sicher;überschreiben;freier Speicherplatz;Festplatte;</translation>
+    </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Papierkorb tilgen</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Freien Platz tilgen</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>HOME ist nicht gesetzt: Die Menüs der Dateimanager bleiben unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitPolicy</name>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Den freien Speicherplatz überschreiben, den nur der Administrator erreicht</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Eine Authentifizierung ist nötig, um als Administrator den freien Speicherplatz des Dateisystems zu überschreiben, das den Ordner enthält, den dieser Befehl nennt: $(command_line)</translation>
     </message>
 </context>
 <context>
@@ -189,6 +303,9 @@
         <source>Secure remove</source>
         <translation>Sicher löschen</translation>
     </message>
+</context>
+<context>
+    <name>RemovalQuestion</name>
     <message>
         <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
         <translation>Auf einem Copy-on-Write- oder log-strukturierten Dateisystem (%1) kann Überschreiben nicht garantieren, dass die alten Inhalte verschwunden sind.</translation>
@@ -198,71 +315,12 @@
         <translation>Auf Flash-Speicher behält das Laufwerk alte Kopien des Überschriebenen: Überschreiben kann nicht garantieren, dass die alten Inhalte verschwunden sind.</translation>
     </message>
     <message>
-        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
-        <translation>Auf einem Netzwerk- oder FUSE-Dateisystem (%1) entscheidet der Server, was erhalten bleibt: Überschreiben kann nicht garantieren, dass die alten Inhalte verschwunden sind.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing was removed: %n of the selected items do not exist.</source>
-        <translation>
-            <numerusform>Nichts wurde gelöscht: %n der ausgewählten Elemente existiert nicht.</numerusform>
-            <numerusform>Nichts wurde gelöscht: %n der ausgewählten Elemente existieren nicht.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was removed.</source>
-        <translation>Kein Bildschirm, auf dem nach einer Bestätigung gefragt werden kann: Nichts wurde gelöscht.</translation>
-    </message>
-    <message>
-        <source>The root folder &quot;/&quot; is never removed.</source>
-        <translation>Der Wurzelordner „/“ wird nie gelöscht.</translation>
-    </message>
-    <message>
-        <source>%1 added to %2</source>
-        <translation>„%1“ zu %2 hinzugefügt</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (restart %2 to see it)</source>
-        <translation>„%1“ zu %2 hinzugefügt (%2 neu starten, um es zu sehen)</translation>
-    </message>
-    <message>
-        <source>%1 is already in %2</source>
-        <translation>„%1“ ist bereits in %2</translation>
-    </message>
-    <message>
-        <source>%1 removed from %2</source>
-        <translation>„%1“ aus %2 entfernt</translation>
-    </message>
-    <message>
-        <source>HOME is not set: the menus of the file managers were left as they are.</source>
-        <translation>HOME ist nicht gesetzt: Die Menüs der Dateimanager bleiben unverändert.</translation>
-    </message>
-    <message>
-        <source>The menus of the file managers were left as they are: %1</source>
-        <translation>Die Menüs der Dateimanager wurden nicht geändert: %1</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder of yours alone</source>
-        <translation>%1 ist kein Ordner, der nur Ihnen gehört</translation>
-    </message>
-    <message>
-        <source>another run is still changing them</source>
-        <translation>ein anderer Aufruf ändert sie gerade</translation>
-    </message>
-    <message>
-        <source>%1 could not be changed in %2</source>
-        <translation>%1 konnte in %2 nicht geändert werden</translation>
-    </message>
-    <message>
-        <source>%1 is not well-formed (%2): it was left as it is.</source>
-        <translation>%1 ist nicht wohlgeformt (%2): die Datei wurde nicht geändert.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only: it was left as it is.</source>
-        <translation>%1 ist schreibgeschützt: die Datei wurde nicht geändert.</translation>
-    </message>
-    <message>
         <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
         <translation>Auf einem Overlay-Dateisystem (%1) erreicht das Überschreiben nur die oberste Schicht: die unteren Schichten behalten ihre Kopien.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>Auf einem Netzwerk- oder FUSE-Dateisystem (%1) entscheidet der Server, was erhalten bleibt: Überschreiben kann nicht garantieren, dass die alten Inhalte verschwunden sind.</translation>
     </message>
     <message>
         <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
@@ -280,6 +338,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n Datei kann nicht gelöscht werden: sie ist unveränderlich oder nur zum Anhängen.</numerusform>
+            <numerusform>%n Dateien können nicht gelöscht werden: sie sind unveränderlich oder nur zum Anhängen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n Element kann nicht entfernt werden: Sie dürfen den Ordner, der es enthält, nicht ändern. Das Entfernen endet dort, bevor etwas davon überschrieben wird.</numerusform>
+            <numerusform>%n Elemente können nicht entfernt werden: Sie dürfen die Ordner, die sie enthalten, nicht ändern. Das Entfernen endet dort, bevor etwas davon überschrieben wird.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
         <translation>
             <numerusform>%n Ordner kann nicht geleert werden: Sie dürfen ihn nicht ändern.</numerusform>
@@ -293,33 +365,11 @@
             <numerusform>%n Elemente darin liegen auf einem anderen Dateisystem: das Löschen hält beim ersten an.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Counting...</source>
-        <translation>Wird gezählt …</translation>
-    </message>
     <message numerus="yes">
-        <source>%Ln file(s), %1</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>%Ln Datei, %1</numerusform>
-            <numerusform>%Ln Dateien, %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 in %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln Datei</numerusform>
-            <numerusform>%Ln Dateien</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln Ordner</numerusform>
-            <numerusform>%Ln Ordnern</numerusform>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -346,46 +396,29 @@
         <source>%1 holds your home folder.</source>
         <translation>%1 enthält Ihren persönlichen Ordner.</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Wird gezählt … %1</translation>
-    </message>
-    <message>
-        <source>Only files on this computer can be removed securely.</source>
-        <translation>Nur Dateien auf diesem Computer können sicher gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
-        <translation>%1 lässt sich nicht sicher bearbeiten (%2): die Datei wurde nicht geändert.</translation>
-    </message>
     <message numerus="yes">
-        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <source>%Ln file(s), %1</source>
         <translation>
-            <numerusform>%n Datei kann nicht gelöscht werden: sie ist unveränderlich oder nur zum Anhängen.</numerusform>
-            <numerusform>%n Dateien können nicht gelöscht werden: sie sind unveränderlich oder nur zum Anhängen.</numerusform>
+            <numerusform>%Ln Datei, %1</numerusform>
+            <numerusform>%Ln Dateien, %1</numerusform>
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>Mindestens %1</translation>
-    </message>
-    <message>
-        <source>The Trash is empty.</source>
-        <translation>Der Papierkorb ist leer.</translation>
-    </message>
-    <message>
-        <source>the application menu</source>
-        <translation>das Anwendungsmenü</translation>
-    </message>
-    <message>
-        <source>Securely empty Trash</source>
-        <translation>Papierkorb sicher leeren</translation>
+        <source>%1 in %2, %3</source>
+        <translation>%1 in %2, %3</translation>
     </message>
     <message numerus="yes">
-        <source>and %Ln more</source>
+        <source>%Ln file(s)</source>
         <translation>
-            <numerusform>und %Ln weiteres</numerusform>
-            <numerusform>und %Ln weitere</numerusform>
+            <numerusform>%Ln Datei</numerusform>
+            <numerusform>%Ln Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln Ordner</numerusform>
+            <numerusform>%Ln Ordnern</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -395,220 +428,72 @@
             <numerusform>Möchten Sie diese %Ln Elemente wirklich löschen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Mindestens %1</translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Wird gezählt …</translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Wird gezählt … %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalRequest</name>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Nur Dateien auf diesem Computer können sicher gelöscht werden.</translation>
+    </message>
     <message numerus="yes">
-        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
-            <numerusform>%Ln Eintrag eines nicht mehr vorhandenen Objekts, der noch nennt, woher es kam, wird ebenfalls entfernt.</numerusform>
-            <numerusform>%Ln Einträge nicht mehr vorhandener Objekte, die noch nennen, woher sie kamen, werden ebenfalls entfernt.</numerusform>
+            <numerusform>Nichts wurde gelöscht: %n der ausgewählten Elemente existiert nicht.</numerusform>
+            <numerusform>Nichts wurde gelöscht: %n der ausgewählten Elemente existieren nicht.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Möchten Sie %Ln Objekt im Papierkorb wirklich sicher entfernen?</numerusform>
-            <numerusform>Möchten Sie %Ln Objekte im Papierkorb wirklich sicher entfernen?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
-        <translation>
-            <numerusform>Der Papierkorb enthält keine Objekte, aber %Ln Eintrag eines nicht mehr vorhandenen Objekts, der noch nennt, woher es kam. Möchten Sie ihn wirklich sicher entfernen?</numerusform>
-            <numerusform>Der Papierkorb enthält keine Objekte, aber %Ln Einträge nicht mehr vorhandener Objekte, die noch nennen, woher sie kamen. Möchten Sie sie wirklich sicher entfernen?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>It is mounted read-only.</source>
-        <translation>Es ist schreibgeschützt eingehängt.</translation>
-    </message>
-    <message>
-        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
-        <translation>Es liegt im Arbeitsspeicher (%1): Was dort entfernt wurde, ist beim Aushängen fort.</translation>
-    </message>
-    <message>
-        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
-        <translation>Es ist eine Überlagerung (%1): Sein freier Speicherplatz ist der der Dateisysteme darunter.</translation>
-    </message>
-    <message>
-        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
-        <translation>Es liegt nicht auf einem Datenträger dieses Rechners (%1): Der Server oder das Programm dahinter entscheidet, was aufbewahrt wird.</translation>
-    </message>
-    <message>
-        <source>You may not write in %1.</source>
-        <translation>Sie dürfen in %1 nicht schreiben.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder that can be read.</source>
-        <translation>%1 ist kein Ordner, der gelesen werden kann.</translation>
-    </message>
-    <message>
-        <source>There is no file system here whose free space you may overwrite.</source>
-        <translation>Hier gibt es kein Dateisystem, dessen freien Speicherplatz Sie überschreiben dürfen.</translation>
-    </message>
-    <message>
-        <source>%1: %2 free (%3, %4)</source>
-        <translation>%1: %2 frei (%3, %4)</translation>
-    </message>
-    <message>
-        <source>Which file system&apos;s free space should be overwritten?</source>
-        <translation>Wessen Dateisystems freier Speicherplatz soll überschrieben werden?</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of %1?</source>
-        <translation>Den freien Speicherplatz von %1 überschreiben?</translation>
-    </message>
-    <message>
-        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
-        <translation>%1 auf %2 (%3): %4 freier Speicherplatz wird überschrieben.</translation>
-    </message>
-    <message>
-        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
-        <translation>Der Datenträger ist gegen Ende kurz voll: Andere Programme können dann nicht schreiben.</translation>
-    </message>
-    <message>
-        <source>%1 are kept for the system: only root can overwrite them.</source>
-        <translation>%1 sind für das System reserviert: Nur root kann sie überschreiben.</translation>
-    </message>
-    <message>
-        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
-        <translation>Auf Copy-on-Write-Speicher (%1) ist, was Schnappschüsse noch halten, nicht frei und wird nicht überschrieben.</translation>
-    </message>
-    <message>
-        <source>A flash drive keeps spare blocks that no program can reach.</source>
-        <translation>Ein Flash-Laufwerk hält Ersatzblöcke, die kein Programm erreicht.</translation>
-    </message>
-    <message>
-        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
-        <translation>Namen entfernter Dateien, die Ordner noch enthalten, und was das Journal des Dateisystems hält, werden nicht überschrieben.</translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was written.</source>
-        <translation>Keine Anzeige, auf der nachgefragt werden kann: Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>The free space of %1 is not overwritten: %2</source>
-        <translation>Der freie Speicherplatz von %1 wird nicht überschrieben: %2</translation>
-    </message>
-    <message>
-        <source>Securely wipe free space</source>
-        <translation>Freien Speicherplatz sicher löschen</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
-        <translation>„%1“ zu %2 hinzugefügt (zum Laden „nautilus -q“ ausführen)</translation>
-    </message>
-    <message>
-        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
-        <translation>Sein Dateisystem steht nicht in der Einhängetabelle, die purgex sieht; daher lässt sich nicht sagen, was es ist.</translation>
     </message>
     <message>
         <source>Nothing was removed: %1 does not exist.</source>
         <translation>Nichts wurde entfernt: %1 existiert nicht.</translation>
     </message>
     <message>
-        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
-        <translation>%1 wurde im Papierkorb gelassen, wie es ist: darauf ist ein anderes Dateisystem (%2) eingehängt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
-        <translation>
-            <numerusform>%n Element kann nicht entfernt werden: Sie dürfen den Ordner, der es enthält, nicht ändern. Das Entfernen endet dort, bevor etwas davon überschrieben wird.</numerusform>
-            <numerusform>%n Elemente können nicht entfernt werden: Sie dürfen die Ordner, die sie enthalten, nicht ändern. Das Entfernen endet dort, bevor etwas davon überschrieben wird.</numerusform>
-        </translation>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Kein Bildschirm, auf dem nach einer Bestätigung gefragt werden kann: Nichts wurde gelöscht.</translation>
     </message>
     <message>
-        <source>Nothing was removed from the Trash.</source>
-        <translation>Aus dem Papierkorb wurde nichts entfernt.</translation>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>Der Wurzelordner „/“ wird nie gelöscht.</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
-        <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: andere Benutzer dürfen umbenennen, was im Ordner darüber liegt, daher lässt sich nicht sagen, dass er Ihnen gehört.</translation>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Nichts wurde gelöscht: %1 ist der angezeigte Ordner, keiner, der darin gewählt wurde. Um ihn sicher zu löschen, wählen Sie ihn in dem Ordner aus, der ihn enthält.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalTarget</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 aus %2</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
-        <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: er ist eine Verknüpfung an einen anderen Ort.</translation>
-    </message>
-    <message>
-        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
-        <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: darauf ist ein anderes Dateisystem eingehängt.</translation>
-    </message>
-    <message>
-        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
-        <translation>Das Dateisystem auf %1 hat nicht geantwortet: ein Papierkorb-Ordner von Ihnen dort, falls vorhanden, wurde gelassen, wie er ist.</translation>
-    </message>
-    <message>
-        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>%1, die ext4 für sich behält, können nicht überschrieben werden, auch nicht von root.</translation>
-    </message>
-    <message>
-        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
-        <translation>Es ist die eigene Sicht des Kernels auf sich selbst (%1): Es enthält keine Dateien auf einem Datenträger.</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the folder given is an empty path.</source>
-        <translation>Nichts wurde geschrieben: Der angegebene Ordner ist ein leerer Pfad.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to securely remove everything in the Trash?</source>
-        <translation>Möchten Sie wirklich alles im Papierkorb sicher entfernen?</translation>
-    </message>
-    <message>
-        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>Mindestens %1, die %2 für sich behält, können nicht überschrieben werden, auch nicht von root.</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space that only the administrator can reach</source>
-        <translation>Den freien Speicherplatz überschreiben, den nur der Administrator erreicht</translation>
+        <source>%1 in the Trash</source>
+        <translation>%1 im Papierkorb</translation>
     </message>
     <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 im Papierkorb, ohne Angabe, woher es stammt</translation>
     </message>
-    <message>
-        <source>%1 from %2</source>
-        <translation>%1 aus %2</translation>
-    </message>
+</context>
+<context>
+    <name>Shown</name>
     <message numerus="yes">
         <source>%Ln bytes</source>
         <translation>
             <numerusform>%Ln Byte</numerusform>
             <numerusform>%Ln Byte</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nichts wurde gelöscht: %1 ist der angezeigte Ordner, keiner, der darin gewählt wurde. Um ihn sicher zu löschen, wählen Sie ihn in dem Ordner aus, der ihn enthält.</translation>
-    </message>
-    <message>
-        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
-        <translation>Alles im Papierkorb überschreiben und löschen, sodass es nicht wiederhergestellt werden kann</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
-        <translation>schreddern;löschen;sicher;entfernen;Papierkorb;überschreiben;</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
-        <translation>Den freien Speicherplatz eines Dateisystems überschreiben, sodass gelöschte Dateien nicht wiederhergestellt werden können</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
-        <translation>schreddern;löschen;sicher;überschreiben;freier Speicherplatz;Festplatte;</translation>
-    </message>
-    <message>
-        <source>Shred Trash</source>
-        <translation>Papierkorb tilgen</translation>
-    </message>
-    <message>
-        <source>Wipe Free Space</source>
-        <translation>Freien Platz tilgen</translation>
-    </message>
-    <message>
-        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
-        <translation>Eine Authentifizierung ist nötig, um als Administrator den freien Speicherplatz des Dateisystems zu überschreiben, das den Ordner enthält, den dieser Befehl nennt: $(command_line)</translation>
-    </message>
-    <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 im Papierkorb</translation>
     </message>
 </context>
 <context>
@@ -813,6 +698,73 @@
     </message>
 </context>
 <context>
+    <name>TrashFlow</name>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Möchten Sie %Ln Objekt im Papierkorb wirklich sicher entfernen?</numerusform>
+            <numerusform>Möchten Sie %Ln Objekte im Papierkorb wirklich sicher entfernen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>%Ln Eintrag eines nicht mehr vorhandenen Objekts, der noch nennt, woher es kam, wird ebenfalls entfernt.</numerusform>
+            <numerusform>%Ln Einträge nicht mehr vorhandener Objekte, die noch nennen, woher sie kamen, werden ebenfalls entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>Der Papierkorb enthält keine Objekte, aber %Ln Eintrag eines nicht mehr vorhandenen Objekts, der noch nennt, woher es kam. Möchten Sie ihn wirklich sicher entfernen?</numerusform>
+            <numerusform>Der Papierkorb enthält keine Objekte, aber %Ln Einträge nicht mehr vorhandener Objekte, die noch nennen, woher sie kamen. Möchten Sie sie wirklich sicher entfernen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Möchten Sie wirklich alles im Papierkorb sicher entfernen?</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Der Papierkorb ist leer.</translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Aus dem Papierkorb wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Kein Bildschirm, auf dem nach einer Bestätigung gefragt werden kann: Nichts wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 wurde im Papierkorb gelassen, wie es ist: darauf ist ein anderes Dateisystem (%2) eingehängt.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>unbekannte Quelle</translation>
+    </message>
+</context>
+<context>
+    <name>TrashFolders</name>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: andere Benutzer dürfen umbenennen, was im Ordner darüber liegt, daher lässt sich nicht sagen, dass er Ihnen gehört.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: er ist eine Verknüpfung an einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>Das Dateisystem auf %1 hat nicht geantwortet: ein Papierkorb-Ordner von Ihnen dort, falls vorhanden, wurde gelassen, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>Der Papierkorb-Ordner %1 wurde gelassen, wie er ist: darauf ist ein anderes Dateisystem eingehängt.</translation>
+    </message>
+</context>
+<context>
     <name>UserFolders</name>
     <message>
         <source>Desktop</source>
@@ -848,7 +800,70 @@
     </message>
 </context>
 <context>
-    <name>purgex::AdminFill</name>
+    <name>WipeFlow</name>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Hier gibt es kein Dateisystem, dessen freien Speicherplatz Sie überschreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: %2 frei (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>Wessen Dateisystems freier Speicherplatz soll überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Den freien Speicherplatz von %1 überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 auf %2 (%3): %4 freier Speicherplatz wird überschrieben.</translation>
+    </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Mindestens %1, die %2 für sich behält, können nicht überschrieben werden, auch nicht von root.</translation>
+    </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1, die ext4 für sich behält, können nicht überschrieben werden, auch nicht von root.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>Der Datenträger ist gegen Ende kurz voll: Andere Programme können dann nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 sind für das System reserviert: Nur root kann sie überschreiben.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>Auf Copy-on-Write-Speicher (%1) ist, was Schnappschüsse noch halten, nicht frei und wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Ein Flash-Laufwerk hält Ersatzblöcke, die kein Programm erreicht.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Namen entfernter Dateien, die Ordner noch enthalten, und was das Journal des Dateisystems hält, werden nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Nichts wurde geschrieben: Der angegebene Ordner ist ein leerer Pfad.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>Keine Anzeige, auf der nachgefragt werden kann: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>Der freie Speicherplatz von %1 wird nicht überschrieben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::AdminWipe</name>
     <message>
         <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
         <translation>Nichts weiter wurde überschrieben: Das Überschreiben als Administrator braucht pkexec von polkit, das nicht installiert ist.</translation>
@@ -876,13 +891,6 @@
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>Das Füllen als Administrator endete, ohne zu sagen, wie es verlief.</translation>
-    </message>
-</context>
-<context>
-    <name>purgex::FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>Das Füllen schlug fehl, ohne zu sagen, warum.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1035,33 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>%1 waren überschrieben. Der Speicherplatz ist womöglich nicht wieder frei: Das nächste Überschreiben dieses Dateisystems gibt frei, was dieses hinterlassen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeJob</name>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>Dem Füllen als Administrator wurde kein Ordner zum Füllen genannt.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>Der Ordner ist nicht mehr der gewählte.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>Dem Füllen als Administrator wurde nicht mitgeteilt, wer es angefordert hat.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>Das Füllen als Administrator konnte nicht prüfen, ob Sie in %1 schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>Das Füllen konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>Das Füllen schlug fehl, ohne zu sagen, warum.</translation>
     </message>
 </context>
 </TS>

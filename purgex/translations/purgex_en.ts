@@ -125,26 +125,140 @@
     </message>
 </context>
 <context>
-    <name>FillJob</name>
+    <name>FileSystemFacts</name>
     <message>
-        <source>the administrator&apos;s fill was given no folder to fill.</source>
-        <translation>the administrator&apos;s fill was given no folder to fill.</translation>
+        <source>It is mounted read-only.</source>
+        <translation>It is mounted read-only.</translation>
     </message>
     <message>
-        <source>the folder is no longer the one chosen.</source>
-        <translation>the folder is no longer the one chosen.</translation>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>It is held in memory (%1): what was removed there is gone when it is unmounted.</translation>
     </message>
     <message>
-        <source>the fill could not be started.</source>
-        <translation>the fill could not be started.</translation>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>It is an overlay (%1): its free space is that of the file systems beneath it.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill was not told who asked for it.</source>
-        <translation>the administrator&apos;s fill was not told who asked for it.</translation>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
-        <translation>the administrator&apos;s fill could not check whether you may write in %1.</translation>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>You may not write in %1.</translation>
+    </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 is not a folder that can be read.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuConfig</name>
+    <message>
+        <source>the application menu</source>
+        <translation>the application menu</translation>
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>%1 added to %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>%1 added to %2 (restart %2 to see it)</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>%1 is already in %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 removed from %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>%1 could not be changed in %2</translation>
+    </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>The menus of the file managers were left as they are: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 is not a folder of yours alone</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>another run is still changing them</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 is not well-formed (%2): it was left as it is.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 can&apos;t be edited safely (%2): it was left as it is.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 is read-only: it was left as it is.</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Securely empty Trash</translation>
+    </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Securely wipe free space</translation>
+    </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>shred;erase;wipe;secure;delete;remove;trash;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Overwrite the free space of a file system, so that removed files can&apos;t be read back</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>shred;erase;wipe;secure;overwrite;free space;disk;</translation>
+    </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Shred Trash</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Wipe Free Space</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>HOME is not set: the menus of the file managers were left as they are.</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitPolicy</name>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Overwrite the free space that only the administrator can reach</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</translation>
     </message>
 </context>
 <context>
@@ -189,6 +303,9 @@
         <source>Secure remove</source>
         <translation>Secure remove</translation>
     </message>
+</context>
+<context>
+    <name>RemovalQuestion</name>
     <message>
         <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
         <translation>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</translation>
@@ -198,71 +315,12 @@
         <translation>On flash storage the drive keeps old copies of what is overwritten: overwriting cannot guarantee that the old contents are gone.</translation>
     </message>
     <message>
-        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
-        <translation>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing was removed: %n of the selected items do not exist.</source>
-        <translation>
-            <numerusform>Nothing was removed: %n of the selected items does not exist.</numerusform>
-            <numerusform>Nothing was removed: %n of the selected items do not exist.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was removed.</source>
-        <translation>No display to ask for confirmation on: nothing was removed.</translation>
-    </message>
-    <message>
-        <source>The root folder &quot;/&quot; is never removed.</source>
-        <translation>The root folder &quot;/&quot; is never removed.</translation>
-    </message>
-    <message>
-        <source>%1 added to %2</source>
-        <translation>%1 added to %2</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (restart %2 to see it)</source>
-        <translation>%1 added to %2 (restart %2 to see it)</translation>
-    </message>
-    <message>
-        <source>%1 is already in %2</source>
-        <translation>%1 is already in %2</translation>
-    </message>
-    <message>
-        <source>%1 removed from %2</source>
-        <translation>%1 removed from %2</translation>
-    </message>
-    <message>
-        <source>HOME is not set: the menus of the file managers were left as they are.</source>
-        <translation>HOME is not set: the menus of the file managers were left as they are.</translation>
-    </message>
-    <message>
-        <source>The menus of the file managers were left as they are: %1</source>
-        <translation>The menus of the file managers were left as they are: %1</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder of yours alone</source>
-        <translation>%1 is not a folder of yours alone</translation>
-    </message>
-    <message>
-        <source>another run is still changing them</source>
-        <translation>another run is still changing them</translation>
-    </message>
-    <message>
-        <source>%1 could not be changed in %2</source>
-        <translation>%1 could not be changed in %2</translation>
-    </message>
-    <message>
-        <source>%1 is not well-formed (%2): it was left as it is.</source>
-        <translation>%1 is not well-formed (%2): it was left as it is.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only: it was left as it is.</source>
-        <translation>%1 is read-only: it was left as it is.</translation>
-    </message>
-    <message>
         <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
         <translation>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</translation>
     </message>
     <message>
         <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
@@ -280,6 +338,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n file can&apos;t be removed: it is immutable or append-only.</numerusform>
+            <numerusform>%n files can&apos;t be removed: they are immutable or append-only.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n item can&apos;t be removed: you may not change the folder that holds it. The removal stops there, before anything of it is overwritten.</numerusform>
+            <numerusform>%n items can&apos;t be removed: you may not change the folders that hold them. The removal stops there, before anything of theirs is overwritten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
         <translation>
             <numerusform>%n folder can&apos;t be emptied: you may not change it.</numerusform>
@@ -293,33 +365,11 @@
             <numerusform>%n items inside are on another file system: the removal stops at the first.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Counting...</source>
-        <translation>Counting...</translation>
-    </message>
     <message numerus="yes">
-        <source>%Ln file(s), %1</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>%Ln file, %1</numerusform>
-            <numerusform>%Ln files, %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 in %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln file</numerusform>
-            <numerusform>%Ln files</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln folder</numerusform>
-            <numerusform>%Ln folders</numerusform>
+            <numerusform>and %Ln more</numerusform>
+            <numerusform>and %Ln more</numerusform>
         </translation>
     </message>
     <message>
@@ -346,46 +396,29 @@
         <source>%1 holds your home folder.</source>
         <translation>%1 holds your home folder.</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Counting... %1</translation>
-    </message>
-    <message>
-        <source>Only files on this computer can be removed securely.</source>
-        <translation>Only files on this computer can be removed securely.</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
-        <translation>%1 can&apos;t be edited safely (%2): it was left as it is.</translation>
-    </message>
     <message numerus="yes">
-        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <source>%Ln file(s), %1</source>
         <translation>
-            <numerusform>%n file can&apos;t be removed: it is immutable or append-only.</numerusform>
-            <numerusform>%n files can&apos;t be removed: they are immutable or append-only.</numerusform>
+            <numerusform>%Ln file, %1</numerusform>
+            <numerusform>%Ln files, %1</numerusform>
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>At least %1</translation>
-    </message>
-    <message>
-        <source>The Trash is empty.</source>
-        <translation>The Trash is empty.</translation>
-    </message>
-    <message>
-        <source>the application menu</source>
-        <translation>the application menu</translation>
-    </message>
-    <message>
-        <source>Securely empty Trash</source>
-        <translation>Securely empty Trash</translation>
+        <source>%1 in %2, %3</source>
+        <translation>%1 in %2, %3</translation>
     </message>
     <message numerus="yes">
-        <source>and %Ln more</source>
+        <source>%Ln file(s)</source>
         <translation>
-            <numerusform>and %Ln more</numerusform>
-            <numerusform>and %Ln more</numerusform>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln folder</numerusform>
+            <numerusform>%Ln folders</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -395,220 +428,72 @@
             <numerusform>Are you sure you want to delete these %Ln items?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>At least %1</translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Counting...</translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Counting... %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalRequest</name>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Only files on this computer can be removed securely.</translation>
+    </message>
     <message numerus="yes">
-        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
-            <numerusform>%Ln record of an item no longer in the Trash, which still names where it came from, goes too.</numerusform>
-            <numerusform>%Ln records of items no longer in the Trash, which still name where they came from, go too.</numerusform>
+            <numerusform>Nothing was removed: %n of the selected items does not exist.</numerusform>
+            <numerusform>Nothing was removed: %n of the selected items do not exist.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Are you sure you want to securely remove the %Ln item in the Trash?</numerusform>
-            <numerusform>Are you sure you want to securely remove the %Ln items in the Trash?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
-        <translation>
-            <numerusform>The Trash holds no items, but %Ln record of an item no longer there, which still names where it came from. Are you sure you want to securely remove it?</numerusform>
-            <numerusform>The Trash holds no items, but %Ln records of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>It is mounted read-only.</source>
-        <translation>It is mounted read-only.</translation>
-    </message>
-    <message>
-        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
-        <translation>It is held in memory (%1): what was removed there is gone when it is unmounted.</translation>
-    </message>
-    <message>
-        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
-        <translation>It is an overlay (%1): its free space is that of the file systems beneath it.</translation>
-    </message>
-    <message>
-        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
-        <translation>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</translation>
-    </message>
-    <message>
-        <source>You may not write in %1.</source>
-        <translation>You may not write in %1.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder that can be read.</source>
-        <translation>%1 is not a folder that can be read.</translation>
-    </message>
-    <message>
-        <source>There is no file system here whose free space you may overwrite.</source>
-        <translation>There is no file system here whose free space you may overwrite.</translation>
-    </message>
-    <message>
-        <source>%1: %2 free (%3, %4)</source>
-        <translation>%1: %2 free (%3, %4)</translation>
-    </message>
-    <message>
-        <source>Which file system&apos;s free space should be overwritten?</source>
-        <translation>Which file system&apos;s free space should be overwritten?</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of %1?</source>
-        <translation>Overwrite the free space of %1?</translation>
-    </message>
-    <message>
-        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
-        <translation>%1 on %2 (%3): %4 free will be overwritten.</translation>
-    </message>
-    <message>
-        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
-        <translation>The disk will be full for a moment near the end: other programs may fail to write then.</translation>
-    </message>
-    <message>
-        <source>%1 are kept for the system: only root can overwrite them.</source>
-        <translation>%1 are kept for the system: only root can overwrite them.</translation>
-    </message>
-    <message>
-        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
-        <translation>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</translation>
-    </message>
-    <message>
-        <source>A flash drive keeps spare blocks that no program can reach.</source>
-        <translation>A flash drive keeps spare blocks that no program can reach.</translation>
-    </message>
-    <message>
-        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
-        <translation>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was written.</source>
-        <translation>No display to ask for confirmation on: nothing was written.</translation>
-    </message>
-    <message>
-        <source>The free space of %1 is not overwritten: %2</source>
-        <translation>The free space of %1 is not overwritten: %2</translation>
-    </message>
-    <message>
-        <source>Securely wipe free space</source>
-        <translation>Securely wipe free space</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
-        <translation>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</translation>
-    </message>
-    <message>
-        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
-        <translation>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</translation>
     </message>
     <message>
         <source>Nothing was removed: %1 does not exist.</source>
         <translation>Nothing was removed: %1 does not exist.</translation>
     </message>
     <message>
-        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
-        <translation>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
-        <translation>
-            <numerusform>%n item can&apos;t be removed: you may not change the folder that holds it. The removal stops there, before anything of it is overwritten.</numerusform>
-            <numerusform>%n items can&apos;t be removed: you may not change the folders that hold them. The removal stops there, before anything of theirs is overwritten.</numerusform>
-        </translation>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>No display to ask for confirmation on: nothing was removed.</translation>
     </message>
     <message>
-        <source>Nothing was removed from the Trash.</source>
-        <translation>Nothing was removed from the Trash.</translation>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>The root folder &quot;/&quot; is never removed.</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
-        <translation>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</translation>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalTarget</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 from %2</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
-        <translation>The trash folder %1 was left as it is: it is a link to another place.</translation>
-    </message>
-    <message>
-        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
-        <translation>The trash folder %1 was left as it is: another file system is mounted on it.</translation>
-    </message>
-    <message>
-        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
-        <translation>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</translation>
-    </message>
-    <message>
-        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</translation>
-    </message>
-    <message>
-        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
-        <translation>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the folder given is an empty path.</source>
-        <translation>Nothing was written: the folder given is an empty path.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to securely remove everything in the Trash?</source>
-        <translation>Are you sure you want to securely remove everything in the Trash?</translation>
-    </message>
-    <message>
-        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space that only the administrator can reach</source>
-        <translation>Overwrite the free space that only the administrator can reach</translation>
+        <source>%1 in the Trash</source>
+        <translation>%1 in the Trash</translation>
     </message>
     <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 in the Trash, with no record of where it came from</translation>
     </message>
-    <message>
-        <source>%1 from %2</source>
-        <translation>%1 from %2</translation>
-    </message>
+</context>
+<context>
+    <name>Shown</name>
     <message numerus="yes">
         <source>%Ln bytes</source>
         <translation>
             <numerusform>%Ln byte</numerusform>
             <numerusform>%Ln bytes</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</translation>
-    </message>
-    <message>
-        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
-        <translation>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
-        <translation>shred;erase;wipe;secure;delete;remove;trash;</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
-        <translation>Overwrite the free space of a file system, so that removed files can&apos;t be read back</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
-        <translation>shred;erase;wipe;secure;overwrite;free space;disk;</translation>
-    </message>
-    <message>
-        <source>Shred Trash</source>
-        <translation>Shred Trash</translation>
-    </message>
-    <message>
-        <source>Wipe Free Space</source>
-        <translation>Wipe Free Space</translation>
-    </message>
-    <message>
-        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
-        <translation>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</translation>
-    </message>
-    <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 in the Trash</translation>
     </message>
 </context>
 <context>
@@ -813,6 +698,73 @@
     </message>
 </context>
 <context>
+    <name>TrashFlow</name>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Are you sure you want to securely remove the %Ln item in the Trash?</numerusform>
+            <numerusform>Are you sure you want to securely remove the %Ln items in the Trash?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>%Ln record of an item no longer in the Trash, which still names where it came from, goes too.</numerusform>
+            <numerusform>%Ln records of items no longer in the Trash, which still name where they came from, go too.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>The Trash holds no items, but %Ln record of an item no longer there, which still names where it came from. Are you sure you want to securely remove it?</numerusform>
+            <numerusform>The Trash holds no items, but %Ln records of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Are you sure you want to securely remove everything in the Trash?</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>The Trash is empty.</translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Nothing was removed from the Trash.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>No display to ask for confirmation on: nothing was removed.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>unknown source</translation>
+    </message>
+</context>
+<context>
+    <name>TrashFolders</name>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>The trash folder %1 was left as it is: it is a link to another place.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>The trash folder %1 was left as it is: another file system is mounted on it.</translation>
+    </message>
+</context>
+<context>
     <name>UserFolders</name>
     <message>
         <source>Desktop</source>
@@ -848,7 +800,70 @@
     </message>
 </context>
 <context>
-    <name>purgex::AdminFill</name>
+    <name>WipeFlow</name>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>There is no file system here whose free space you may overwrite.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: %2 free (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>Which file system&apos;s free space should be overwritten?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Overwrite the free space of %1?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 on %2 (%3): %4 free will be overwritten.</translation>
+    </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</translation>
+    </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>The disk will be full for a moment near the end: other programs may fail to write then.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 are kept for the system: only root can overwrite them.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>A flash drive keeps spare blocks that no program can reach.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Nothing was written: the folder given is an empty path.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>No display to ask for confirmation on: nothing was written.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>The free space of %1 is not overwritten: %2</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::AdminWipe</name>
     <message>
         <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
         <translation>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</translation>
@@ -876,13 +891,6 @@
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>the administrator&apos;s fill ended without saying how it went.</translation>
-    </message>
-</context>
-<context>
-    <name>purgex::FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>the fill failed without saying why.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1035,33 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeJob</name>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>the administrator&apos;s fill was given no folder to fill.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>the folder is no longer the one chosen.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>the administrator&apos;s fill was not told who asked for it.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>the administrator&apos;s fill could not check whether you may write in %1.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>the fill could not be started.</translation>
+    </message>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>the fill failed without saying why.</translation>
     </message>
 </context>
 </TS>

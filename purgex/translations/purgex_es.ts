@@ -125,26 +125,140 @@
     </message>
 </context>
 <context>
-    <name>FillJob</name>
+    <name>FileSystemFacts</name>
     <message>
-        <source>the administrator&apos;s fill was given no folder to fill.</source>
-        <translation>al llenado como administrador no se le indicó ninguna carpeta que llenar.</translation>
+        <source>It is mounted read-only.</source>
+        <translation>Está montado como de solo lectura.</translation>
     </message>
     <message>
-        <source>the folder is no longer the one chosen.</source>
-        <translation>la carpeta ya no es la elegida.</translation>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Está en la memoria (%1): lo que se eliminó allí desaparece al desmontarlo.</translation>
     </message>
     <message>
-        <source>the fill could not be started.</source>
-        <translation>no se pudo iniciar el llenado.</translation>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>Es una superposición (%1): su espacio libre es el de los sistemas de archivos que tiene debajo.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill was not told who asked for it.</source>
-        <translation>al llenado como administrador no se le indicó quién lo pidió.</translation>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>No está en un disco de este equipo (%1): el servidor o el programa que hay detrás decide qué se conserva.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
-        <translation>el llenado como administrador no pudo comprobar si tiene permiso para escribir en %1.</translation>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>Es la vista que el núcleo da de sí mismo (%1): no contiene archivos en ningún disco.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>No tiene permiso para escribir en %1.</translation>
+    </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Su sistema de archivos no figura en la tabla de montajes que ve purgex, así que no se puede saber qué es.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 no es una carpeta que se pueda leer.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuConfig</name>
+    <message>
+        <source>the application menu</source>
+        <translation>el menú de aplicaciones</translation>
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>«%1» añadido a %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>«%1» añadido a %2 (reinicie %2 para verlo)</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>«%1» añadido a %2 (ejecute «nautilus -q» para cargarlo)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>«%1» ya está en %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>«%1» quitado de %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>No se pudo cambiar %1 en %2</translation>
+    </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Los menús de los gestores de archivos se dejaron como estaban: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 no es una carpeta solo suya</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>otra ejecución los está cambiando todavía</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 no está bien formado (%2): se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 no se puede editar con seguridad (%2): se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 es de solo lectura: se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Vaciar la papelera de forma segura</translation>
+    </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Borrar el espacio libre de forma segura</translation>
+    </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Sobrescribir todo lo que hay en la papelera y eliminarlo, para que no se pueda recuperar</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>triturar;borrar;seguro;eliminar;papelera;sobrescribir;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Sobrescribir el espacio libre de un sistema de archivos, para que los archivos eliminados no se puedan recuperar</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>triturar;borrar;seguro;sobrescribir;espacio libre;disco;</translation>
+    </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Triturar papelera</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>HOME no está definida: los menús de los gestores de archivos no se han modificado.</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitPolicy</name>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Sobrescribir el espacio libre al que solo llega el administrador</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Se requiere autenticación para sobrescribir como administrador el espacio libre del sistema de archivos que contiene la carpeta que indica este comando: $(command_line)</translation>
     </message>
 </context>
 <context>
@@ -189,6 +303,9 @@
         <source>Secure remove</source>
         <translation>Borrado seguro</translation>
     </message>
+</context>
+<context>
+    <name>RemovalQuestion</name>
     <message>
         <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
         <translation>En un sistema de archivos de copia en escritura o estructurado en registro (%1), sobrescribir no puede garantizar que el contenido antiguo haya desaparecido.</translation>
@@ -198,71 +315,12 @@
         <translation>En una memoria flash la unidad conserva copias antiguas de lo sobrescrito: sobrescribir no puede garantizar que el contenido antiguo haya desaparecido.</translation>
     </message>
     <message>
-        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
-        <translation>En un sistema de archivos de red o FUSE (%1) el servidor decide qué se conserva: sobrescribir no puede garantizar que el contenido antiguo haya desaparecido.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing was removed: %n of the selected items do not exist.</source>
-        <translation>
-            <numerusform>No se eliminó nada: %n de los elementos seleccionados no existe.</numerusform>
-            <numerusform>No se eliminó nada: %n de los elementos seleccionados no existen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was removed.</source>
-        <translation>No hay pantalla en la que pedir confirmación: no se eliminó nada.</translation>
-    </message>
-    <message>
-        <source>The root folder &quot;/&quot; is never removed.</source>
-        <translation>La carpeta raíz «/» nunca se elimina.</translation>
-    </message>
-    <message>
-        <source>%1 added to %2</source>
-        <translation>«%1» añadido a %2</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (restart %2 to see it)</source>
-        <translation>«%1» añadido a %2 (reinicie %2 para verlo)</translation>
-    </message>
-    <message>
-        <source>%1 is already in %2</source>
-        <translation>«%1» ya está en %2</translation>
-    </message>
-    <message>
-        <source>%1 removed from %2</source>
-        <translation>«%1» quitado de %2</translation>
-    </message>
-    <message>
-        <source>HOME is not set: the menus of the file managers were left as they are.</source>
-        <translation>HOME no está definida: los menús de los gestores de archivos no se han modificado.</translation>
-    </message>
-    <message>
-        <source>The menus of the file managers were left as they are: %1</source>
-        <translation>Los menús de los gestores de archivos se dejaron como estaban: %1</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder of yours alone</source>
-        <translation>%1 no es una carpeta solo suya</translation>
-    </message>
-    <message>
-        <source>another run is still changing them</source>
-        <translation>otra ejecución los está cambiando todavía</translation>
-    </message>
-    <message>
-        <source>%1 could not be changed in %2</source>
-        <translation>No se pudo cambiar %1 en %2</translation>
-    </message>
-    <message>
-        <source>%1 is not well-formed (%2): it was left as it is.</source>
-        <translation>%1 no está bien formado (%2): se dejó como estaba.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only: it was left as it is.</source>
-        <translation>%1 es de solo lectura: se dejó como estaba.</translation>
-    </message>
-    <message>
         <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
         <translation>En un sistema de archivos superpuesto (%1), la sobrescritura solo alcanza la capa superior: las capas inferiores conservan sus copias.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>En un sistema de archivos de red o FUSE (%1) el servidor decide qué se conserva: sobrescribir no puede garantizar que el contenido antiguo haya desaparecido.</translation>
     </message>
     <message>
         <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
@@ -280,6 +338,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n archivo no se puede eliminar: es inmutable o solo admite añadidos.</numerusform>
+            <numerusform>%n archivos no se pueden eliminar: son inmutables o solo admiten añadidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n elemento no se puede eliminar: no puede modificar la carpeta que lo contiene. La eliminación se detiene ahí, antes de sobrescribir nada de él.</numerusform>
+            <numerusform>%n elementos no se pueden eliminar: no puede modificar las carpetas que los contienen. La eliminación se detiene ahí, antes de sobrescribir nada de ellos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
         <translation>
             <numerusform>%n carpeta no se puede vaciar: no tiene permiso para cambiarla.</numerusform>
@@ -293,33 +365,11 @@
             <numerusform>%n elementos interiores están en otro sistema de archivos: la eliminación se detiene en el primero.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Counting...</source>
-        <translation>Contando...</translation>
-    </message>
     <message numerus="yes">
-        <source>%Ln file(s), %1</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>%Ln archivo, %1</numerusform>
-            <numerusform>%Ln archivos, %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 en %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln archivo</numerusform>
-            <numerusform>%Ln archivos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln carpeta</numerusform>
-            <numerusform>%Ln carpetas</numerusform>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -346,46 +396,29 @@
         <source>%1 holds your home folder.</source>
         <translation>%1 contiene su carpeta personal.</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Contando... %1</translation>
-    </message>
-    <message>
-        <source>Only files on this computer can be removed securely.</source>
-        <translation>Solo se pueden borrar de forma segura los archivos de este equipo.</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
-        <translation>%1 no se puede editar con seguridad (%2): se dejó como estaba.</translation>
-    </message>
     <message numerus="yes">
-        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <source>%Ln file(s), %1</source>
         <translation>
-            <numerusform>%n archivo no se puede eliminar: es inmutable o solo admite añadidos.</numerusform>
-            <numerusform>%n archivos no se pueden eliminar: son inmutables o solo admiten añadidos.</numerusform>
+            <numerusform>%Ln archivo, %1</numerusform>
+            <numerusform>%Ln archivos, %1</numerusform>
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>Al menos %1</translation>
-    </message>
-    <message>
-        <source>The Trash is empty.</source>
-        <translation>La papelera está vacía.</translation>
-    </message>
-    <message>
-        <source>the application menu</source>
-        <translation>el menú de aplicaciones</translation>
-    </message>
-    <message>
-        <source>Securely empty Trash</source>
-        <translation>Vaciar la papelera de forma segura</translation>
+        <source>%1 in %2, %3</source>
+        <translation>%1 en %2, %3</translation>
     </message>
     <message numerus="yes">
-        <source>and %Ln more</source>
+        <source>%Ln file(s)</source>
         <translation>
-            <numerusform>y %Ln más</numerusform>
-            <numerusform>y %Ln más</numerusform>
+            <numerusform>%Ln archivo</numerusform>
+            <numerusform>%Ln archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln carpeta</numerusform>
+            <numerusform>%Ln carpetas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -395,220 +428,72 @@
             <numerusform>¿Seguro que desea eliminar estos %Ln elementos?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Al menos %1</translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Contando...</translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Contando... %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalRequest</name>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Solo se pueden borrar de forma segura los archivos de este equipo.</translation>
+    </message>
     <message numerus="yes">
-        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
-            <numerusform>También se elimina %Ln registro de un elemento que ya no está en la papelera y que aún indica de dónde procedía.</numerusform>
-            <numerusform>También se eliminan %Ln registros de elementos que ya no están en la papelera y que aún indican de dónde procedían.</numerusform>
+            <numerusform>No se eliminó nada: %n de los elementos seleccionados no existe.</numerusform>
+            <numerusform>No se eliminó nada: %n de los elementos seleccionados no existen.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
-        <translation>
-            <numerusform>¿Seguro que quiere eliminar de forma segura %Ln elemento de la papelera?</numerusform>
-            <numerusform>¿Seguro que quiere eliminar de forma segura %Ln elementos de la papelera?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
-        <translation>
-            <numerusform>La papelera no contiene elementos, pero sí %Ln registro de un elemento que ya no está, que aún indica de dónde procedía. ¿Seguro que quiere eliminarlo de forma segura?</numerusform>
-            <numerusform>La papelera no contiene elementos, pero sí %Ln registros de elementos que ya no están, que aún indican de dónde procedían. ¿Seguro que quiere eliminarlos de forma segura?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>It is mounted read-only.</source>
-        <translation>Está montado como de solo lectura.</translation>
-    </message>
-    <message>
-        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
-        <translation>Está en la memoria (%1): lo que se eliminó allí desaparece al desmontarlo.</translation>
-    </message>
-    <message>
-        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
-        <translation>Es una superposición (%1): su espacio libre es el de los sistemas de archivos que tiene debajo.</translation>
-    </message>
-    <message>
-        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
-        <translation>No está en un disco de este equipo (%1): el servidor o el programa que hay detrás decide qué se conserva.</translation>
-    </message>
-    <message>
-        <source>You may not write in %1.</source>
-        <translation>No tiene permiso para escribir en %1.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder that can be read.</source>
-        <translation>%1 no es una carpeta que se pueda leer.</translation>
-    </message>
-    <message>
-        <source>There is no file system here whose free space you may overwrite.</source>
-        <translation>Aquí no hay ningún sistema de archivos cuyo espacio libre pueda sobrescribir.</translation>
-    </message>
-    <message>
-        <source>%1: %2 free (%3, %4)</source>
-        <translation>%1: %2 libres (%3, %4)</translation>
-    </message>
-    <message>
-        <source>Which file system&apos;s free space should be overwritten?</source>
-        <translation>¿Qué espacio libre de qué sistema de archivos desea sobrescribir?</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of %1?</source>
-        <translation>¿Sobrescribir el espacio libre de %1?</translation>
-    </message>
-    <message>
-        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
-        <translation>%1 en %2 (%3): se sobrescribirán %4 libres.</translation>
-    </message>
-    <message>
-        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
-        <translation>El disco estará lleno un momento hacia el final: otros programas podrían no poder escribir entonces.</translation>
-    </message>
-    <message>
-        <source>%1 are kept for the system: only root can overwrite them.</source>
-        <translation>%1 están reservados para el sistema: solo root puede sobrescribirlos.</translation>
-    </message>
-    <message>
-        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
-        <translation>En almacenamiento de copia en escritura (%1), lo que aún retienen las instantáneas no está libre y no se sobrescribe.</translation>
-    </message>
-    <message>
-        <source>A flash drive keeps spare blocks that no program can reach.</source>
-        <translation>Una unidad flash guarda bloques de reserva a los que ningún programa llega.</translation>
-    </message>
-    <message>
-        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
-        <translation>Los nombres de archivos eliminados que las carpetas aún guardan, y lo que contiene el registro del sistema de archivos, no se sobrescriben.</translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was written.</source>
-        <translation>No hay pantalla en la que preguntar: no se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>The free space of %1 is not overwritten: %2</source>
-        <translation>El espacio libre de %1 no se sobrescribe: %2</translation>
-    </message>
-    <message>
-        <source>Securely wipe free space</source>
-        <translation>Borrar el espacio libre de forma segura</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
-        <translation>«%1» añadido a %2 (ejecute «nautilus -q» para cargarlo)</translation>
-    </message>
-    <message>
-        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
-        <translation>Su sistema de archivos no figura en la tabla de montajes que ve purgex, así que no se puede saber qué es.</translation>
     </message>
     <message>
         <source>Nothing was removed: %1 does not exist.</source>
         <translation>No se ha eliminado nada: %1 no existe.</translation>
     </message>
     <message>
-        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
-        <translation>%1 se ha dejado en la papelera tal como está: otro sistema de archivos (%2) está montado en él.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
-        <translation>
-            <numerusform>%n elemento no se puede eliminar: no puede modificar la carpeta que lo contiene. La eliminación se detiene ahí, antes de sobrescribir nada de él.</numerusform>
-            <numerusform>%n elementos no se pueden eliminar: no puede modificar las carpetas que los contienen. La eliminación se detiene ahí, antes de sobrescribir nada de ellos.</numerusform>
-        </translation>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>No hay pantalla en la que pedir confirmación: no se eliminó nada.</translation>
     </message>
     <message>
-        <source>Nothing was removed from the Trash.</source>
-        <translation>No se ha eliminado nada de la papelera.</translation>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>La carpeta raíz «/» nunca se elimina.</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
-        <translation>La carpeta de papelera %1 se ha dejado tal como está: otros usuarios pueden renombrar lo que hay en la carpeta que la contiene, así que no se puede saber si es suya.</translation>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>No se ha eliminado nada: %1 es la carpeta mostrada, no una elegida en ella. Para eliminarla de forma segura, selecciónela en la carpeta que la contiene.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalTarget</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
-        <translation>La carpeta de papelera %1 se ha dejado tal como está: es un enlace a otro lugar.</translation>
-    </message>
-    <message>
-        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
-        <translation>La carpeta de papelera %1 se ha dejado tal como está: hay otro sistema de archivos montado en ella.</translation>
-    </message>
-    <message>
-        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
-        <translation>El sistema de archivos en %1 no ha respondido: una carpeta de papelera suya que haya allí se ha dejado tal como está.</translation>
-    </message>
-    <message>
-        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>%1 que ext4 reserva para sí no se pueden sobrescribir, ni siquiera como root.</translation>
-    </message>
-    <message>
-        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
-        <translation>Es la vista que el núcleo da de sí mismo (%1): no contiene archivos en ningún disco.</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the folder given is an empty path.</source>
-        <translation>No se escribió nada: la carpeta indicada es una ruta vacía.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to securely remove everything in the Trash?</source>
-        <translation>¿Seguro que desea eliminar de forma segura todo lo que hay en la papelera?</translation>
-    </message>
-    <message>
-        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>Al menos %1 que %2 reserva para sí no se pueden sobrescribir, ni siquiera como root.</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space that only the administrator can reach</source>
-        <translation>Sobrescribir el espacio libre al que solo llega el administrador</translation>
+        <source>%1 in the Trash</source>
+        <translation>%1 en la papelera</translation>
     </message>
     <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 en la papelera, sin registro de su procedencia</translation>
     </message>
-    <message>
-        <source>%1 from %2</source>
-        <translation>%1 de %2</translation>
-    </message>
+</context>
+<context>
+    <name>Shown</name>
     <message numerus="yes">
         <source>%Ln bytes</source>
         <translation>
             <numerusform>%Ln byte</numerusform>
             <numerusform>%Ln bytes</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>No se ha eliminado nada: %1 es la carpeta mostrada, no una elegida en ella. Para eliminarla de forma segura, selecciónela en la carpeta que la contiene.</translation>
-    </message>
-    <message>
-        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
-        <translation>Sobrescribir todo lo que hay en la papelera y eliminarlo, para que no se pueda recuperar</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
-        <translation>triturar;borrar;seguro;eliminar;papelera;sobrescribir;</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
-        <translation>Sobrescribir el espacio libre de un sistema de archivos, para que los archivos eliminados no se puedan recuperar</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
-        <translation>triturar;borrar;seguro;sobrescribir;espacio libre;disco;</translation>
-    </message>
-    <message>
-        <source>Shred Trash</source>
-        <translation>Triturar papelera</translation>
-    </message>
-    <message>
-        <source>Wipe Free Space</source>
-        <translation>Espacio libre</translation>
-    </message>
-    <message>
-        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
-        <translation>Se requiere autenticación para sobrescribir como administrador el espacio libre del sistema de archivos que contiene la carpeta que indica este comando: $(command_line)</translation>
-    </message>
-    <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 en la papelera</translation>
     </message>
 </context>
 <context>
@@ -813,6 +698,73 @@
     </message>
 </context>
 <context>
+    <name>TrashFlow</name>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>¿Seguro que quiere eliminar de forma segura %Ln elemento de la papelera?</numerusform>
+            <numerusform>¿Seguro que quiere eliminar de forma segura %Ln elementos de la papelera?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>También se elimina %Ln registro de un elemento que ya no está en la papelera y que aún indica de dónde procedía.</numerusform>
+            <numerusform>También se eliminan %Ln registros de elementos que ya no están en la papelera y que aún indican de dónde procedían.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>La papelera no contiene elementos, pero sí %Ln registro de un elemento que ya no está, que aún indica de dónde procedía. ¿Seguro que quiere eliminarlo de forma segura?</numerusform>
+            <numerusform>La papelera no contiene elementos, pero sí %Ln registros de elementos que ya no están, que aún indican de dónde procedían. ¿Seguro que quiere eliminarlos de forma segura?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>¿Seguro que desea eliminar de forma segura todo lo que hay en la papelera?</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La papelera está vacía.</translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>No se ha eliminado nada de la papelera.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>No hay pantalla en la que pedir confirmación: no se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 se ha dejado en la papelera tal como está: otro sistema de archivos (%2) está montado en él.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>origen desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TrashFolders</name>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>La carpeta de papelera %1 se ha dejado tal como está: otros usuarios pueden renombrar lo que hay en la carpeta que la contiene, así que no se puede saber si es suya.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>La carpeta de papelera %1 se ha dejado tal como está: es un enlace a otro lugar.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>El sistema de archivos en %1 no ha respondido: una carpeta de papelera suya que haya allí se ha dejado tal como está.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>La carpeta de papelera %1 se ha dejado tal como está: hay otro sistema de archivos montado en ella.</translation>
+    </message>
+</context>
+<context>
     <name>UserFolders</name>
     <message>
         <source>Desktop</source>
@@ -848,7 +800,70 @@
     </message>
 </context>
 <context>
-    <name>purgex::AdminFill</name>
+    <name>WipeFlow</name>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Aquí no hay ningún sistema de archivos cuyo espacio libre pueda sobrescribir.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: %2 libres (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>¿Qué espacio libre de qué sistema de archivos desea sobrescribir?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>¿Sobrescribir el espacio libre de %1?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 en %2 (%3): se sobrescribirán %4 libres.</translation>
+    </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Al menos %1 que %2 reserva para sí no se pueden sobrescribir, ni siquiera como root.</translation>
+    </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1 que ext4 reserva para sí no se pueden sobrescribir, ni siquiera como root.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>El disco estará lleno un momento hacia el final: otros programas podrían no poder escribir entonces.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 están reservados para el sistema: solo root puede sobrescribirlos.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>En almacenamiento de copia en escritura (%1), lo que aún retienen las instantáneas no está libre y no se sobrescribe.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Una unidad flash guarda bloques de reserva a los que ningún programa llega.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Los nombres de archivos eliminados que las carpetas aún guardan, y lo que contiene el registro del sistema de archivos, no se sobrescriben.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>No se escribió nada: la carpeta indicada es una ruta vacía.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>No hay pantalla en la que preguntar: no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>El espacio libre de %1 no se sobrescribe: %2</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::AdminWipe</name>
     <message>
         <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
         <translation>No se sobrescribió nada más: sobrescribir como administrador necesita pkexec de polkit, que no está instalado.</translation>
@@ -876,13 +891,6 @@
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>el llenado como administrador terminó sin decir cómo fue.</translation>
-    </message>
-</context>
-<context>
-    <name>purgex::FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>el llenado falló sin decir por qué.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1035,33 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>Se habían sobrescrito %1. Puede que el espacio no esté libre de nuevo: la próxima limpieza de este sistema de archivos devolverá lo que esta dejó.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeJob</name>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>al llenado como administrador no se le indicó ninguna carpeta que llenar.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>la carpeta ya no es la elegida.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>al llenado como administrador no se le indicó quién lo pidió.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>el llenado como administrador no pudo comprobar si tiene permiso para escribir en %1.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>no se pudo iniciar el llenado.</translation>
+    </message>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>el llenado falló sin decir por qué.</translation>
     </message>
 </context>
 </TS>

@@ -125,26 +125,140 @@
     </message>
 </context>
 <context>
-    <name>FillJob</name>
+    <name>FileSystemFacts</name>
     <message>
-        <source>the administrator&apos;s fill was given no folder to fill.</source>
-        <translation>aucun dossier à remplir n’a été donné au remplissage en tant qu’administrateur.</translation>
+        <source>It is mounted read-only.</source>
+        <translation>Il est monté en lecture seule.</translation>
     </message>
     <message>
-        <source>the folder is no longer the one chosen.</source>
-        <translation>le dossier n’est plus celui qui a été choisi.</translation>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Il est en mémoire (%1) : ce qui y a été supprimé disparaît au démontage.</translation>
     </message>
     <message>
-        <source>the fill could not be started.</source>
-        <translation>le remplissage n’a pas pu être lancé.</translation>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>C’est une superposition (%1) : son espace libre est celui des systèmes de fichiers en dessous.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill was not told who asked for it.</source>
-        <translation>le remplissage en tant qu’administrateur n’a pas été informé de qui l’a demandé.</translation>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>Il n’est pas sur un disque de cet ordinateur (%1) : le serveur ou le programme derrière décide de ce qui est gardé.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
-        <translation>le remplissage en tant qu’administrateur n’a pas pu vérifier si vous pouvez écrire dans %1.</translation>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>C’est la vue que le noyau donne de lui-même (%1) : il ne contient aucun fichier sur un disque.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>Vous ne pouvez pas écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Son système de fichiers n&apos;est pas dans la table des montages que voit purgex : on ne peut pas dire ce qu&apos;il est.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 n’est pas un dossier lisible.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuConfig</name>
+    <message>
+        <source>the application menu</source>
+        <translation>le menu des applications</translation>
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>« %1 » ajouté à %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>« %1 » ajouté à %2 (redémarrez %2 pour le voir)</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>« %1 » ajouté à %2 (lancez « nautilus -q » pour le charger)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>« %1 » est déjà dans %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>« %1 » retiré de %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>%1 n’a pas pu être modifié dans %2</translation>
+    </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Les menus des gestionnaires de fichiers sont restés tels quels : %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 n’est pas un dossier à vous seul</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>une autre exécution est encore en train de les modifier</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 est mal formé (%2) : il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 ne peut pas être modifié sans risque (%2) : il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 est en lecture seule : il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Vider la corbeille de façon sûre</translation>
+    </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Effacer l’espace libre de façon sûre</translation>
+    </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Écraser tout le contenu de la corbeille et le supprimer, pour qu&apos;il ne puisse plus être relu</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>broyer;effacer;sécurisé;supprimer;corbeille;écraser;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Écraser l&apos;espace libre d&apos;un système de fichiers, pour que les fichiers supprimés ne puissent plus être relus</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>broyer;effacer;sécurisé;écraser;espace libre;disque;</translation>
+    </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Broyer la corbeille</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>HOME n’est pas défini : les menus des gestionnaires de fichiers sont restés inchangés.</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitPolicy</name>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Écraser l’espace libre que seul l’administrateur peut atteindre</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Une authentification est nécessaire pour écraser en tant qu’administrateur l’espace libre du système de fichiers qui contient le dossier que nomme cette commande : $(command_line)</translation>
     </message>
 </context>
 <context>
@@ -189,6 +303,9 @@
         <source>Secure remove</source>
         <translation>Suppression sécurisée</translation>
     </message>
+</context>
+<context>
+    <name>RemovalQuestion</name>
     <message>
         <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
         <translation>Sur un système de fichiers à copie sur écriture ou structuré en journal (%1), l’écrasement ne peut pas garantir que l’ancien contenu a disparu.</translation>
@@ -198,71 +315,12 @@
         <translation>Sur une mémoire flash, le support conserve d’anciennes copies de ce qui est écrasé : l’écrasement ne peut pas garantir que l’ancien contenu a disparu.</translation>
     </message>
     <message>
-        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
-        <translation>Sur un système de fichiers réseau ou FUSE (%1), le serveur décide de ce qui est conservé : l’écrasement ne peut pas garantir que l’ancien contenu a disparu.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing was removed: %n of the selected items do not exist.</source>
-        <translation>
-            <numerusform>Rien n’a été supprimé : %n des éléments sélectionnés n’existe pas.</numerusform>
-            <numerusform>Rien n’a été supprimé : %n des éléments sélectionnés n’existent pas.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was removed.</source>
-        <translation>Aucun écran pour demander une confirmation : rien n’a été supprimé.</translation>
-    </message>
-    <message>
-        <source>The root folder &quot;/&quot; is never removed.</source>
-        <translation>Le dossier racine « / » n’est jamais supprimé.</translation>
-    </message>
-    <message>
-        <source>%1 added to %2</source>
-        <translation>« %1 » ajouté à %2</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (restart %2 to see it)</source>
-        <translation>« %1 » ajouté à %2 (redémarrez %2 pour le voir)</translation>
-    </message>
-    <message>
-        <source>%1 is already in %2</source>
-        <translation>« %1 » est déjà dans %2</translation>
-    </message>
-    <message>
-        <source>%1 removed from %2</source>
-        <translation>« %1 » retiré de %2</translation>
-    </message>
-    <message>
-        <source>HOME is not set: the menus of the file managers were left as they are.</source>
-        <translation>HOME n’est pas défini : les menus des gestionnaires de fichiers sont restés inchangés.</translation>
-    </message>
-    <message>
-        <source>The menus of the file managers were left as they are: %1</source>
-        <translation>Les menus des gestionnaires de fichiers sont restés tels quels : %1</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder of yours alone</source>
-        <translation>%1 n’est pas un dossier à vous seul</translation>
-    </message>
-    <message>
-        <source>another run is still changing them</source>
-        <translation>une autre exécution est encore en train de les modifier</translation>
-    </message>
-    <message>
-        <source>%1 could not be changed in %2</source>
-        <translation>%1 n’a pas pu être modifié dans %2</translation>
-    </message>
-    <message>
-        <source>%1 is not well-formed (%2): it was left as it is.</source>
-        <translation>%1 est mal formé (%2) : il est resté tel quel.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only: it was left as it is.</source>
-        <translation>%1 est en lecture seule : il est resté tel quel.</translation>
-    </message>
-    <message>
         <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
         <translation>Sur un système de fichiers superposé (%1), l’écrasement n’atteint que la couche supérieure : les couches inférieures gardent leurs copies.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>Sur un système de fichiers réseau ou FUSE (%1), le serveur décide de ce qui est conservé : l’écrasement ne peut pas garantir que l’ancien contenu a disparu.</translation>
     </message>
     <message>
         <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
@@ -280,6 +338,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n fichier ne peut pas être supprimé : il est immuable ou en ajout seul.</numerusform>
+            <numerusform>%n fichiers ne peuvent pas être supprimés : ils sont immuables ou en ajout seul.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n élément ne peut pas être supprimé : vous ne pouvez pas modifier le dossier qui le contient. La suppression s’arrête là, avant que rien de lui ne soit écrasé.</numerusform>
+            <numerusform>%n éléments ne peuvent pas être supprimés : vous ne pouvez pas modifier les dossiers qui les contiennent. La suppression s’arrête là, avant que rien d’eux ne soit écrasé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
         <translation>
             <numerusform>%n dossier ne peut pas être vidé : vous n’avez pas le droit de le modifier.</numerusform>
@@ -293,33 +365,11 @@
             <numerusform>%n éléments à l’intérieur sont sur un autre système de fichiers : la suppression s’arrête au premier.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Counting...</source>
-        <translation>Décompte…</translation>
-    </message>
     <message numerus="yes">
-        <source>%Ln file(s), %1</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>%Ln fichier, %1</numerusform>
-            <numerusform>%Ln fichiers, %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 dans %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln fichier</numerusform>
-            <numerusform>%Ln fichiers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln dossier</numerusform>
-            <numerusform>%Ln dossiers</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -346,46 +396,29 @@
         <source>%1 holds your home folder.</source>
         <translation>%1 contient votre dossier personnel.</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Décompte… %1</translation>
-    </message>
-    <message>
-        <source>Only files on this computer can be removed securely.</source>
-        <translation>Seuls les fichiers de cet ordinateur peuvent être supprimés de façon sécurisée.</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
-        <translation>%1 ne peut pas être modifié sans risque (%2) : il est resté tel quel.</translation>
-    </message>
     <message numerus="yes">
-        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <source>%Ln file(s), %1</source>
         <translation>
-            <numerusform>%n fichier ne peut pas être supprimé : il est immuable ou en ajout seul.</numerusform>
-            <numerusform>%n fichiers ne peuvent pas être supprimés : ils sont immuables ou en ajout seul.</numerusform>
+            <numerusform>%Ln fichier, %1</numerusform>
+            <numerusform>%Ln fichiers, %1</numerusform>
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>Au moins %1</translation>
-    </message>
-    <message>
-        <source>The Trash is empty.</source>
-        <translation>La corbeille est vide.</translation>
-    </message>
-    <message>
-        <source>the application menu</source>
-        <translation>le menu des applications</translation>
-    </message>
-    <message>
-        <source>Securely empty Trash</source>
-        <translation>Vider la corbeille de façon sûre</translation>
+        <source>%1 in %2, %3</source>
+        <translation>%1 dans %2, %3</translation>
     </message>
     <message numerus="yes">
-        <source>and %Ln more</source>
+        <source>%Ln file(s)</source>
         <translation>
-            <numerusform>et %Ln autre</numerusform>
-            <numerusform>et %Ln autres</numerusform>
+            <numerusform>%Ln fichier</numerusform>
+            <numerusform>%Ln fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <translation>
+            <numerusform>%Ln dossier</numerusform>
+            <numerusform>%Ln dossiers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -395,220 +428,72 @@
             <numerusform>Voulez-vous vraiment supprimer ces %Ln éléments ?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Au moins %1</translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Décompte…</translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Décompte… %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalRequest</name>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être supprimés de façon sécurisée.</translation>
+    </message>
     <message numerus="yes">
-        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
-            <numerusform>%Ln fiche d’un élément qui n’est plus dans la corbeille, et qui indique encore sa provenance, est aussi supprimée.</numerusform>
-            <numerusform>%Ln fiches d’éléments qui ne sont plus dans la corbeille, et qui indiquent encore leur provenance, sont aussi supprimées.</numerusform>
+            <numerusform>Rien n’a été supprimé : %n des éléments sélectionnés n’existe pas.</numerusform>
+            <numerusform>Rien n’a été supprimé : %n des éléments sélectionnés n’existent pas.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Voulez-vous vraiment supprimer de façon sûre %Ln élément de la corbeille ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer de façon sûre %Ln éléments de la corbeille ?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
-        <translation>
-            <numerusform>La corbeille ne contient aucun élément, mais %Ln fiche d’un élément qui n’y est plus, et qui indique encore sa provenance. Voulez-vous vraiment la supprimer de façon sûre ?</numerusform>
-            <numerusform>La corbeille ne contient aucun élément, mais %Ln fiches d’éléments qui n’y sont plus, et qui indiquent encore leur provenance. Voulez-vous vraiment les supprimer de façon sûre ?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>It is mounted read-only.</source>
-        <translation>Il est monté en lecture seule.</translation>
-    </message>
-    <message>
-        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
-        <translation>Il est en mémoire (%1) : ce qui y a été supprimé disparaît au démontage.</translation>
-    </message>
-    <message>
-        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
-        <translation>C’est une superposition (%1) : son espace libre est celui des systèmes de fichiers en dessous.</translation>
-    </message>
-    <message>
-        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
-        <translation>Il n’est pas sur un disque de cet ordinateur (%1) : le serveur ou le programme derrière décide de ce qui est gardé.</translation>
-    </message>
-    <message>
-        <source>You may not write in %1.</source>
-        <translation>Vous ne pouvez pas écrire dans %1.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder that can be read.</source>
-        <translation>%1 n’est pas un dossier lisible.</translation>
-    </message>
-    <message>
-        <source>There is no file system here whose free space you may overwrite.</source>
-        <translation>Il n’y a ici aucun système de fichiers dont vous puissiez écraser l’espace libre.</translation>
-    </message>
-    <message>
-        <source>%1: %2 free (%3, %4)</source>
-        <translation>%1 : %2 libres (%3, %4)</translation>
-    </message>
-    <message>
-        <source>Which file system&apos;s free space should be overwritten?</source>
-        <translation>L’espace libre de quel système de fichiers faut-il écraser ?</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of %1?</source>
-        <translation>Écraser l’espace libre de %1 ?</translation>
-    </message>
-    <message>
-        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
-        <translation>%1 sur %2 (%3) : %4 libres seront écrasés.</translation>
-    </message>
-    <message>
-        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
-        <translation>Le disque sera plein un instant vers la fin : d’autres programmes pourraient alors ne pas pouvoir écrire.</translation>
-    </message>
-    <message>
-        <source>%1 are kept for the system: only root can overwrite them.</source>
-        <translation>%1 sont réservés au système : seul root peut les écraser.</translation>
-    </message>
-    <message>
-        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
-        <translation>Sur un stockage en copie sur écriture (%1), ce que les instantanés retiennent encore n’est pas libre et n’est pas écrasé.</translation>
-    </message>
-    <message>
-        <source>A flash drive keeps spare blocks that no program can reach.</source>
-        <translation>Une clé ou un disque flash garde des blocs de réserve qu’aucun programme n’atteint.</translation>
-    </message>
-    <message>
-        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
-        <translation>Les noms des fichiers supprimés que les dossiers gardent encore, et ce que contient le journal du système de fichiers, ne sont pas écrasés.</translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was written.</source>
-        <translation>Aucun affichage pour demander confirmation : rien n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The free space of %1 is not overwritten: %2</source>
-        <translation>L’espace libre de %1 n’est pas écrasé : %2</translation>
-    </message>
-    <message>
-        <source>Securely wipe free space</source>
-        <translation>Effacer l’espace libre de façon sûre</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
-        <translation>« %1 » ajouté à %2 (lancez « nautilus -q » pour le charger)</translation>
-    </message>
-    <message>
-        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
-        <translation>Son système de fichiers n&apos;est pas dans la table des montages que voit purgex : on ne peut pas dire ce qu&apos;il est.</translation>
     </message>
     <message>
         <source>Nothing was removed: %1 does not exist.</source>
         <translation>Rien n’a été supprimé : %1 n’existe pas.</translation>
     </message>
     <message>
-        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
-        <translation>%1 a été laissé tel quel dans la corbeille : un autre système de fichiers (%2) y est monté.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
-        <translation>
-            <numerusform>%n élément ne peut pas être supprimé : vous ne pouvez pas modifier le dossier qui le contient. La suppression s’arrête là, avant que rien de lui ne soit écrasé.</numerusform>
-            <numerusform>%n éléments ne peuvent pas être supprimés : vous ne pouvez pas modifier les dossiers qui les contiennent. La suppression s’arrête là, avant que rien d’eux ne soit écrasé.</numerusform>
-        </translation>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Aucun écran pour demander une confirmation : rien n’a été supprimé.</translation>
     </message>
     <message>
-        <source>Nothing was removed from the Trash.</source>
-        <translation>Rien n’a été supprimé de la corbeille.</translation>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>Le dossier racine « / » n’est jamais supprimé.</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
-        <translation>Le dossier de corbeille %1 a été laissé tel quel : d’autres utilisateurs peuvent renommer ce que contient le dossier au-dessus, on ne peut donc pas savoir s’il est à vous.</translation>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Rien n&apos;a été supprimé : %1 est le dossier affiché, et non un élément choisi dedans. Pour le supprimer de façon sécurisée, sélectionnez-le dans le dossier qui le contient.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalTarget</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
-        <translation>Le dossier de corbeille %1 a été laissé tel quel : c’est un lien vers un autre endroit.</translation>
-    </message>
-    <message>
-        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
-        <translation>Le dossier de corbeille %1 a été laissé tel quel : un autre système de fichiers y est monté.</translation>
-    </message>
-    <message>
-        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
-        <translation>Le système de fichiers sur %1 n’a pas répondu : un dossier de corbeille à vous qui s’y trouverait a été laissé tel quel.</translation>
-    </message>
-    <message>
-        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>%1 qu’ext4 garde pour lui ne peuvent pas être écrasés, pas même par root.</translation>
-    </message>
-    <message>
-        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
-        <translation>C’est la vue que le noyau donne de lui-même (%1) : il ne contient aucun fichier sur un disque.</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the folder given is an empty path.</source>
-        <translation>Rien n’a été écrit : le dossier indiqué est un chemin vide.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to securely remove everything in the Trash?</source>
-        <translation>Voulez-vous vraiment supprimer de façon sécurisée tout le contenu de la corbeille ?</translation>
-    </message>
-    <message>
-        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>Au moins %1 que %2 garde pour lui ne peuvent pas être écrasés, pas même par root.</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space that only the administrator can reach</source>
-        <translation>Écraser l’espace libre que seul l’administrateur peut atteindre</translation>
+        <source>%1 in the Trash</source>
+        <translation>%1 dans la corbeille</translation>
     </message>
     <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 dans la corbeille, sans trace de sa provenance</translation>
     </message>
-    <message>
-        <source>%1 from %2</source>
-        <translation>%1 de %2</translation>
-    </message>
+</context>
+<context>
+    <name>Shown</name>
     <message numerus="yes">
         <source>%Ln bytes</source>
         <translation>
             <numerusform>%Ln octet</numerusform>
             <numerusform>%Ln octets</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Rien n&apos;a été supprimé : %1 est le dossier affiché, et non un élément choisi dedans. Pour le supprimer de façon sécurisée, sélectionnez-le dans le dossier qui le contient.</translation>
-    </message>
-    <message>
-        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
-        <translation>Écraser tout le contenu de la corbeille et le supprimer, pour qu&apos;il ne puisse plus être relu</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
-        <translation>broyer;effacer;sécurisé;supprimer;corbeille;écraser;</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
-        <translation>Écraser l&apos;espace libre d&apos;un système de fichiers, pour que les fichiers supprimés ne puissent plus être relus</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
-        <translation>broyer;effacer;sécurisé;écraser;espace libre;disque;</translation>
-    </message>
-    <message>
-        <source>Shred Trash</source>
-        <translation>Broyer la corbeille</translation>
-    </message>
-    <message>
-        <source>Wipe Free Space</source>
-        <translation>Espace libre</translation>
-    </message>
-    <message>
-        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
-        <translation>Une authentification est nécessaire pour écraser en tant qu’administrateur l’espace libre du système de fichiers qui contient le dossier que nomme cette commande : $(command_line)</translation>
-    </message>
-    <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 dans la corbeille</translation>
     </message>
 </context>
 <context>
@@ -813,6 +698,73 @@
     </message>
 </context>
 <context>
+    <name>TrashFlow</name>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer de façon sûre %Ln élément de la corbeille ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer de façon sûre %Ln éléments de la corbeille ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>%Ln fiche d’un élément qui n’est plus dans la corbeille, et qui indique encore sa provenance, est aussi supprimée.</numerusform>
+            <numerusform>%Ln fiches d’éléments qui ne sont plus dans la corbeille, et qui indiquent encore leur provenance, sont aussi supprimées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>La corbeille ne contient aucun élément, mais %Ln fiche d’un élément qui n’y est plus, et qui indique encore sa provenance. Voulez-vous vraiment la supprimer de façon sûre ?</numerusform>
+            <numerusform>La corbeille ne contient aucun élément, mais %Ln fiches d’éléments qui n’y sont plus, et qui indiquent encore leur provenance. Voulez-vous vraiment les supprimer de façon sûre ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Voulez-vous vraiment supprimer de façon sécurisée tout le contenu de la corbeille ?</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>La corbeille est vide.</translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Rien n’a été supprimé de la corbeille.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Aucun écran pour demander une confirmation : rien n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 a été laissé tel quel dans la corbeille : un autre système de fichiers (%2) y est monté.</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>source inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TrashFolders</name>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>Le dossier de corbeille %1 a été laissé tel quel : d’autres utilisateurs peuvent renommer ce que contient le dossier au-dessus, on ne peut donc pas savoir s’il est à vous.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>Le dossier de corbeille %1 a été laissé tel quel : c’est un lien vers un autre endroit.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>Le système de fichiers sur %1 n’a pas répondu : un dossier de corbeille à vous qui s’y trouverait a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>Le dossier de corbeille %1 a été laissé tel quel : un autre système de fichiers y est monté.</translation>
+    </message>
+</context>
+<context>
     <name>UserFolders</name>
     <message>
         <source>Desktop</source>
@@ -848,7 +800,70 @@
     </message>
 </context>
 <context>
-    <name>purgex::AdminFill</name>
+    <name>WipeFlow</name>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Il n’y a ici aucun système de fichiers dont vous puissiez écraser l’espace libre.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1 : %2 libres (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>L’espace libre de quel système de fichiers faut-il écraser ?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Écraser l’espace libre de %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 sur %2 (%3) : %4 libres seront écrasés.</translation>
+    </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Au moins %1 que %2 garde pour lui ne peuvent pas être écrasés, pas même par root.</translation>
+    </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1 qu’ext4 garde pour lui ne peuvent pas être écrasés, pas même par root.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>Le disque sera plein un instant vers la fin : d’autres programmes pourraient alors ne pas pouvoir écrire.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 sont réservés au système : seul root peut les écraser.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>Sur un stockage en copie sur écriture (%1), ce que les instantanés retiennent encore n’est pas libre et n’est pas écrasé.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Une clé ou un disque flash garde des blocs de réserve qu’aucun programme n’atteint.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Les noms des fichiers supprimés que les dossiers gardent encore, et ce que contient le journal du système de fichiers, ne sont pas écrasés.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Rien n’a été écrit : le dossier indiqué est un chemin vide.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>Aucun affichage pour demander confirmation : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>L’espace libre de %1 n’est pas écrasé : %2</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::AdminWipe</name>
     <message>
         <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
         <translation>Rien de plus n’a été écrasé : écraser en tant qu’administrateur nécessite pkexec de polkit, qui n’est pas installé.</translation>
@@ -876,13 +891,6 @@
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>le remplissage en tant qu’administrateur s’est terminé sans dire comment il s’est passé.</translation>
-    </message>
-</context>
-<context>
-    <name>purgex::FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>le remplissage a échoué sans dire pourquoi.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1035,33 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>%1 avaient été écrasés. L’espace n’est peut-être pas libre à nouveau : le prochain effacement de ce système de fichiers rendra ce que celui-ci a laissé.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeJob</name>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>aucun dossier à remplir n’a été donné au remplissage en tant qu’administrateur.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>le dossier n’est plus celui qui a été choisi.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>le remplissage en tant qu’administrateur n’a pas été informé de qui l’a demandé.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>le remplissage en tant qu’administrateur n’a pas pu vérifier si vous pouvez écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>le remplissage n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>le remplissage a échoué sans dire pourquoi.</translation>
     </message>
 </context>
 </TS>

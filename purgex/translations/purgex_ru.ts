@@ -129,26 +129,140 @@
     </message>
 </context>
 <context>
-    <name>FillJob</name>
+    <name>FileSystemFacts</name>
     <message>
-        <source>the administrator&apos;s fill was given no folder to fill.</source>
-        <translation>заполнению от имени администратора не указана папка.</translation>
+        <source>It is mounted read-only.</source>
+        <translation>Она смонтирована только для чтения.</translation>
     </message>
     <message>
-        <source>the folder is no longer the one chosen.</source>
-        <translation>папка уже не та, что была выбрана.</translation>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Она находится в памяти (%1): удалённое там исчезает при размонтировании.</translation>
     </message>
     <message>
-        <source>the fill could not be started.</source>
-        <translation>заполнение не удалось запустить.</translation>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>Это наложение (%1): её свободное место — это место файловых систем под ней.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill was not told who asked for it.</source>
-        <translation>заполнению от имени администратора не сообщено, кто его запросил.</translation>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>Она не на диске этого компьютера (%1): что сохранится, решает сервер или программа за ней.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
-        <translation>заполнение от имени администратора не смогло проверить, можно ли вам писать в %1.</translation>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>Это собственное представление ядра о себе (%1): в нём нет файлов на диске.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>Вам нельзя писать в %1.</translation>
+    </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Его файловой системы нет в таблице монтирования, которую видит purgex, поэтому нельзя сказать, что это за система.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 — не папка, которую можно прочитать.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuConfig</name>
+    <message>
+        <source>the application menu</source>
+        <translation>меню приложений</translation>
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>«%1» добавлено в %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>«%1» добавлено в %2 (перезапустите %2, чтобы увидеть)</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>«%1» добавлено в %2 (выполните «nautilus -q», чтобы загрузить)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>«%1» уже есть в %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>«%1» убрано из %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>Не удалось изменить «%1» в %2</translation>
+    </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Меню файловых менеджеров оставлены без изменений: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 — не ваш личный каталог</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>их ещё изменяет другой запуск</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 — некорректный XML (%2): файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 нельзя безопасно изменить (%2): файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 доступен только для чтения: файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Безопасно очистить корзину</translation>
+    </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Безопасно стереть свободное место</translation>
+    </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Перезаписать и удалить всё содержимое корзины, чтобы его нельзя было прочитать</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>шредер;стереть;безопасно;удалить;корзина;перезаписать;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Перезаписать свободное место файловой системы, чтобы удалённые файлы нельзя было прочитать</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>шредер;стереть;безопасно;перезаписать;свободное место;диск;</translation>
+    </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Стереть корзину</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Свободное место</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>Переменная HOME не задана: меню файловых менеджеров не изменены.</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitPolicy</name>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Перезаписать свободное место, доступное только администратору</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Для перезаписи от имени администратора свободного места файловой системы, в которой находится папка, названная в этой команде, требуется проверка подлинности: $(command_line)</translation>
     </message>
 </context>
 <context>
@@ -193,6 +307,9 @@
         <source>Secure remove</source>
         <translation>Безопасное удаление</translation>
     </message>
+</context>
+<context>
+    <name>RemovalQuestion</name>
     <message>
         <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
         <translation>В файловой системе с копированием при записи или журнальной структурой (%1) перезапись не гарантирует, что прежнее содержимое исчезло.</translation>
@@ -202,72 +319,12 @@
         <translation>На флеш-накопителе устройство сохраняет старые копии перезаписанных данных: перезапись не гарантирует, что прежнее содержимое исчезло.</translation>
     </message>
     <message>
-        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
-        <translation>В сетевой файловой системе или FUSE (%1) сервер решает, что сохранить: перезапись не гарантирует, что прежнее содержимое исчезло.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing was removed: %n of the selected items do not exist.</source>
-        <translation>
-            <numerusform>Ничего не удалено: %n из выбранных объектов не существует.</numerusform>
-            <numerusform>Ничего не удалено: %n из выбранных объектов не существуют.</numerusform>
-            <numerusform>Ничего не удалено: %n из выбранных объектов не существуют.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was removed.</source>
-        <translation>Нет дисплея, на котором можно запросить подтверждение: ничего не удалено.</translation>
-    </message>
-    <message>
-        <source>The root folder &quot;/&quot; is never removed.</source>
-        <translation>Корневая папка «/» никогда не удаляется.</translation>
-    </message>
-    <message>
-        <source>%1 added to %2</source>
-        <translation>«%1» добавлено в %2</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (restart %2 to see it)</source>
-        <translation>«%1» добавлено в %2 (перезапустите %2, чтобы увидеть)</translation>
-    </message>
-    <message>
-        <source>%1 is already in %2</source>
-        <translation>«%1» уже есть в %2</translation>
-    </message>
-    <message>
-        <source>%1 removed from %2</source>
-        <translation>«%1» убрано из %2</translation>
-    </message>
-    <message>
-        <source>HOME is not set: the menus of the file managers were left as they are.</source>
-        <translation>Переменная HOME не задана: меню файловых менеджеров не изменены.</translation>
-    </message>
-    <message>
-        <source>The menus of the file managers were left as they are: %1</source>
-        <translation>Меню файловых менеджеров оставлены без изменений: %1</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder of yours alone</source>
-        <translation>%1 — не ваш личный каталог</translation>
-    </message>
-    <message>
-        <source>another run is still changing them</source>
-        <translation>их ещё изменяет другой запуск</translation>
-    </message>
-    <message>
-        <source>%1 could not be changed in %2</source>
-        <translation>Не удалось изменить «%1» в %2</translation>
-    </message>
-    <message>
-        <source>%1 is not well-formed (%2): it was left as it is.</source>
-        <translation>%1 — некорректный XML (%2): файл оставлен без изменений.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only: it was left as it is.</source>
-        <translation>%1 доступен только для чтения: файл оставлен без изменений.</translation>
-    </message>
-    <message>
         <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
         <translation>В наложенной файловой системе (%1) перезапись затрагивает только верхний слой: нижние слои сохраняют свои копии.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>В сетевой файловой системе или FUSE (%1) сервер решает, что сохранить: перезапись не гарантирует, что прежнее содержимое исчезло.</translation>
     </message>
     <message>
         <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
@@ -286,6 +343,22 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n файл нельзя удалить: он неизменяемый или только для дополнения.</numerusform>
+            <numerusform>%n файла нельзя удалить: они неизменяемые или только для дополнения.</numerusform>
+            <numerusform>%n файлов нельзя удалить: они неизменяемые или только для дополнения.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n элемент нельзя удалить: вам нельзя изменять папку, в которой он лежит. Удаление остановится на нём, ничего в нём не перезаписав.</numerusform>
+            <numerusform>%n элемента нельзя удалить: вам нельзя изменять папки, в которых они лежат. Удаление остановится на них, ничего в них не перезаписав.</numerusform>
+            <numerusform>%n элементов нельзя удалить: вам нельзя изменять папки, в которых они лежат. Удаление остановится на них, ничего в них не перезаписав.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
         <translation>
             <numerusform>%n каталог нельзя очистить: вам не разрешено его изменять.</numerusform>
@@ -301,9 +374,37 @@
             <numerusform>%n объектов внутри находятся в другой файловой системе: удаление остановится на первом.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Counting...</source>
-        <translation>Подсчёт…</translation>
+        <source>This is your home folder.</source>
+        <translation>Это ваша домашняя папка.</translation>
+    </message>
+    <message>
+        <source>%1 is your home folder.</source>
+        <translation>%1 — ваша домашняя папка.</translation>
+    </message>
+    <message>
+        <source>This is your %1 folder.</source>
+        <translation>Это ваша папка «%1».</translation>
+    </message>
+    <message>
+        <source>%1 is your %2 folder.</source>
+        <translation>%1 — ваша папка «%2».</translation>
+    </message>
+    <message>
+        <source>This folder holds your home folder.</source>
+        <translation>Эта папка содержит вашу домашнюю папку.</translation>
+    </message>
+    <message>
+        <source>%1 holds your home folder.</source>
+        <translation>%1 содержит вашу домашнюю папку.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s), %1</source>
@@ -333,74 +434,6 @@
             <numerusform>%Ln папках</numerusform>
         </translation>
     </message>
-    <message>
-        <source>This is your home folder.</source>
-        <translation>Это ваша домашняя папка.</translation>
-    </message>
-    <message>
-        <source>%1 is your home folder.</source>
-        <translation>%1 — ваша домашняя папка.</translation>
-    </message>
-    <message>
-        <source>This is your %1 folder.</source>
-        <translation>Это ваша папка «%1».</translation>
-    </message>
-    <message>
-        <source>%1 is your %2 folder.</source>
-        <translation>%1 — ваша папка «%2».</translation>
-    </message>
-    <message>
-        <source>This folder holds your home folder.</source>
-        <translation>Эта папка содержит вашу домашнюю папку.</translation>
-    </message>
-    <message>
-        <source>%1 holds your home folder.</source>
-        <translation>%1 содержит вашу домашнюю папку.</translation>
-    </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Подсчёт… %1</translation>
-    </message>
-    <message>
-        <source>Only files on this computer can be removed securely.</source>
-        <translation>Безопасно удалить можно только файлы на этом компьютере.</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
-        <translation>%1 нельзя безопасно изменить (%2): файл оставлен без изменений.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
-        <translation>
-            <numerusform>%n файл нельзя удалить: он неизменяемый или только для дополнения.</numerusform>
-            <numerusform>%n файла нельзя удалить: они неизменяемые или только для дополнения.</numerusform>
-            <numerusform>%n файлов нельзя удалить: они неизменяемые или только для дополнения.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>At least %1</source>
-        <translation>Не менее %1</translation>
-    </message>
-    <message>
-        <source>The Trash is empty.</source>
-        <translation>Корзина пуста.</translation>
-    </message>
-    <message>
-        <source>the application menu</source>
-        <translation>меню приложений</translation>
-    </message>
-    <message>
-        <source>Securely empty Trash</source>
-        <translation>Безопасно очистить корзину</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %Ln more</source>
-        <translation>
-            <numerusform>и ещё %Ln</numerusform>
-            <numerusform>и ещё %Ln</numerusform>
-            <numerusform>и ещё %Ln</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %Ln items?</source>
         <translation>
@@ -409,182 +442,67 @@
             <numerusform>Вы действительно хотите удалить эти %Ln элементов?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Не менее %1</translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Подсчёт…</translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Подсчёт… %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalRequest</name>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Безопасно удалить можно только файлы на этом компьютере.</translation>
+    </message>
     <message numerus="yes">
-        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
-            <numerusform>Также будет удалена %Ln запись об объекте, которого уже нет в корзине, но которая ещё указывает, откуда он был удалён.</numerusform>
-            <numerusform>Также будут удалены %Ln записи об объектах, которых уже нет в корзине, но которые ещё указывают, откуда они были удалены.</numerusform>
-            <numerusform>Также будут удалены %Ln записей об объектах, которых уже нет в корзине, но которые ещё указывают, откуда они были удалены.</numerusform>
+            <numerusform>Ничего не удалено: %n из выбранных объектов не существует.</numerusform>
+            <numerusform>Ничего не удалено: %n из выбранных объектов не существуют.</numerusform>
+            <numerusform>Ничего не удалено: %n из выбранных объектов не существуют.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Безопасно удалить %Ln объект из корзины?</numerusform>
-            <numerusform>Безопасно удалить %Ln объекта из корзины?</numerusform>
-            <numerusform>Безопасно удалить %Ln объектов из корзины?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
-        <translation>
-            <numerusform>В корзине нет объектов, но есть %Ln запись об объекте, которого там уже нет; она ещё указывает, откуда он был удалён. Безопасно удалить её?</numerusform>
-            <numerusform>В корзине нет объектов, но есть %Ln записи об объектах, которых там уже нет; они ещё указывают, откуда те были удалены. Безопасно удалить их?</numerusform>
-            <numerusform>В корзине нет объектов, но есть %Ln записей об объектах, которых там уже нет; они ещё указывают, откуда те были удалены. Безопасно удалить их?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>It is mounted read-only.</source>
-        <translation>Она смонтирована только для чтения.</translation>
-    </message>
-    <message>
-        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
-        <translation>Она находится в памяти (%1): удалённое там исчезает при размонтировании.</translation>
-    </message>
-    <message>
-        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
-        <translation>Это наложение (%1): её свободное место — это место файловых систем под ней.</translation>
-    </message>
-    <message>
-        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
-        <translation>Она не на диске этого компьютера (%1): что сохранится, решает сервер или программа за ней.</translation>
-    </message>
-    <message>
-        <source>You may not write in %1.</source>
-        <translation>Вам нельзя писать в %1.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder that can be read.</source>
-        <translation>%1 — не папка, которую можно прочитать.</translation>
-    </message>
-    <message>
-        <source>There is no file system here whose free space you may overwrite.</source>
-        <translation>Здесь нет файловой системы, свободное место которой вы можете перезаписать.</translation>
-    </message>
-    <message>
-        <source>%1: %2 free (%3, %4)</source>
-        <translation>%1: свободно %2 (%3, %4)</translation>
-    </message>
-    <message>
-        <source>Which file system&apos;s free space should be overwritten?</source>
-        <translation>Свободное место какой файловой системы перезаписать?</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of %1?</source>
-        <translation>Перезаписать свободное место на %1?</translation>
-    </message>
-    <message>
-        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
-        <translation>%1 на %2 (%3): будет перезаписано %4 свободного места.</translation>
-    </message>
-    <message>
-        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
-        <translation>Ближе к концу диск на миг заполнится: другие программы тогда могут не суметь записать.</translation>
-    </message>
-    <message>
-        <source>%1 are kept for the system: only root can overwrite them.</source>
-        <translation>%1 зарезервировано для системы: перезаписать это может только root.</translation>
-    </message>
-    <message>
-        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
-        <translation>На хранилище с копированием при записи (%1) то, что удерживают снимки, не свободно и не перезаписывается.</translation>
-    </message>
-    <message>
-        <source>A flash drive keeps spare blocks that no program can reach.</source>
-        <translation>Флеш-накопитель хранит резервные блоки, до которых не добраться ни одной программе.</translation>
-    </message>
-    <message>
-        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
-        <translation>Имена удалённых файлов, которые ещё хранят папки, и содержимое журнала файловой системы не перезаписываются.</translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was written.</source>
-        <translation>Нет экрана для вопроса: ничего не записано.</translation>
-    </message>
-    <message>
-        <source>The free space of %1 is not overwritten: %2</source>
-        <translation>Свободное место на %1 не перезаписывается: %2</translation>
-    </message>
-    <message>
-        <source>Securely wipe free space</source>
-        <translation>Безопасно стереть свободное место</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
-        <translation>«%1» добавлено в %2 (выполните «nautilus -q», чтобы загрузить)</translation>
-    </message>
-    <message>
-        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
-        <translation>Его файловой системы нет в таблице монтирования, которую видит purgex, поэтому нельзя сказать, что это за система.</translation>
     </message>
     <message>
         <source>Nothing was removed: %1 does not exist.</source>
         <translation>Ничего не удалено: %1 не существует.</translation>
     </message>
     <message>
-        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
-        <translation>%1 оставлен в корзине как есть: на нём смонтирована другая файловая система (%2).</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
-        <translation>
-            <numerusform>%n элемент нельзя удалить: вам нельзя изменять папку, в которой он лежит. Удаление остановится на нём, ничего в нём не перезаписав.</numerusform>
-            <numerusform>%n элемента нельзя удалить: вам нельзя изменять папки, в которых они лежат. Удаление остановится на них, ничего в них не перезаписав.</numerusform>
-            <numerusform>%n элементов нельзя удалить: вам нельзя изменять папки, в которых они лежат. Удаление остановится на них, ничего в них не перезаписав.</numerusform>
-        </translation>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Нет дисплея, на котором можно запросить подтверждение: ничего не удалено.</translation>
     </message>
     <message>
-        <source>Nothing was removed from the Trash.</source>
-        <translation>Из корзины ничего не удалено.</translation>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>Корневая папка «/» никогда не удаляется.</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
-        <translation>Папка корзины %1 оставлена как есть: другие пользователи могут переименовывать то, что лежит в папке над ней, поэтому нельзя сказать, что она ваша.</translation>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Ничего не удалено: %1 — это показанная папка, а не выбранный в ней элемент. Чтобы безопасно удалить её, выберите её в папке, которая её содержит.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalTarget</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 из %2</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
-        <translation>Папка корзины %1 оставлена как есть: это ссылка на другое место.</translation>
-    </message>
-    <message>
-        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
-        <translation>Папка корзины %1 оставлена как есть: на ней смонтирована другая файловая система.</translation>
-    </message>
-    <message>
-        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
-        <translation>Файловая система на %1 не ответила: ваша папка корзины там, если она есть, оставлена как есть.</translation>
-    </message>
-    <message>
-        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>%1, которые ext4 оставляет для себя, нельзя перезаписать даже от имени root.</translation>
-    </message>
-    <message>
-        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
-        <translation>Это собственное представление ядра о себе (%1): в нём нет файлов на диске.</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the folder given is an empty path.</source>
-        <translation>Ничего не записано: указанная папка — пустой путь.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to securely remove everything in the Trash?</source>
-        <translation>Вы уверены, что хотите надёжно удалить всё содержимое корзины?</translation>
-    </message>
-    <message>
-        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>Не менее %1, которые %2 оставляет для себя, нельзя перезаписать даже от имени root.</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space that only the administrator can reach</source>
-        <translation>Перезаписать свободное место, доступное только администратору</translation>
+        <source>%1 in the Trash</source>
+        <translation>%1 в корзине</translation>
     </message>
     <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 в корзине, без записи о том, откуда он</translation>
     </message>
-    <message>
-        <source>%1 from %2</source>
-        <translation>%1 из %2</translation>
-    </message>
+</context>
+<context>
+    <name>Shown</name>
     <message numerus="yes">
         <source>%Ln bytes</source>
         <translation>
@@ -592,42 +510,6 @@
             <numerusform>%Ln байта</numerusform>
             <numerusform>%Ln байт</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Ничего не удалено: %1 — это показанная папка, а не выбранный в ней элемент. Чтобы безопасно удалить её, выберите её в папке, которая её содержит.</translation>
-    </message>
-    <message>
-        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
-        <translation>Перезаписать и удалить всё содержимое корзины, чтобы его нельзя было прочитать</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
-        <translation>шредер;стереть;безопасно;удалить;корзина;перезаписать;</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
-        <translation>Перезаписать свободное место файловой системы, чтобы удалённые файлы нельзя было прочитать</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
-        <translation>шредер;стереть;безопасно;перезаписать;свободное место;диск;</translation>
-    </message>
-    <message>
-        <source>Shred Trash</source>
-        <translation>Стереть корзину</translation>
-    </message>
-    <message>
-        <source>Wipe Free Space</source>
-        <translation>Свободное место</translation>
-    </message>
-    <message>
-        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
-        <translation>Для перезаписи от имени администратора свободного места файловой системы, в которой находится папка, названная в этой команде, требуется проверка подлинности: $(command_line)</translation>
-    </message>
-    <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 в корзине</translation>
     </message>
 </context>
 <context>
@@ -844,6 +726,76 @@
     </message>
 </context>
 <context>
+    <name>TrashFlow</name>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Безопасно удалить %Ln объект из корзины?</numerusform>
+            <numerusform>Безопасно удалить %Ln объекта из корзины?</numerusform>
+            <numerusform>Безопасно удалить %Ln объектов из корзины?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>Также будет удалена %Ln запись об объекте, которого уже нет в корзине, но которая ещё указывает, откуда он был удалён.</numerusform>
+            <numerusform>Также будут удалены %Ln записи об объектах, которых уже нет в корзине, но которые ещё указывают, откуда они были удалены.</numerusform>
+            <numerusform>Также будут удалены %Ln записей об объектах, которых уже нет в корзине, но которые ещё указывают, откуда они были удалены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>В корзине нет объектов, но есть %Ln запись об объекте, которого там уже нет; она ещё указывает, откуда он был удалён. Безопасно удалить её?</numerusform>
+            <numerusform>В корзине нет объектов, но есть %Ln записи об объектах, которых там уже нет; они ещё указывают, откуда те были удалены. Безопасно удалить их?</numerusform>
+            <numerusform>В корзине нет объектов, но есть %Ln записей об объектах, которых там уже нет; они ещё указывают, откуда те были удалены. Безопасно удалить их?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Вы уверены, что хотите надёжно удалить всё содержимое корзины?</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Корзина пуста.</translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Из корзины ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Нет дисплея, на котором можно запросить подтверждение: ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 оставлен в корзине как есть: на нём смонтирована другая файловая система (%2).</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>источник неизвестен</translation>
+    </message>
+</context>
+<context>
+    <name>TrashFolders</name>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>Папка корзины %1 оставлена как есть: другие пользователи могут переименовывать то, что лежит в папке над ней, поэтому нельзя сказать, что она ваша.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>Папка корзины %1 оставлена как есть: это ссылка на другое место.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>Файловая система на %1 не ответила: ваша папка корзины там, если она есть, оставлена как есть.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>Папка корзины %1 оставлена как есть: на ней смонтирована другая файловая система.</translation>
+    </message>
+</context>
+<context>
     <name>UserFolders</name>
     <message>
         <source>Desktop</source>
@@ -879,7 +831,70 @@
     </message>
 </context>
 <context>
-    <name>purgex::AdminFill</name>
+    <name>WipeFlow</name>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Здесь нет файловой системы, свободное место которой вы можете перезаписать.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: свободно %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>Свободное место какой файловой системы перезаписать?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Перезаписать свободное место на %1?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 на %2 (%3): будет перезаписано %4 свободного места.</translation>
+    </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Не менее %1, которые %2 оставляет для себя, нельзя перезаписать даже от имени root.</translation>
+    </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1, которые ext4 оставляет для себя, нельзя перезаписать даже от имени root.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>Ближе к концу диск на миг заполнится: другие программы тогда могут не суметь записать.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 зарезервировано для системы: перезаписать это может только root.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>На хранилище с копированием при записи (%1) то, что удерживают снимки, не свободно и не перезаписывается.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Флеш-накопитель хранит резервные блоки, до которых не добраться ни одной программе.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Имена удалённых файлов, которые ещё хранят папки, и содержимое журнала файловой системы не перезаписываются.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Ничего не записано: указанная папка — пустой путь.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>Нет экрана для вопроса: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>Свободное место на %1 не перезаписывается: %2</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::AdminWipe</name>
     <message>
         <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
         <translation>Больше ничего не перезаписано: для перезаписи от имени администратора нужен pkexec из polkit, а он не установлен.</translation>
@@ -907,13 +922,6 @@
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>заполнение от имени администратора завершилось, не сообщив, чем кончилось.</translation>
-    </message>
-</context>
-<context>
-    <name>purgex::FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>заполнение не удалось, причина не сообщена.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1068,33 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>Было перезаписано %1. Место, возможно, не освобождено: следующая очистка этой файловой системы освободит то, что осталось от этой.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeJob</name>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>заполнению от имени администратора не указана папка.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>папка уже не та, что была выбрана.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>заполнению от имени администратора не сообщено, кто его запросил.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>заполнение от имени администратора не смогло проверить, можно ли вам писать в %1.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>заполнение не удалось запустить.</translation>
+    </message>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>заполнение не удалось, причина не сообщена.</translation>
     </message>
 </context>
 </TS>

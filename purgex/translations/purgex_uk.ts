@@ -129,26 +129,140 @@
     </message>
 </context>
 <context>
-    <name>FillJob</name>
+    <name>FileSystemFacts</name>
     <message>
-        <source>the administrator&apos;s fill was given no folder to fill.</source>
-        <translation>заповненню від імені адміністратора не вказано теку.</translation>
+        <source>It is mounted read-only.</source>
+        <translation>Її змонтовано лише для читання.</translation>
     </message>
     <message>
-        <source>the folder is no longer the one chosen.</source>
-        <translation>тека вже не та, що була вибрана.</translation>
+        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
+        <translation>Вона в пам’яті (%1): вилучене там зникає під час демонтування.</translation>
     </message>
     <message>
-        <source>the fill could not be started.</source>
-        <translation>заповнення не вдалося запустити.</translation>
+        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
+        <translation>Це накладання (%1): її вільне місце — це місце файлових систем під нею.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill was not told who asked for it.</source>
-        <translation>заповненню від імені адміністратора не повідомлено, хто його запросив.</translation>
+        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
+        <translation>Вона не на диску цього комп’ютера (%1): що збережеться, вирішує сервер чи програма за нею.</translation>
     </message>
     <message>
-        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
-        <translation>заповнення від імені адміністратора не змогло перевірити, чи можна вам писати в %1.</translation>
+        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
+        <translation>Це власне подання ядра про себе (%1): у ньому немає файлів на диску.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>Вам не можна писати в %1.</translation>
+    </message>
+    <message>
+        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
+        <translation>Його файлової системи немає в таблиці монтування, яку бачить purgex, тож не можна сказати, що це за система.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder that can be read.</source>
+        <translation>%1 — не тека, яку можна прочитати.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuConfig</name>
+    <message>
+        <source>the application menu</source>
+        <translation>меню програм</translation>
+    </message>
+    <message>
+        <source>%1 added to %2</source>
+        <translation>«%1» додано до %2</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (restart %2 to see it)</source>
+        <translation>«%1» додано до %2 (перезапустіть %2, щоб побачити)</translation>
+    </message>
+    <message>
+        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
+        <translation>«%1» додано до %2 (виконайте «nautilus -q», щоб завантажити)</translation>
+    </message>
+    <message>
+        <source>%1 is already in %2</source>
+        <translation>«%1» вже є в %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>«%1» прибрано з %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in %2</source>
+        <translation>Не вдалося змінити «%1» у %2</translation>
+    </message>
+    <message>
+        <source>The menus of the file managers were left as they are: %1</source>
+        <translation>Меню файлових менеджерів залишено без змін: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of yours alone</source>
+        <translation>%1 — не ваш особистий каталог</translation>
+    </message>
+    <message>
+        <source>another run is still changing them</source>
+        <translation>їх ще змінює інший запуск</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed (%2): it was left as it is.</source>
+        <translation>%1 — некоректний XML (%2): файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
+        <translation>%1 не можна безпечно змінити (%2): файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was left as it is.</source>
+        <translation>%1 доступний лише для читання: файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>Securely empty Trash</source>
+        <translation>Безпечно спорожнити смітник</translation>
+    </message>
+    <message>
+        <source>Securely wipe free space</source>
+        <translation>Безпечно стерти вільне місце</translation>
+    </message>
+    <message>
+        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
+        <translation>Перезаписати й видалити весь вміст смітника, щоб його не можна було прочитати</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
+        <translation>шредер;стерти;безпечно;видалити;смітник;перезаписати;</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
+        <translation>Перезаписати вільне місце файлової системи, щоб видалені файли не можна було прочитати</translation>
+    </message>
+    <message>
+        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
+        <translation>шредер;стерти;безпечно;перезаписати;вільне місце;диск;</translation>
+    </message>
+    <message>
+        <source>Shred Trash</source>
+        <translation>Стерти смітник</translation>
+    </message>
+    <message>
+        <source>Wipe Free Space</source>
+        <translation>Вільне місце</translation>
+    </message>
+    <message>
+        <source>HOME is not set: the menus of the file managers were left as they are.</source>
+        <translation>Змінну HOME не задано: меню файлових менеджерів не змінено.</translation>
+    </message>
+</context>
+<context>
+    <name>PolkitPolicy</name>
+    <message>
+        <source>Overwrite the free space that only the administrator can reach</source>
+        <translation>Перезаписати вільне місце, доступне лише адміністраторові</translation>
+    </message>
+    <message>
+        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
+        <translation>Для перезапису від імені адміністратора вільного місця файлової системи, у якій розташована тека, названа в цій команді, потрібна автентифікація: $(command_line)</translation>
     </message>
 </context>
 <context>
@@ -193,6 +307,9 @@
         <source>Secure remove</source>
         <translation>Безпечне вилучення</translation>
     </message>
+</context>
+<context>
+    <name>RemovalQuestion</name>
     <message>
         <source>On a copy-on-write or log-structured file system (%1), overwriting cannot guarantee that the old contents are gone.</source>
         <translation>У файловій системі з копіюванням під час запису або журнальною структурою (%1) перезапис не гарантує, що попередній вміст зник.</translation>
@@ -202,72 +319,12 @@
         <translation>На флеш-накопичувачі пристрій зберігає старі копії перезаписаних даних: перезапис не гарантує, що попередній вміст зник.</translation>
     </message>
     <message>
-        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
-        <translation>У мережевій файловій системі або FUSE (%1) сервер вирішує, що зберегти: перезапис не гарантує, що попередній вміст зник.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nothing was removed: %n of the selected items do not exist.</source>
-        <translation>
-            <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існує.</numerusform>
-            <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існують.</numerusform>
-            <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існують.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was removed.</source>
-        <translation>Немає дисплея, на якому можна запитати підтвердження: нічого не вилучено.</translation>
-    </message>
-    <message>
-        <source>The root folder &quot;/&quot; is never removed.</source>
-        <translation>Коренева тека «/» ніколи не вилучається.</translation>
-    </message>
-    <message>
-        <source>%1 added to %2</source>
-        <translation>«%1» додано до %2</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (restart %2 to see it)</source>
-        <translation>«%1» додано до %2 (перезапустіть %2, щоб побачити)</translation>
-    </message>
-    <message>
-        <source>%1 is already in %2</source>
-        <translation>«%1» вже є в %2</translation>
-    </message>
-    <message>
-        <source>%1 removed from %2</source>
-        <translation>«%1» прибрано з %2</translation>
-    </message>
-    <message>
-        <source>HOME is not set: the menus of the file managers were left as they are.</source>
-        <translation>Змінну HOME не задано: меню файлових менеджерів не змінено.</translation>
-    </message>
-    <message>
-        <source>The menus of the file managers were left as they are: %1</source>
-        <translation>Меню файлових менеджерів залишено без змін: %1</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder of yours alone</source>
-        <translation>%1 — не ваш особистий каталог</translation>
-    </message>
-    <message>
-        <source>another run is still changing them</source>
-        <translation>їх ще змінює інший запуск</translation>
-    </message>
-    <message>
-        <source>%1 could not be changed in %2</source>
-        <translation>Не вдалося змінити «%1» у %2</translation>
-    </message>
-    <message>
-        <source>%1 is not well-formed (%2): it was left as it is.</source>
-        <translation>%1 — некоректний XML (%2): файл залишено без змін.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only: it was left as it is.</source>
-        <translation>%1 доступний лише для читання: файл залишено без змін.</translation>
-    </message>
-    <message>
         <source>On an overlay file system (%1), overwriting reaches only its top layer: the lower layers keep their copies.</source>
         <translation>У накладеній файловій системі (%1) перезапис зачіпає лише верхній шар: нижні шари зберігають свої копії.</translation>
+    </message>
+    <message>
+        <source>On a network or FUSE file system (%1) the server decides what is kept: overwriting cannot guarantee that the old contents are gone.</source>
+        <translation>У мережевій файловій системі або FUSE (%1) сервер вирішує, що зберегти: перезапис не гарантує, що попередній вміст зник.</translation>
     </message>
     <message>
         <source>%1 is the top of a mounted file system (%2): what it holds is removed, the mount point itself stays.</source>
@@ -286,6 +343,22 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
+        <translation>
+            <numerusform>%n файл не можна вилучити: він незмінний або лише для доповнення.</numerusform>
+            <numerusform>%n файли не можна вилучити: вони незмінні або лише для доповнення.</numerusform>
+            <numerusform>%n файлів не можна вилучити: вони незмінні або лише для доповнення.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
+        <translation>
+            <numerusform>%n елемент не можна видалити: вам не можна змінювати теку, у якій він лежить. Видалення зупиниться на ньому, нічого в ньому не перезаписавши.</numerusform>
+            <numerusform>%n елементи не можна видалити: вам не можна змінювати теки, у яких вони лежать. Видалення зупиниться на них, нічого в них не перезаписавши.</numerusform>
+            <numerusform>%n елементів не можна видалити: вам не можна змінювати теки, у яких вони лежать. Видалення зупиниться на них, нічого в них не перезаписавши.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n folder(s) can&apos;t be emptied: you may not change them.</source>
         <translation>
             <numerusform>%n каталог не можна очистити: вам не дозволено його змінювати.</numerusform>
@@ -301,9 +374,37 @@
             <numerusform>%n об’єктів усередині розташовані в іншій файловій системі: видалення зупиниться на першому.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Counting...</source>
-        <translation>Підрахунок…</translation>
+        <source>This is your home folder.</source>
+        <translation>Це ваша домашня тека.</translation>
+    </message>
+    <message>
+        <source>%1 is your home folder.</source>
+        <translation>%1 — ваша домашня тека.</translation>
+    </message>
+    <message>
+        <source>This is your %1 folder.</source>
+        <translation>Це ваша тека «%1».</translation>
+    </message>
+    <message>
+        <source>%1 is your %2 folder.</source>
+        <translation>%1 — ваша тека «%2».</translation>
+    </message>
+    <message>
+        <source>This folder holds your home folder.</source>
+        <translation>Ця тека містить вашу домашню теку.</translation>
+    </message>
+    <message>
+        <source>%1 holds your home folder.</source>
+        <translation>%1 містить вашу домашню теку.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s), %1</source>
@@ -333,74 +434,6 @@
             <numerusform>%Ln теках</numerusform>
         </translation>
     </message>
-    <message>
-        <source>This is your home folder.</source>
-        <translation>Це ваша домашня тека.</translation>
-    </message>
-    <message>
-        <source>%1 is your home folder.</source>
-        <translation>%1 — ваша домашня тека.</translation>
-    </message>
-    <message>
-        <source>This is your %1 folder.</source>
-        <translation>Це ваша тека «%1».</translation>
-    </message>
-    <message>
-        <source>%1 is your %2 folder.</source>
-        <translation>%1 — ваша тека «%2».</translation>
-    </message>
-    <message>
-        <source>This folder holds your home folder.</source>
-        <translation>Ця тека містить вашу домашню теку.</translation>
-    </message>
-    <message>
-        <source>%1 holds your home folder.</source>
-        <translation>%1 містить вашу домашню теку.</translation>
-    </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Підрахунок… %1</translation>
-    </message>
-    <message>
-        <source>Only files on this computer can be removed securely.</source>
-        <translation>Безпечно вилучити можна лише файли на цьому комп’ютері.</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be edited safely (%2): it was left as it is.</source>
-        <translation>%1 не можна безпечно змінити (%2): файл залишено без змін.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) can&apos;t be removed: they are immutable or append-only.</source>
-        <translation>
-            <numerusform>%n файл не можна вилучити: він незмінний або лише для доповнення.</numerusform>
-            <numerusform>%n файли не можна вилучити: вони незмінні або лише для доповнення.</numerusform>
-            <numerusform>%n файлів не можна вилучити: вони незмінні або лише для доповнення.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>At least %1</source>
-        <translation>Щонайменше %1</translation>
-    </message>
-    <message>
-        <source>The Trash is empty.</source>
-        <translation>Смітник порожній.</translation>
-    </message>
-    <message>
-        <source>the application menu</source>
-        <translation>меню програм</translation>
-    </message>
-    <message>
-        <source>Securely empty Trash</source>
-        <translation>Безпечно спорожнити смітник</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %Ln more</source>
-        <translation>
-            <numerusform>і ще %Ln</numerusform>
-            <numerusform>і ще %Ln</numerusform>
-            <numerusform>і ще %Ln</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %Ln items?</source>
         <translation>
@@ -409,182 +442,67 @@
             <numerusform>Ви справді хочете вилучити ці %Ln елементів?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>At least %1</source>
+        <translation>Щонайменше %1</translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Підрахунок…</translation>
+    </message>
+    <message>
+        <source>Counting... %1</source>
+        <translation>Підрахунок… %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalRequest</name>
+    <message>
+        <source>Only files on this computer can be removed securely.</source>
+        <translation>Безпечно вилучити можна лише файли на цьому комп’ютері.</translation>
+    </message>
     <message numerus="yes">
-        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <source>Nothing was removed: %n of the selected items do not exist.</source>
         <translation>
-            <numerusform>Також буде вилучено %Ln запис про об’єкт, якого вже немає в смітнику, але який ще вказує, звідки його вилучено.</numerusform>
-            <numerusform>Також буде вилучено %Ln записи про об’єкти, яких уже немає в смітнику, але які ще вказують, звідки їх вилучено.</numerusform>
-            <numerusform>Також буде вилучено %Ln записів про об’єкти, яких уже немає в смітнику, але які ще вказують, звідки їх вилучено.</numerusform>
+            <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існує.</numerusform>
+            <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існують.</numerusform>
+            <numerusform>Нічого не вилучено: %n з вибраних об’єктів не існують.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
-        <translation>
-            <numerusform>Безпечно вилучити %Ln об’єкт зі смітника?</numerusform>
-            <numerusform>Безпечно вилучити %Ln об’єкти зі смітника?</numerusform>
-            <numerusform>Безпечно вилучити %Ln об’єктів зі смітника?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
-        <translation>
-            <numerusform>У смітнику немає об’єктів, але є %Ln запис про об’єкт, якого там уже немає; він ще вказує, звідки його вилучено. Безпечно вилучити його?</numerusform>
-            <numerusform>У смітнику немає об’єктів, але є %Ln записи про об’єкти, яких там уже немає; вони ще вказують, звідки їх вилучено. Безпечно вилучити їх?</numerusform>
-            <numerusform>У смітнику немає об’єктів, але є %Ln записів про об’єкти, яких там уже немає; вони ще вказують, звідки їх вилучено. Безпечно вилучити їх?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>It is mounted read-only.</source>
-        <translation>Її змонтовано лише для читання.</translation>
-    </message>
-    <message>
-        <source>It is held in memory (%1): what was removed there is gone when it is unmounted.</source>
-        <translation>Вона в пам’яті (%1): вилучене там зникає під час демонтування.</translation>
-    </message>
-    <message>
-        <source>It is an overlay (%1): its free space is that of the file systems beneath it.</source>
-        <translation>Це накладання (%1): її вільне місце — це місце файлових систем під нею.</translation>
-    </message>
-    <message>
-        <source>It is not on a disk of this computer (%1): the server or program behind it decides what is kept.</source>
-        <translation>Вона не на диску цього комп’ютера (%1): що збережеться, вирішує сервер чи програма за нею.</translation>
-    </message>
-    <message>
-        <source>You may not write in %1.</source>
-        <translation>Вам не можна писати в %1.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder that can be read.</source>
-        <translation>%1 — не тека, яку можна прочитати.</translation>
-    </message>
-    <message>
-        <source>There is no file system here whose free space you may overwrite.</source>
-        <translation>Тут немає файлової системи, вільне місце якої ви можете перезаписати.</translation>
-    </message>
-    <message>
-        <source>%1: %2 free (%3, %4)</source>
-        <translation>%1: вільно %2 (%3, %4)</translation>
-    </message>
-    <message>
-        <source>Which file system&apos;s free space should be overwritten?</source>
-        <translation>Вільне місце якої файлової системи перезаписати?</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of %1?</source>
-        <translation>Перезаписати вільне місце на %1?</translation>
-    </message>
-    <message>
-        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
-        <translation>%1 на %2 (%3): буде перезаписано %4 вільного місця.</translation>
-    </message>
-    <message>
-        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
-        <translation>Ближче до кінця диск на мить заповниться: інші програми тоді можуть не змогти записати.</translation>
-    </message>
-    <message>
-        <source>%1 are kept for the system: only root can overwrite them.</source>
-        <translation>%1 зарезервовано для системи: перезаписати це може лише root.</translation>
-    </message>
-    <message>
-        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
-        <translation>На сховищі з копіюванням під час запису (%1) те, що утримують знімки, не вільне й не перезаписується.</translation>
-    </message>
-    <message>
-        <source>A flash drive keeps spare blocks that no program can reach.</source>
-        <translation>Флеш-накопичувач зберігає резервні блоки, до яких не дістатися жодній програмі.</translation>
-    </message>
-    <message>
-        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
-        <translation>Назви вилучених файлів, які ще зберігають теки, і вміст журналу файлової системи не перезаписуються.</translation>
-    </message>
-    <message>
-        <source>No display to ask for confirmation on: nothing was written.</source>
-        <translation>Немає екрана для запитання: нічого не записано.</translation>
-    </message>
-    <message>
-        <source>The free space of %1 is not overwritten: %2</source>
-        <translation>Вільне місце на %1 не перезаписується: %2</translation>
-    </message>
-    <message>
-        <source>Securely wipe free space</source>
-        <translation>Безпечно стерти вільне місце</translation>
-    </message>
-    <message>
-        <source>%1 added to %2 (run &quot;nautilus -q&quot; to load it)</source>
-        <translation>«%1» додано до %2 (виконайте «nautilus -q», щоб завантажити)</translation>
-    </message>
-    <message>
-        <source>Its file system is not in the mount table that purgex sees, so what it is can&apos;t be told.</source>
-        <translation>Його файлової системи немає в таблиці монтування, яку бачить purgex, тож не можна сказати, що це за система.</translation>
     </message>
     <message>
         <source>Nothing was removed: %1 does not exist.</source>
         <translation>Нічого не видалено: %1 не існує.</translation>
     </message>
     <message>
-        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
-        <translation>%1 залишено у смітнику як є: на ньому змонтовано іншу файлову систему (%2).</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) can&apos;t be removed: you may not change the folder that holds them. The removal stops there, before anything of theirs is overwritten.</source>
-        <translation>
-            <numerusform>%n елемент не можна видалити: вам не можна змінювати теку, у якій він лежить. Видалення зупиниться на ньому, нічого в ньому не перезаписавши.</numerusform>
-            <numerusform>%n елементи не можна видалити: вам не можна змінювати теки, у яких вони лежать. Видалення зупиниться на них, нічого в них не перезаписавши.</numerusform>
-            <numerusform>%n елементів не можна видалити: вам не можна змінювати теки, у яких вони лежать. Видалення зупиниться на них, нічого в них не перезаписавши.</numerusform>
-        </translation>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Немає дисплея, на якому можна запитати підтвердження: нічого не вилучено.</translation>
     </message>
     <message>
-        <source>Nothing was removed from the Trash.</source>
-        <translation>Зі смітника нічого не видалено.</translation>
+        <source>The root folder &quot;/&quot; is never removed.</source>
+        <translation>Коренева тека «/» ніколи не вилучається.</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
-        <translation>Теку смітника %1 залишено як є: інші користувачі можуть перейменовувати те, що лежить у теці над нею, тож не можна сказати, що вона ваша.</translation>
+        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
+        <translation>Нічого не видалено: %1 — це показана тека, а не вибраний у ній елемент. Щоб безпечно видалити її, виберіть її в теці, що її містить.</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalTarget</name>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 з %2</translation>
     </message>
     <message>
-        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
-        <translation>Теку смітника %1 залишено як є: це посилання на інше місце.</translation>
-    </message>
-    <message>
-        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
-        <translation>Теку смітника %1 залишено як є: на ній змонтовано іншу файлову систему.</translation>
-    </message>
-    <message>
-        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
-        <translation>Файлова система на %1 не відповіла: вашу теку смітника там, якщо вона є, залишено як є.</translation>
-    </message>
-    <message>
-        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>%1, які ext4 залишає для себе, не можна перезаписати навіть від імені root.</translation>
-    </message>
-    <message>
-        <source>It is the kernel&apos;s own view of itself (%1): it holds no files on a disk.</source>
-        <translation>Це власне подання ядра про себе (%1): у ньому немає файлів на диску.</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the folder given is an empty path.</source>
-        <translation>Нічого не записано: вказана тека — порожній шлях.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to securely remove everything in the Trash?</source>
-        <translation>Ви впевнені, що хочете надійно видалити весь вміст кошика?</translation>
-    </message>
-    <message>
-        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
-        <translation>Щонайменше %1, які %2 залишає для себе, не можна перезаписати навіть від імені root.</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space that only the administrator can reach</source>
-        <translation>Перезаписати вільне місце, доступне лише адміністраторові</translation>
+        <source>%1 in the Trash</source>
+        <translation>%1 у смітнику</translation>
     </message>
     <message>
         <source>%1 in the Trash, with no record of where it came from</source>
         <translation>%1 у смітнику, без запису про те, звідки він</translation>
     </message>
-    <message>
-        <source>%1 from %2</source>
-        <translation>%1 з %2</translation>
-    </message>
+</context>
+<context>
+    <name>Shown</name>
     <message numerus="yes">
         <source>%Ln bytes</source>
         <translation>
@@ -592,42 +510,6 @@
             <numerusform>%Ln байти</numerusform>
             <numerusform>%Ln байтів</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Нічого не видалено: %1 — це показана тека, а не вибраний у ній елемент. Щоб безпечно видалити її, виберіть її в теці, що її містить.</translation>
-    </message>
-    <message>
-        <source>Overwrite everything in the Trash and remove it, so that it can&apos;t be read back</source>
-        <translation>Перезаписати й видалити весь вміст смітника, щоб його не можна було прочитати</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;delete;remove;trash;</source>
-        <translation>шредер;стерти;безпечно;видалити;смітник;перезаписати;</translation>
-    </message>
-    <message>
-        <source>Overwrite the free space of a file system, so that removed files can&apos;t be read back</source>
-        <translation>Перезаписати вільне місце файлової системи, щоб видалені файли не можна було прочитати</translation>
-    </message>
-    <message>
-        <source>shred;erase;wipe;secure;overwrite;free space;disk;</source>
-        <translation>шредер;стерти;безпечно;перезаписати;вільне місце;диск;</translation>
-    </message>
-    <message>
-        <source>Shred Trash</source>
-        <translation>Стерти смітник</translation>
-    </message>
-    <message>
-        <source>Wipe Free Space</source>
-        <translation>Вільне місце</translation>
-    </message>
-    <message>
-        <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
-        <translation>Для перезапису від імені адміністратора вільного місця файлової системи, у якій розташована тека, названа в цій команді, потрібна автентифікація: $(command_line)</translation>
-    </message>
-    <message>
-        <source>%1 in the Trash</source>
-        <translation>%1 у смітнику</translation>
     </message>
 </context>
 <context>
@@ -844,6 +726,76 @@
     </message>
 </context>
 <context>
+    <name>TrashFlow</name>
+    <message numerus="yes">
+        <source>Are you sure you want to securely remove the %Ln item(s) in the Trash?</source>
+        <translation>
+            <numerusform>Безпечно вилучити %Ln об’єкт зі смітника?</numerusform>
+            <numerusform>Безпечно вилучити %Ln об’єкти зі смітника?</numerusform>
+            <numerusform>Безпечно вилучити %Ln об’єктів зі смітника?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of items no longer in the Trash, which still name where they came from, go too.</source>
+        <translation>
+            <numerusform>Також буде вилучено %Ln запис про об’єкт, якого вже немає в смітнику, але який ще вказує, звідки його вилучено.</numerusform>
+            <numerusform>Також буде вилучено %Ln записи про об’єкти, яких уже немає в смітнику, але які ще вказують, звідки їх вилучено.</numerusform>
+            <numerusform>Також буде вилучено %Ln записів про об’єкти, яких уже немає в смітнику, але які ще вказують, звідки їх вилучено.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Trash holds no items, but %Ln record(s) of items no longer there, which still name where they came from. Are you sure you want to securely remove them?</source>
+        <translation>
+            <numerusform>У смітнику немає об’єктів, але є %Ln запис про об’єкт, якого там уже немає; він ще вказує, звідки його вилучено. Безпечно вилучити його?</numerusform>
+            <numerusform>У смітнику немає об’єктів, але є %Ln записи про об’єкти, яких там уже немає; вони ще вказують, звідки їх вилучено. Безпечно вилучити їх?</numerusform>
+            <numerusform>У смітнику немає об’єктів, але є %Ln записів про об’єкти, яких там уже немає; вони ще вказують, звідки їх вилучено. Безпечно вилучити їх?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to securely remove everything in the Trash?</source>
+        <translation>Ви впевнені, що хочете надійно видалити весь вміст кошика?</translation>
+    </message>
+    <message>
+        <source>The Trash is empty.</source>
+        <translation>Смітник порожній.</translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the Trash.</source>
+        <translation>Зі смітника нічого не видалено.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was removed.</source>
+        <translation>Немає дисплея, на якому можна запитати підтвердження: нічого не вилучено.</translation>
+    </message>
+    <message>
+        <source>%1 was left in the Trash as it is: another file system (%2) is mounted on it.</source>
+        <translation>%1 залишено у смітнику як є: на ньому змонтовано іншу файлову систему (%2).</translation>
+    </message>
+    <message>
+        <source>unknown source</source>
+        <translation>джерело невідоме</translation>
+    </message>
+</context>
+<context>
+    <name>TrashFolders</name>
+    <message>
+        <source>The trash folder %1 was left as it is: other users may rename what is in the folder above it, so it can&apos;t be told to be yours.</source>
+        <translation>Теку смітника %1 залишено як є: інші користувачі можуть перейменовувати те, що лежить у теці над нею, тож не можна сказати, що вона ваша.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: it is a link to another place.</source>
+        <translation>Теку смітника %1 залишено як є: це посилання на інше місце.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 did not answer: a trash folder of yours there, if any, was left as it is.</source>
+        <translation>Файлова система на %1 не відповіла: вашу теку смітника там, якщо вона є, залишено як є.</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 was left as it is: another file system is mounted on it.</source>
+        <translation>Теку смітника %1 залишено як є: на ній змонтовано іншу файлову систему.</translation>
+    </message>
+</context>
+<context>
     <name>UserFolders</name>
     <message>
         <source>Desktop</source>
@@ -879,7 +831,70 @@
     </message>
 </context>
 <context>
-    <name>purgex::AdminFill</name>
+    <name>WipeFlow</name>
+    <message>
+        <source>There is no file system here whose free space you may overwrite.</source>
+        <translation>Тут немає файлової системи, вільне місце якої ви можете перезаписати.</translation>
+    </message>
+    <message>
+        <source>%1: %2 free (%3, %4)</source>
+        <translation>%1: вільно %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Which file system&apos;s free space should be overwritten?</source>
+        <translation>Вільне місце якої файлової системи перезаписати?</translation>
+    </message>
+    <message>
+        <source>Overwrite the free space of %1?</source>
+        <translation>Перезаписати вільне місце на %1?</translation>
+    </message>
+    <message>
+        <source>%1 on %2 (%3): %4 free will be overwritten.</source>
+        <translation>%1 на %2 (%3): буде перезаписано %4 вільного місця.</translation>
+    </message>
+    <message>
+        <source>At least %1 that %2 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>Щонайменше %1, які %2 залишає для себе, не можна перезаписати навіть від імені root.</translation>
+    </message>
+    <message>
+        <source>%1 that ext4 keeps for itself can&apos;t be overwritten, not even by root.</source>
+        <translation>%1, які ext4 залишає для себе, не можна перезаписати навіть від імені root.</translation>
+    </message>
+    <message>
+        <source>The disk will be full for a moment near the end: other programs may fail to write then.</source>
+        <translation>Ближче до кінця диск на мить заповниться: інші програми тоді можуть не змогти записати.</translation>
+    </message>
+    <message>
+        <source>%1 are kept for the system: only root can overwrite them.</source>
+        <translation>%1 зарезервовано для системи: перезаписати це може лише root.</translation>
+    </message>
+    <message>
+        <source>On copy-on-write storage (%1), what snapshots still hold is not free, and is not overwritten.</source>
+        <translation>На сховищі з копіюванням під час запису (%1) те, що утримують знімки, не вільне й не перезаписується.</translation>
+    </message>
+    <message>
+        <source>A flash drive keeps spare blocks that no program can reach.</source>
+        <translation>Флеш-накопичувач зберігає резервні блоки, до яких не дістатися жодній програмі.</translation>
+    </message>
+    <message>
+        <source>Names of removed files that folders still keep, and what the file system&apos;s journal holds, are not overwritten.</source>
+        <translation>Назви вилучених файлів, які ще зберігають теки, і вміст журналу файлової системи не перезаписуються.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the folder given is an empty path.</source>
+        <translation>Нічого не записано: вказана тека — порожній шлях.</translation>
+    </message>
+    <message>
+        <source>No display to ask for confirmation on: nothing was written.</source>
+        <translation>Немає екрана для запитання: нічого не записано.</translation>
+    </message>
+    <message>
+        <source>The free space of %1 is not overwritten: %2</source>
+        <translation>Вільне місце на %1 не перезаписується: %2</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::AdminWipe</name>
     <message>
         <source>Nothing more was overwritten: overwriting as administrator needs polkit&apos;s pkexec, which is not installed.</source>
         <translation>Більше нічого не перезаписано: для перезапису від імені адміністратора потрібен pkexec із polkit, а його не встановлено.</translation>
@@ -907,13 +922,6 @@
     <message>
         <source>the administrator&apos;s fill ended without saying how it went.</source>
         <translation>заповнення від імені адміністратора завершилося, не повідомивши, чим скінчилося.</translation>
-    </message>
-</context>
-<context>
-    <name>purgex::FillJob</name>
-    <message>
-        <source>the fill failed without saying why.</source>
-        <translation>заповнення не вдалося, причину не повідомлено.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1068,33 @@
     <message>
         <source>%1 had been overwritten. The space may not be free again: the next wipe of this file system gives back what this one left.</source>
         <translation>Було перезаписано %1. Місце, можливо, не звільнено: наступне очищення цієї файлової системи звільнить те, що лишилося від цього.</translation>
+    </message>
+</context>
+<context>
+    <name>purgex::WipeJob</name>
+    <message>
+        <source>the administrator&apos;s fill was given no folder to fill.</source>
+        <translation>заповненню від імені адміністратора не вказано теку.</translation>
+    </message>
+    <message>
+        <source>the folder is no longer the one chosen.</source>
+        <translation>тека вже не та, що була вибрана.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill was not told who asked for it.</source>
+        <translation>заповненню від імені адміністратора не повідомлено, хто його запросив.</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s fill could not check whether you may write in %1.</source>
+        <translation>заповнення від імені адміністратора не змогло перевірити, чи можна вам писати в %1.</translation>
+    </message>
+    <message>
+        <source>the fill could not be started.</source>
+        <translation>заповнення не вдалося запустити.</translation>
+    </message>
+    <message>
+        <source>the fill failed without saying why.</source>
+        <translation>заповнення не вдалося, причину не повідомлено.</translation>
     </message>
 </context>
 </TS>

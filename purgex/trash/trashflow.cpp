@@ -11,6 +11,7 @@
 #include "trash/trashcaches.h"
 #include "trash/trashfolders.h"
 
+#include <QCoreApplication>
 #include <QAtomicInteger>
 #include <QElapsedTimer>
 #include <QObject>
@@ -24,6 +25,12 @@
 namespace purgex {
 
 namespace {
+
+// The words of this file, in a translation context of their own.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(TrashFlow)
+};
 
 // A Trash listed within this long is asked about as a whole; a larger one, or one with a
 // volume slow to answer, gets its question as soon as an item of it is known, and the rest of
@@ -39,14 +46,14 @@ void describe(Removal *removal, TrashFolders::Contents contents, const TrashFold
     // Records of no item name where removed files were: they are part of the Trash too, and go
     // last.
     if (items > 0) {
-        removal->head = QObject::tr("Are you sure you want to securely remove the %Ln item(s) in the Trash?", nullptr,
+        removal->head = Words::tr("Are you sure you want to securely remove the %Ln item(s) in the Trash?", nullptr,
                                     pluralCount(items));
         if (records > 0)
-            removal->notes.append(QObject::tr("%Ln record(s) of items no longer in the Trash, which still name where "
+            removal->notes.append(Words::tr("%Ln record(s) of items no longer in the Trash, which still name where "
                                               "they came from, go too.",
                                               nullptr, pluralCount(records)));
     } else {
-        removal->head = QObject::tr("The Trash holds no items, but %Ln record(s) of items no longer there, which still "
+        removal->head = Words::tr("The Trash holds no items, but %Ln record(s) of items no longer there, which still "
                                     "name where they came from. Are you sure you want to securely remove them?",
                                     nullptr, pluralCount(records));
     }
@@ -94,7 +101,7 @@ int runEmptyTrash(bool canAsk)
     if (!finished()) {
         // Something is there to ask about: the question comes up, and names all of it once it
         // is listed.
-        removal.head = QObject::tr("Are you sure you want to securely remove everything in the Trash?");
+        removal.head = Words::tr("Are you sure you want to securely remove everything in the Trash?");
         const int status = confirmAndRemove(removal, [&] {
             if (!finished())
                 return false;
@@ -112,16 +119,16 @@ int runEmptyTrash(bool canAsk)
     takeCaches();
     if (removal.targets.empty()) {
         if (removal.leftAlone.isEmpty()) {
-            tell(QObject::tr("The Trash is empty."), false, canAsk);
+            tell(Words::tr("The Trash is empty."), false, canAsk);
             return 0;
         }
-        tell(QObject::tr("Nothing was removed from the Trash.") + QLatin1Char('\n')
+        tell(Words::tr("Nothing was removed from the Trash.") + QLatin1Char('\n')
                  + removal.leftAlone.join(QLatin1Char('\n')),
              true, canAsk);
         return 1;
     }
     if (!canAsk) {
-        printError(QObject::tr("No display to ask for confirmation on: nothing was removed."));
+        printError(Words::tr("No display to ask for confirmation on: nothing was removed."));
         return 1;
     }
     return confirmAndRemove(removal);
@@ -134,8 +141,8 @@ QStringList leaveMountedItems(RemovalTargets *targets)
         if (!target.mountedOn)
             continue;
         const QString source = mountSource(target.entry.status.mount);
-        lines.append(QObject::tr("%1 was left in the Trash as it is: another file system (%2) is mounted on it.")
-                         .arg(shownPath(target), source.isEmpty() ? QObject::tr("unknown source") : source));
+        lines.append(Words::tr("%1 was left in the Trash as it is: another file system (%2) is mounted on it.")
+                         .arg(shownPath(target), source.isEmpty() ? Words::tr("unknown source") : source));
     }
     if (!lines.isEmpty())
         targets->erase(std::remove_if(targets->begin(), targets->end(),

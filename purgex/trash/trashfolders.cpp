@@ -9,6 +9,7 @@
 #include "trash/topprobes.h"
 #include "trash/trashitem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QObject>
 #include <QSet>
@@ -21,6 +22,12 @@
 namespace purgex {
 
 namespace {
+
+// The words of this file, in a translation context of their own.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(TrashFolders)
+};
 
 const QByteArray recordSuffix = QByteArrayLiteral(".trashinfo");
 // How long the tops of the mounted file systems may take to show what they hold, all
@@ -241,18 +248,18 @@ QStringList TrashFolders::leftText() const
         const QString path = displayPath(left.path);
         switch (left.reason) {
         case LeftFolder::OthersMayRename:
-            lines.append(QObject::tr("The trash folder %1 was left as it is: other users may rename what is in the "
+            lines.append(Words::tr("The trash folder %1 was left as it is: other users may rename what is in the "
                                      "folder above it, so it can't be told to be yours.").arg(path));
             break;
         case LeftFolder::Link:
-            lines.append(QObject::tr("The trash folder %1 was left as it is: it is a link to another place.").arg(path));
+            lines.append(Words::tr("The trash folder %1 was left as it is: it is a link to another place.").arg(path));
             break;
         case LeftFolder::NoAnswer:
-            lines.append(QObject::tr("The file system on %1 did not answer: a trash folder of yours there, if any, was "
+            lines.append(Words::tr("The file system on %1 did not answer: a trash folder of yours there, if any, was "
                                      "left as it is.").arg(path));
             break;
         case LeftFolder::Mounted:
-            lines.append(QObject::tr("The trash folder %1 was left as it is: another file system is mounted on it.")
+            lines.append(Words::tr("The trash folder %1 was left as it is: another file system is mounted on it.")
                              .arg(path));
             break;
         }

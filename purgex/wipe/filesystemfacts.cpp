@@ -5,6 +5,7 @@
 #include "fs/storageprobe.h"
 #include "text/shown.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -27,6 +28,12 @@
 namespace purgex {
 
 namespace {
+
+// The words of this file, in a translation context of their own.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(FileSystemFacts)
+};
 
 // XFS's own ioctls, as its headers (xfslibs-dev) declare them.
 struct XfsGeometryV1
@@ -294,29 +301,29 @@ QString FileSystemFacts::refusalText() const
     case Refusal::None:
         return QString();
     case Refusal::ReadOnly:
-        return QObject::tr("It is mounted read-only.");
+        return Words::tr("It is mounted read-only.");
     case Refusal::Memory:
-        return QObject::tr("It is held in memory (%1): what was removed there is gone when it is unmounted.")
+        return Words::tr("It is held in memory (%1): what was removed there is gone when it is unmounted.")
             .arg(QString::fromLatin1(type));
     case Refusal::Layered:
-        return QObject::tr("It is an overlay (%1): its free space is that of the file systems beneath it.")
+        return Words::tr("It is an overlay (%1): its free space is that of the file systems beneath it.")
             .arg(QString::fromLatin1(type));
     case Refusal::NotLocal:
-        return QObject::tr("It is not on a disk of this computer (%1): the server or program behind it decides what "
+        return Words::tr("It is not on a disk of this computer (%1): the server or program behind it decides what "
                            "is kept.")
             .arg(QString::fromLatin1(type));
     case Refusal::Kernel:
-        return QObject::tr("It is the kernel's own view of itself (%1): it holds no files on a disk.")
+        return Words::tr("It is the kernel's own view of itself (%1): it holds no files on a disk.")
             .arg(QString::fromLatin1(type));
     case Refusal::NotWritable:
-        return QObject::tr("You may not write in %1.").arg(displayPath(folder));
+        return Words::tr("You may not write in %1.").arg(displayPath(folder));
     case Refusal::Unlisted:
-        return QObject::tr("Its file system is not in the mount table that purgex sees, so what it is can't be "
+        return Words::tr("Its file system is not in the mount table that purgex sees, so what it is can't be "
                            "told.");
     case Refusal::Unknown:
         break;
     }
-    return QObject::tr("%1 is not a folder that can be read.").arg(displayPath(folder));
+    return Words::tr("%1 is not a folder that can be read.").arg(displayPath(folder));
 }
 
 } // namespace purgex

@@ -29,7 +29,7 @@ constexpr int refills = 8;
 } // namespace
 
 FreeSpaceWiper::FreeSpaceWiper(HeldFolderPointer folder, bool trim, QObject *parent)
-    : FillJob(parent)
+    : WipeJob(parent)
     , m_folder(std::move(folder))
     , m_trimAfterwards(trim)
     , m_held(*m_folder)

@@ -6,7 +6,7 @@
 
 #include "fs/heldfolder.h"
 #include "wipe/fillfiles.h"
-#include "wipe/filljob.h"
+#include "wipe/wipejob.h"
 #include "wipe/inodefill.h"
 
 #include <sys/statvfs.h>
@@ -18,7 +18,7 @@ namespace purgex {
 // has it, else made under a hidden name and unlinked at once while open. The data is synced,
 // then every file is closed at once, and the space is free again. A cancel stops the writing
 // within a moment and gives the space back without waiting for the disk.
-class FreeSpaceWiper : public FillJob
+class FreeSpaceWiper : public WipeJob
 {
     Q_OBJECT
 

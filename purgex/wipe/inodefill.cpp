@@ -3,7 +3,7 @@
 #include "fs/heldfolder.h"
 #include "fs/writeall.h"
 #include "wipe/fillfiles.h"
-#include "wipe/filljob.h"
+#include "wipe/wipejob.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,7 +24,7 @@ bool keepsInlineData(const FillFiles &files)
            && flags & FS_INLINE_DATA_FL;
 }
 
-qint64 fillInodes(const HeldFolder &folder, FillFiles &files, const FillJob &job)
+qint64 fillInodes(const HeldFolder &folder, FillFiles &files, const WipeJob &job)
 {
     // Each free inode is taken, and written whole: by an unnamed file of its own, as many as
     // may be open and held in memory; beyond that, by an empty file in a hidden folder of ours.

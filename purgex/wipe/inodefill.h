@@ -8,7 +8,7 @@
 namespace purgex {
 
 class FillFiles;
-class FillJob;
+class WipeJob;
 class HeldFolder;
 
 // The most inodes the stage takes as unnamed files, each held open, and in the kernel's
@@ -21,7 +21,7 @@ bool keepsInlineData(const FillFiles &files);
 // Takes each free inode of the file system of `folder` by a file in `files`, until `job` is
 // cancelled. Returns the free inodes left then (those the user may take; all for root), -1
 // where that can't be told.
-qint64 fillInodes(const HeldFolder &folder, FillFiles &files, const FillJob &job);
+qint64 fillInodes(const HeldFolder &folder, FillFiles &files, const WipeJob &job);
 
 } // namespace purgex
 

@@ -1,7 +1,7 @@
 #include "wipe/metadatafill.h"
 
 #include "wipe/fillfiles.h"
-#include "wipe/filljob.h"
+#include "wipe/wipejob.h"
 #include "wipe/randomwords.h"
 
 #include <QByteArray>
@@ -51,7 +51,7 @@ bool isBtrfs(int fd)
     return ::fstatfs(fd, &fileSystem) == 0 && fileSystem.f_type == BTRFS_SUPER_MAGIC;
 }
 
-qint64 fillMetadata(int folder, FillFiles &files, const FillJob &job)
+qint64 fillMetadata(int folder, FillFiles &files, const WipeJob &job)
 {
     // Extended attributes as large as one metadata block holds, on unnamed files, then ever
     // smaller ones, until there is no room: they are written where the file system keeps its

@@ -8,7 +8,7 @@
 namespace purgex {
 
 class FillFiles;
-class FillJob;
+class WipeJob;
 
 // How many extended attributes the stage puts on one unnamed file.
 constexpr int attributesPerFile = 4096;
@@ -19,7 +19,7 @@ bool isBtrfs(int fd);
 // Takes the free metadata space of the file system of `folder` by extended attributes on
 // unnamed files in `files`, until there is no room or `job` is cancelled. Returns what is
 // still free of it then, on the disk (each copy counted): 0 where that can't be told.
-qint64 fillMetadata(int folder, FillFiles &files, const FillJob &job);
+qint64 fillMetadata(int folder, FillFiles &files, const WipeJob &job);
 
 } // namespace purgex
 

@@ -4,7 +4,7 @@
 #include "gui/progresswidgets.h"
 #include "removal/shreddialog.h"
 #include "text/shown.h"
-#include "wipe/filljob.h"
+#include "wipe/wipejob.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -22,7 +22,7 @@ constexpr int progressWidthInCharacters = 40;
 constexpr int barSteps = 1000;
 } // namespace
 
-WipeDialog::WipeDialog(FillJob *worker, QWidget *parent)
+WipeDialog::WipeDialog(WipeJob *worker, QWidget *parent)
     : QDialog(parent)
     , m_worker(worker)
 {

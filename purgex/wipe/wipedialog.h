@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace purgex {
 
-class FillJob;
+class WipeJob;
 
 class WipeDialog : public QDialog
 {
@@ -20,10 +20,10 @@ class WipeDialog : public QDialog
 
 public:
     // Takes `worker` as its child and starts it at once.
-    explicit WipeDialog(FillJob *worker, QWidget *parent = nullptr);
+    explicit WipeDialog(WipeJob *worker, QWidget *parent = nullptr);
     ~WipeDialog() override;
 
-    FillJob *worker() const { return m_worker; }
+    WipeJob *worker() const { return m_worker; }
     // Whether the worker's thread could be started (the system's limits may keep it from that):
     // without it there is nothing to show.
     bool started() const;
@@ -36,7 +36,7 @@ public slots:
 private:
     void showProgress();
 
-    FillJob *m_worker;
+    WipeJob *m_worker;
     QElapsedTimer m_clock;
     QProgressBar *m_bar;
     QLabel *m_progress;

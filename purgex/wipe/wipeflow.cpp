@@ -12,10 +12,11 @@
 #include "removal/removalflow.h"
 #include "text/console.h"
 #include "text/shown.h"
-#include "wipe/adminfill.h"
+#include "wipe/adminwipe.h"
 #include "wipe/freespacewiper.h"
 #include "wipe/wipedialog.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -33,6 +34,12 @@
 namespace purgex {
 
 namespace {
+
+// The words of this file, in a translation context of their own.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(WipeFlow)
+};
 
 QString title()
 {
@@ -65,19 +72,19 @@ QByteArray chooseFileSystem()
 {
     const QList<FileSystemFacts> candidates = FileSystemFacts::candidates();
     if (candidates.isEmpty()) {
-        showOutcome(QMessageBox::Warning, QObject::tr("There is no file system here whose free space you may overwrite."),
+        showOutcome(QMessageBox::Warning, Words::tr("There is no file system here whose free space you may overwrite."),
                     {});
         return QByteArray();
     }
     QStringList rows;
     for (const FileSystemFacts &facts : candidates)
-        rows.append(QObject::tr("%1: %2 free (%3, %4)")
+        rows.append(Words::tr("%1: %2 free (%3, %4)")
                         .arg(shownMount(facts), displaySize(facts.free), QString::fromLatin1(facts.shownType),
                              displayPath(facts.source)));
     // A list, whose height keeps the chooser on the screen however many there are.
     QInputDialog chooser;
     chooser.setWindowTitle(title());
-    chooser.setLabelText(QObject::tr("Which file system's free space should be overwritten?"));
+    chooser.setLabelText(Words::tr("Which file system's free space should be overwritten?"));
     chooser.setOption(QInputDialog::UseListViewForComboBoxItems);
     chooser.setComboBoxItems(rows);
     chooser.setTextValue(rows.first());
@@ -95,8 +102,8 @@ QByteArray chooseFileSystem()
 bool askToWipe(const FileSystemFacts &facts)
 {
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"),
-                    QObject::tr("Overwrite the free space of %1?").arg(unbrokenPath(shownMount(facts))) + QLatin1Char('\n')
-                        + QObject::tr("%1 on %2 (%3): %4 free will be overwritten.")
+                    Words::tr("Overwrite the free space of %1?").arg(unbrokenPath(shownMount(facts))) + QLatin1Char('\n')
+                        + Words::tr("%1 on %2 (%3): %4 free will be overwritten.")
                               .arg(QString::fromLatin1(facts.shownType), displayPath(facts.source), shownMount(facts),
                                    displaySize(facts.free)),
                     QMessageBox::Yes | QMessageBox::No);
@@ -104,12 +111,12 @@ bool askToWipe(const FileSystemFacts &facts)
     box.setTextFormat(Qt::PlainText);
     QStringList lines = wipeLimits(facts, ::geteuid() == 0);
     if (facts.ownReserve > 0 && facts.ownReserveAtLeast)
-        lines.prepend(QObject::tr("At least %1 that %2 keeps for itself can't be overwritten, not even by root.")
+        lines.prepend(Words::tr("At least %1 that %2 keeps for itself can't be overwritten, not even by root.")
                           .arg(displaySize(facts.ownReserve), QString::fromLatin1(facts.shownType)));
     else if (facts.ownReserve > 0)
-        lines.prepend(QObject::tr("%1 that ext4 keeps for itself can't be overwritten, not even by root.")
+        lines.prepend(Words::tr("%1 that ext4 keeps for itself can't be overwritten, not even by root.")
                           .arg(displaySize(facts.ownReserve)));
-    lines << QObject::tr("The disk will be full for a moment near the end: other programs may fail to write then.");
+    lines << Words::tr("The disk will be full for a moment near the end: other programs may fail to write then.");
     setInformativeText(box, lines.join(QLatin1Char('\n')));
     // One stray Return or Space must not fill a disk.
     box.setDefaultButton(QMessageBox::No);
@@ -139,7 +146,7 @@ QString trimLine(FreeSpaceWiper::Trim trim, qint64 trimmed, const FileSystemFact
 // it is. With `again`, an ordinary user's finished fill offers to overwrite as administrator
 // what it could not reach, and `again` says whether that was chosen. Returns the exit status,
 // or -1 when the fill never began for a reason that was said (the administrator's not allowed).
-int fillAndTell(FillJob *worker, const FileSystemFacts &facts, bool asRoot, const StopRequests &stop, bool *again)
+int fillAndTell(WipeJob *worker, const FileSystemFacts &facts, bool asRoot, const StopRequests &stop, bool *again)
 {
     WipeDialog dialog(worker);
     {
@@ -220,7 +227,7 @@ int fillAndTell(FillJob *worker, const FileSystemFacts &facts, bool asRoot, cons
                     {worker->givenBack() ? WipeDialog::tr("%1 had been overwritten. The space is free again.").arg(written)
                      // Root's files are given back by root's fill alone, which looks for them in
                      // the same folder.
-                     : qobject_cast<AdminFill *>(worker)
+                     : qobject_cast<AdminWipe *>(worker)
                          ? WipeDialog::tr("%1 had been overwritten. The space may not be free again: the "
                                           "administrator's fill may have left files under hidden names in %2, which "
                                           "the next wipe of %2 as administrator removes.")
@@ -241,14 +248,14 @@ QStringList wipeLimits(const FileSystemFacts &facts, bool asRoot)
 {
     QStringList lines;
     if (!asRoot && facts.reserved > 0)
-        lines.append(QObject::tr("%1 are kept for the system: only root can overwrite them.").arg(displaySize(facts.reserved)));
+        lines.append(Words::tr("%1 are kept for the system: only root can overwrite them.").arg(displaySize(facts.reserved)));
     if (facts.caveats & CopyOnWrite)
-        lines.append(QObject::tr("On copy-on-write storage (%1), what snapshots still hold is not free, and is not "
+        lines.append(Words::tr("On copy-on-write storage (%1), what snapshots still hold is not free, and is not "
                                  "overwritten.")
                          .arg(QString::fromLatin1(facts.type)));
     if (facts.caveats & FlashStorage)
-        lines.append(QObject::tr("A flash drive keeps spare blocks that no program can reach."));
-    lines.append(QObject::tr("Names of removed files that folders still keep, and what the file system's journal "
+        lines.append(Words::tr("A flash drive keeps spare blocks that no program can reach."));
+    lines.append(Words::tr("Names of removed files that folders still keep, and what the file system's journal "
                              "holds, are not overwritten."));
     return lines;
 }
@@ -258,7 +265,7 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
     QByteArray folder = given;
     // An empty path (an unset variable in a script) names nothing: no file system is chosen for it.
     if (!folder.isNull() && folder.isEmpty()) {
-        const QString refused = QObject::tr("Nothing was written: the folder given is an empty path.");
+        const QString refused = Words::tr("Nothing was written: the folder given is an empty path.");
         if (canAsk)
             showOutcome(QMessageBox::Warning, refused, {});
         else
@@ -267,7 +274,7 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
     }
     if (folder.isNull()) {
         if (!canAsk) {
-            printError(QObject::tr("No display to ask for confirmation on: nothing was written."));
+            printError(Words::tr("No display to ask for confirmation on: nothing was written."));
             return 1;
         }
         folder = chooseFileSystem();
@@ -279,7 +286,7 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
     const FileSystemFacts facts = held ? FileSystemFacts::of(*held) : FileSystemFacts::of(folder);
     if (facts.refusal != FileSystemFacts::Refusal::None) {
         const QString refused =
-            QObject::tr("The free space of %1 is not overwritten: %2").arg(shownMount(facts), facts.refusalText());
+            Words::tr("The free space of %1 is not overwritten: %2").arg(shownMount(facts), facts.refusalText());
         if (canAsk)
             showOutcome(QMessageBox::Warning, refused, {});
         else
@@ -287,7 +294,7 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
         return 1;
     }
     if (!canAsk) {
-        printError(QObject::tr("No display to ask for confirmation on: nothing was written."));
+        printError(Words::tr("No display to ask for confirmation on: nothing was written."));
         return 1;
     }
     // Asked to end, or a window of ours destroyed from outside: the box at hand is closed as the
@@ -309,7 +316,7 @@ int runWipeFreeSpace(const QByteArray &given, bool canAsk)
     if (!again)
         return status;
     // The same file system once more, as root: what the user's fill could not reach.
-    const int administrator = fillAndTell(new AdminFill(held), facts, true, stop, nullptr);
+    const int administrator = fillAndTell(new AdminWipe(held), facts, true, stop, nullptr);
     return administrator < 0 ? status : administrator;
 }
 

@@ -2,8 +2,8 @@
 // root, which fills only where the user who asked may write.
 #include "fs/heldfolder.h"
 #include "testsupport.h"
-#include "wipe/adminfill.h"
-#include "wipe/filljob.h"
+#include "wipe/adminwipe.h"
+#include "wipe/wipejob.h"
 #include "wipesupport.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@
 
 using namespace purgex;
 
-class TestAdminFill : public QObject
+class TestAdminWipe : public QObject
 {
     Q_OBJECT
 
@@ -33,55 +33,55 @@ private slots:
     void fillsAsRootOnlyWhereTheUserMayWrite();
 };
 
-void TestAdminFill::administratorsFill_data()
+void TestAdminWipe::administratorsFill_data()
 {
     QTest::addColumn<QByteArray>("pkexec"); // the stand-in's script; empty: there is none
     QTest::addColumn<int>("cancelAfterMs"); // -1: not cancelled
-    QTest::addColumn<int>("refusal");       // AdminFill::Refusal
+    QTest::addColumn<int>("refusal");       // AdminWipe::Refusal
     QTest::addColumn<QString>("said");      // what notBegunText() says
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("givenBack");    // whether the space is said to be free again
 
-    QTest::newRow("no pkexec") << QByteArray() << -1 << int(AdminFill::Refusal::NoPolkit)
+    QTest::newRow("no pkexec") << QByteArray() << -1 << int(AdminWipe::Refusal::NoPolkit)
                                << "Nothing more was overwritten: overwriting as administrator needs polkit's pkexec, "
                                   "which is not installed." << int(Ok) << true;
     QTest::newRow("the password dialog dismissed")
-        << QByteArray("exit 126") << -1 << int(AdminFill::Refusal::Dismissed)
+        << QByteArray("exit 126") << -1 << int(AdminWipe::Refusal::Dismissed)
         << "Nothing more was overwritten: the administrator's password was not given." << int(Ok) << true;
     // pkexec's words, which are never translated, become ours.
     QTest::newRow("not authorized")
         << QByteArray("echo 'Error executing command as another user: Not authorized' >&2; echo >&2; "
                       "echo 'This incident has been reported.' >&2; exit 127")
-        << -1 << int(AdminFill::Refusal::NotAuthorized)
+        << -1 << int(AdminWipe::Refusal::NotAuthorized)
         << "Nothing more was overwritten: the administrator's authentication failed, or polkit does not allow it."
         << int(Ok) << true;
     QTest::newRow("no authentication agent")
         << QByteArray("echo 'Error executing command as another user: No authentication agent found.' >&2; exit 127")
-        << -1 << int(AdminFill::Refusal::NoAgent)
+        << -1 << int(AdminWipe::Refusal::NoAgent)
         << "Nothing more was overwritten: no authentication agent runs in this session to ask for the administrator's "
            "password." << int(Ok) << true;
     // Anything else is no authentication that failed: pkexec's own line says what it was.
     QTest::newRow("polkit not running")
         << QByteArray("echo 'Error checking for authorization org.harbinox.purgex.wipe-free-space: "
                       "GDBus.Error:org.freedesktop.DBus.Error.ServiceUnknown: The name is not activatable' >&2; exit 127")
-        << -1 << int(AdminFill::Refusal::Refused)
+        << -1 << int(AdminWipe::Refusal::Refused)
         << "Nothing more was overwritten: pkexec did not start the administrator's fill (Error checking for "
            "authorization org.harbinox.purgex.wipe-free-space: GDBus.Error:org.freedesktop.DBus.Error.ServiceUnknown: "
            "The name is not activatable)." << int(Ok) << true;
     // Stopped while pkexec waits for the password: pkexec goes, nothing began.
     QTest::newRow("stopped while the password is asked for")
-        << QByteArray("echo $$ > \"$PKEXEC_PID\"; exec sleep 600") << 300 << int(AdminFill::Refusal::None) << QString()
+        << QByteArray("echo $$ > \"$PKEXEC_PID\"; exec sleep 600") << 300 << int(AdminWipe::Refusal::None) << QString()
         << int(Cancelled) << true;
     // Begun, then gone without its outcome (killed, crashed): what it held may still be there.
     QTest::newRow("the program as root dies") << QByteArray("echo 'progress 4096 8192'; exit 1") << -1
-                                              << int(AdminFill::Refusal::None) << QString() << int(Failed) << false;
+                                              << int(AdminWipe::Refusal::None) << QString() << int(Failed) << false;
     // Authenticated: the program runs the fill and says how it went.
     QTest::newRow("allowed") << QByteArray("shift 2; PKEXEC_UID=$(id -u) exec \"$PURGEX_AS_ROOT\" \"$@\"") << -1
-                             << int(AdminFill::Refusal::None) << QString() << int(Ok) << true;
+                             << int(AdminWipe::Refusal::None) << QString() << int(Ok) << true;
 }
 
 // The administrator's fill as the user's purgex runs it, through a stand-in pkexec.
-void TestAdminFill::administratorsFill()
+void TestAdminWipe::administratorsFill()
 {
     QFETCH(QByteArray, pkexec);
     QFETCH(int, cancelAfterMs);
@@ -107,7 +107,7 @@ void TestAdminFill::administratorsFill()
     const PathOverride path(QFile::encodeName(bin) + (pkexec.isEmpty() ? QByteArray() : QByteArray(":/usr/bin:/bin")));
     const qint64 freeBefore = freeBlocks(volume.mountPoint());
 
-    AdminFill fill(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())));
+    AdminWipe fill(HeldFolder::openPath(QFile::encodeName(volume.mountPoint())));
     QVERIFY(!fill.begun());
     fill.start();
     if (cancelAfterMs >= 0) {
@@ -126,13 +126,13 @@ void TestAdminFill::administratorsFill()
         QVERIFY(pkexecPid > 0);
         QVERIFY2(::kill(pkexecPid, 0) != 0 && errno == ESRCH, "pkexec is still running");
     }
-    QCOMPARE(fill.outcomeRead(), refusal == int(AdminFill::Refusal::None) && state == Ok);
+    QCOMPARE(fill.outcomeRead(), refusal == int(AdminWipe::Refusal::None) && state == Ok);
     QCOMPARE(fill.givenBack(), givenBack);
     if (fill.outcomeRead()) {
         QVERIFY(fill.begun());
         QVERIFY2(fill.written() > 0 && fill.written() >= fill.expected() / 2,
                  qPrintable(QStringLiteral("%1 of %2 written").arg(fill.written()).arg(fill.expected())));
-        QCOMPARE(fill.trim(), FillJob::Trim::Done);
+        QCOMPARE(fill.trim(), WipeJob::Trim::Done);
     } else if (state == Failed) {
         QCOMPARE(fill.errorString(), QStringLiteral("the administrator's fill ended without saying how it went."));
     } else {
@@ -141,7 +141,7 @@ void TestAdminFill::administratorsFill()
     QVERIFY(freeBlocks(volume.mountPoint()) >= freeBefore - 16);
 }
 
-void TestAdminFill::fillsAsRootOnlyWhereTheUserMayWrite_data()
+void TestAdminWipe::fillsAsRootOnlyWhereTheUserMayWrite_data()
 {
     // The folder to fill, in a folder of the volume's: their owners and modes.
     QTest::addColumn<uint>("outerOwner");
@@ -177,7 +177,7 @@ void TestAdminFill::fillsAsRootOnlyWhereTheUserMayWrite_data()
 
 // The program as root, run as pkexec runs it, fills only a folder that the user who ran pkexec
 // reaches and may write in, as that user's own fill would: the command line alone is no leave.
-void TestAdminFill::fillsAsRootOnlyWhereTheUserMayWrite()
+void TestAdminWipe::fillsAsRootOnlyWhereTheUserMayWrite()
 {
     QFETCH(uint, outerOwner);
     QFETCH(uint, outerMode);
@@ -212,7 +212,7 @@ void TestAdminFill::fillsAsRootOnlyWhereTheUserMayWrite()
     const HeldFolderPointer held = HeldFolder::openPath(folder);
     QVERIFY(held);
     QStringList arguments;
-    for (const QByteArray &argument : AdminFill::arguments(*held))
+    for (const QByteArray &argument : AdminWipe::arguments(*held))
         arguments.append(QFile::decodeName(argument));
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -225,7 +225,7 @@ void TestAdminFill::fillsAsRootOnlyWhereTheUserMayWrite()
     program.start(QStringLiteral(PURGEX_BINARY), arguments);
     QVERIFY(program.waitForFinished(60000));
     const QList<QByteArray> lines = program.readAllStandardOutput().trimmed().split('\n');
-    FillJob outcome;
+    WipeJob outcome;
     QVERIFY2(outcome.readLine(lines.last()), lines.last().constData());
     if (refused.isEmpty()) {
         QCOMPARE(outcome.state(), int(Cancelled));
@@ -236,5 +236,5 @@ void TestAdminFill::fillsAsRootOnlyWhereTheUserMayWrite()
     }
 }
 
-QTEST_MAIN(TestAdminFill)
-#include "tst_adminfill.moc"
+QTEST_MAIN(TestAdminWipe)
+#include "tst_adminwipe.moc"

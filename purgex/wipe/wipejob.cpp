@@ -1,4 +1,4 @@
-#include "wipe/filljob.h"
+#include "wipe/wipejob.h"
 
 #include "removal/shredthread.h"
 
@@ -21,42 +21,42 @@ QByteArray number(qint64 value)
 
 } // namespace
 
-FillJob::FillJob(QObject *parent)
+WipeJob::WipeJob(QObject *parent)
     : QThread(parent)
     , m_begun(1)
 {
 }
 
-void FillJob::cancel()
+void WipeJob::cancel()
 {
     m_cancelled.storeRelaxed(1);
 }
 
-int FillJob::state() const
+int WipeJob::state() const
 {
     QMutexLocker lock(&m_mutex);
     return !m_failure.isEmpty() ? Failed : cancelled() ? Cancelled : Ok;
 }
 
-QString FillJob::errorString() const
+QString WipeJob::errorString() const
 {
     QMutexLocker lock(&m_mutex);
     return m_failure;
 }
 
-void FillJob::fail(const QString &why)
+void WipeJob::fail(const QString &why)
 {
     QMutexLocker lock(&m_mutex);
     if (m_failure.isEmpty())
         m_failure = why;
 }
 
-QByteArray FillJob::progressLine() const
+QByteArray WipeJob::progressLine() const
 {
     return "progress " + number(written()) + ' ' + number(expected());
 }
 
-QByteArray FillJob::outcomeLine() const
+QByteArray WipeJob::outcomeLine() const
 {
     const QString failure = errorString();
     return "outcome " + number(state()) + ' ' + number(written()) + ' ' + number(expected()) + ' '
@@ -66,15 +66,15 @@ QByteArray FillJob::outcomeLine() const
            + (failure.isEmpty() ? QByteArray("-") : failure.toUtf8().toPercentEncoding());
 }
 
-QByteArray FillJob::failureLine(const QString &why)
+QByteArray WipeJob::failureLine(const QString &why)
 {
     // A fill that never ran, but failed.
-    FillJob refused;
+    WipeJob refused;
     refused.fail(why);
     return refused.outcomeLine();
 }
 
-bool FillJob::readLine(const QByteArray &line)
+bool WipeJob::readLine(const QByteArray &line)
 {
     const QList<QByteArray> fields = line.split(' ');
     QList<qint64> values;

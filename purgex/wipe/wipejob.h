@@ -1,7 +1,7 @@
 // A fill of a file system's free space, on a thread of its own, and what it did: the fill
-// itself (FreeSpaceWiper), or one run as administrator by a process of its own (AdminFill).
-#ifndef FILLJOB_H
-#define FILLJOB_H
+// itself (FreeSpaceWiper), or one run as administrator by a process of its own (AdminWipe).
+#ifndef WIPEJOB_H
+#define WIPEJOB_H
 
 #include "removal/shredthread.h"
 
@@ -14,7 +14,7 @@
 
 namespace purgex {
 
-class FillJob : public QThread
+class WipeJob : public QThread
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
     // Whether the device was told which blocks are free afterwards (FITRIM): that takes root.
     enum class Trim { NotTried, NotAllowed, NotSupported, Done };
 
-    explicit FillJob(QObject *parent = nullptr);
+    explicit WipeJob(QObject *parent = nullptr);
 
     // Stops the fill within a moment; the space is given back.
     virtual void cancel();
@@ -102,4 +102,4 @@ private:
 
 } // namespace purgex
 
-#endif // FILLJOB_H
+#endif // WIPEJOB_H

@@ -1,10 +1,10 @@
 // The fill of a file system's free space run as administrator: purgex itself, started as root
 // through pkexec, in its mode without windows, telling how far it is in lines.
-#ifndef ADMINFILL_H
-#define ADMINFILL_H
+#ifndef ADMINWIPE_H
+#define ADMINWIPE_H
 
 #include "fs/heldfolder.h"
-#include "wipe/filljob.h"
+#include "wipe/wipejob.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,7 +15,7 @@
 
 namespace purgex {
 
-class AdminFill : public FillJob
+class AdminWipe : public WipeJob
 {
     Q_OBJECT
 
@@ -41,9 +41,9 @@ public:
 
     // Fills the file system of `folder`, held: the program as root fills it only when the path
     // still leads to this folder on this mount.
-    explicit AdminFill(HeldFolderPointer folder, QObject *parent = nullptr);
+    explicit AdminWipe(HeldFolderPointer folder, QObject *parent = nullptr);
     // Cancels and waits.
-    ~AdminFill() override;
+    ~AdminWipe() override;
 
     // Closes the program's standard input, which stops it and has it give the space back;
     // before authentication, pkexec itself is stopped.
@@ -75,4 +75,4 @@ private:
 
 } // namespace purgex
 
-#endif // ADMINFILL_H
+#endif // ADMINWIPE_H

@@ -1,4 +1,4 @@
-#include "wipe/privilegedfill.h"
+#include "wipe/adminwiperoot.h"
 
 #include "fs/paths.h"
 #include "fs/statx.h"
@@ -79,7 +79,7 @@ bool readNumber(const char *text, quint64 *value)
 
 } // namespace
 
-int runPrivilegedFill(int argc, char *argv[])
+int runAdminWipeAsRoot(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     setUpLanguage();
@@ -88,7 +88,7 @@ int runPrivilegedFill(int argc, char *argv[])
     ignoreTerminalSignals();
     quint64 device = 0, inode = 0, mount = 0;
     if (argc != 6 || !readNumber(argv[3], &device) || !readNumber(argv[4], &inode) || !readNumber(argv[5], &mount)) {
-        say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the administrator's fill was given no folder to fill.")));
+        say(WipeJob::failureLine(WipeJob::tr("the administrator's fill was given no folder to fill.")));
         return 2;
     }
     // The folder the user chose, still on the mount the user's purgex held: the path alone
@@ -96,20 +96,20 @@ int runPrivilegedFill(int argc, char *argv[])
     const HeldFolderPointer folder = HeldFolder::openPath(cleanAbsolutePath(QByteArray(argv[2])));
     if (!folder || quint64(deviceOf(folder->status())) != device || folder->status().stx_ino != inode
         || mountOf(folder->status()) != mount) {
-        say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the folder is no longer the one chosen.")));
+        say(WipeJob::failureLine(WipeJob::tr("the folder is no longer the one chosen.")));
         return 1;
     }
     // Only where the user who asked may write, as that user's own fill: root may write anywhere.
     uid_t user = 0;
     if (!askingUser(&user)) {
-        say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the administrator's fill was not told who asked for it.")));
+        say(WipeJob::failureLine(WipeJob::tr("the administrator's fill was not told who asked for it.")));
         return 1;
     }
     FileSystemFacts facts = FileSystemFacts::of(*folder);
     const std::optional<bool> userMay =
         facts.refusal == FileSystemFacts::Refusal::None ? userMayWrite(*folder, user) : std::optional<bool>(true);
     if (!userMay) {
-        say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the administrator's fill could not check "
+        say(WipeJob::failureLine(WipeJob::tr("the administrator's fill could not check "
                                                                         "whether you may write in %1.")
                                      .arg(displayPath(folder->path()))));
         return 1;
@@ -117,7 +117,7 @@ int runPrivilegedFill(int argc, char *argv[])
     if (!*userMay)
         facts.refusal = FileSystemFacts::Refusal::NotWritable;
     if (facts.refusal != FileSystemFacts::Refusal::None) {
-        say(FillJob::failureLine(facts.refusalText()));
+        say(WipeJob::failureLine(facts.refusalText()));
         return 1;
     }
 
@@ -140,7 +140,7 @@ int runPrivilegedFill(int argc, char *argv[])
     say(wiper.progressLine(), true);
     wiper.start();
     if (!wiper.isRunning() && !wiper.isFinished()) {
-        say(FillJob::failureLine(QCoreApplication::translate("FillJob", "the fill could not be started.")));
+        say(WipeJob::failureLine(WipeJob::tr("the fill could not be started.")));
         return 1;
     }
     progress.start(progressIntervalMs);

@@ -1,4 +1,4 @@
-#include "wipe/adminfill.h"
+#include "wipe/adminwipe.h"
 
 #include "config.h"
 #include "fs/fd.h"
@@ -62,32 +62,32 @@ bool isListedShell(const QByteArray &shell)
 
 } // namespace
 
-const char AdminFill::option[] = "--fill-free-space";
-const char AdminFill::program[] = PURGEX_PROGRAM;
-const char AdminFill::actionId[] = "org.harbinox.purgex.wipe-free-space";
+const char AdminWipe::option[] = "--fill-free-space";
+const char AdminWipe::program[] = PURGEX_PROGRAM;
+const char AdminWipe::actionId[] = "org.harbinox.purgex.wipe-free-space";
 
-AdminFill::AdminFill(HeldFolderPointer folder, QObject *parent)
-    : FillJob(parent)
+AdminWipe::AdminWipe(HeldFolderPointer folder, QObject *parent)
+    : WipeJob(parent)
     , m_folder(std::move(folder))
 {
     // Not until the program as root says so: authentication comes first.
     m_begun.storeRelaxed(0);
 }
 
-AdminFill::~AdminFill()
+AdminWipe::~AdminWipe()
 {
     cancel();
     wait();
     closeInput();
 }
 
-QList<QByteArray> AdminFill::arguments(const HeldFolder &folder)
+QList<QByteArray> AdminWipe::arguments(const HeldFolder &folder)
 {
     return {QByteArray(option), folder.path(), QByteArray::number(quint64(deviceOf(folder.status()))),
             QByteArray::number(quint64(folder.status().stx_ino)), QByteArray::number(mountOf(folder.status()))};
 }
 
-QList<QByteArray> AdminFill::pkexecEnvironment(const QList<QByteArray> &environment)
+QList<QByteArray> AdminWipe::pkexecEnvironment(const QList<QByteArray> &environment)
 {
     // The variables pkexec passes on, each of which it checks first.
     static const QList<QByteArray> checked = {"SHELL",       "LANG",        "LINGUAS",  "LANGUAGE",    "LC_COLLATE",
@@ -110,19 +110,19 @@ QList<QByteArray> AdminFill::pkexecEnvironment(const QList<QByteArray> &environm
     return kept;
 }
 
-void AdminFill::cancel()
+void AdminWipe::cancel()
 {
-    FillJob::cancel();
+    WipeJob::cancel();
     closeInput();
 }
 
-void AdminFill::closeInput()
+void AdminWipe::closeInput()
 {
     // Whichever thread takes it out closes it: once, however the cancel and the end meet.
     const UniqueFd input(m_input.exchange(-1));
 }
 
-QString AdminFill::notBegunText() const
+QString AdminWipe::notBegunText() const
 {
     switch (m_refusal) {
     case Refusal::None:
@@ -147,7 +147,7 @@ QString AdminFill::notBegunText() const
     return QString();
 }
 
-void AdminFill::run()
+void AdminWipe::run()
 {
     const QByteArray pkexec = findProgram(QByteArrayLiteral("pkexec"));
     if (pkexec.isEmpty()) {
