@@ -4,6 +4,7 @@
 #ifndef TOPPROBES_H
 #define TOPPROBES_H
 
+#include "fs/folderprobe.h"
 #include "fs/heldfolder.h"
 
 #include <QByteArray>
@@ -27,22 +28,17 @@ public:
         HeldFolderPointer top, shared, sharedOwn, own;
     };
 
-    // Starts looking at each of `tops` (as the mount table names them) for the user `uid`.
+    // Starts looking at each of `tops` (as the mount table names them) for the user `uid`; what
+    // has not answered is given up with it.
     TopProbes(const QList<QByteArray> &tops, uid_t uid);
-    // Gives up what has not answered.
-    ~TopProbes();
-    TopProbes(const TopProbes &) = delete;
-    TopProbes &operator=(const TopProbes &) = delete;
 
     // Each top, in the order given: those that have answered by now, and the others once
     // they answer or `waitMs` have passed since the probes started.
     std::vector<Top> collect(int waitMs);
 
 private:
-    struct Probe;
-    std::vector<Probe> m_probes;
-    QByteArray m_user;
-    qint64 m_started = 0;
+    const QByteArray m_user;
+    FolderProbe m_probe;
 };
 
 } // namespace purgex
