@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,6 +52,19 @@ void ProgressWidgets::showStopping(const QString &stopping)
     cancel->setText(stopping);
     cancel->setEnabled(false);
     timeLeft->clear();
+}
+
+bool ProgressWidgets::stopFirst(const QThread *worker, const std::function<void()> &cancel, bool *stopped,
+                                const QString &stopping)
+{
+    if (worker->isFinished())
+        return false;
+    cancel();
+    if (!*stopped) {
+        *stopped = true;
+        showStopping(stopping);
+    }
+    return true;
 }
 
 } // namespace purgex

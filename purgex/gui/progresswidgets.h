@@ -5,10 +5,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QThread;
 
 namespace purgex {
 
@@ -26,6 +29,10 @@ struct ProgressWidgets
 
     // The button reads `stopping` and can't be pressed again; the time left goes.
     void showStopping(const QString &stopping);
+    // A close request while `worker` runs: `cancel` asks it to stop, and the window says
+    // `stopping` once (`*stopped` remembers it). False once the worker has ended: the window
+    // may close.
+    bool stopFirst(const QThread *worker, const std::function<void()> &cancel, bool *stopped, const QString &stopping);
 };
 
 } // namespace purgex

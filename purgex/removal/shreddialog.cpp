@@ -107,15 +107,9 @@ void ShredDialog::shredFinished()
 void ShredDialog::reject()
 {
     // Stay open until the worker has reached a point where it can stop.
-    if (m_worker->isFinished()) {
+    if (!ProgressWidgets{m_bar, m_progress, m_timeLeft, m_cancel}.stopFirst(
+            m_worker, [this] { m_worker->cancel(); }, &m_stopping, tr("Stopping after the current file...")))
         QDialog::reject();
-        return;
-    }
-    m_worker->cancel();
-    if (!m_stopping) {
-        m_stopping = true;
-        ProgressWidgets{m_bar, m_progress, m_timeLeft, m_cancel}.showStopping(tr("Stopping after the current file..."));
-    }
 }
 
 void ShredDialog::showEvent(QShowEvent *event)

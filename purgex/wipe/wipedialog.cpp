@@ -65,15 +65,10 @@ bool WipeDialog::started() const
 
 void WipeDialog::reject()
 {
-    if (m_worker->isFinished()) {
+    // Stay open until the space is given back.
+    if (!ProgressWidgets{m_bar, m_progress, m_timeLeft, m_cancel}.stopFirst(
+            m_worker, [this] { m_worker->cancel(); }, &m_stopping, tr("Giving the space back...")))
         QDialog::reject();
-        return;
-    }
-    m_worker->cancel();
-    if (!m_stopping) {
-        m_stopping = true;
-        ProgressWidgets{m_bar, m_progress, m_timeLeft, m_cancel}.showStopping(tr("Giving the space back..."));
-    }
 }
 
 void WipeDialog::showProgress()
