@@ -1,5 +1,6 @@
-# Shared by the end-to-end scripts: a scratch folder, checks, and an Xvfb display.
-# Source it after setting PURGEX; it sets SCRATCH and counts failures in FAILED.
+# Shared by the end-to-end scripts: a scratch folder, checks, and an Xvfb display; with
+# session.sh, which it sources, what desktop sessions share. Source it after setting PURGEX; it
+# sets SCRATCH and counts failures in FAILED.
 
 FAILED=0
 PASSED=0
@@ -7,6 +8,7 @@ SCRATCH=$(mktemp -d)
 export XDG_RUNTIME_DIR="$SCRATCH/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 STUBS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../stubs" && pwd)
+. "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 cleanup_lib() {
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
@@ -115,20 +117,6 @@ check_answered() {
     check "$1: the question, then the outcome box, in front" "Confirmation [purgex], Secure remove [purgex]" "$seen"
     check "$1: purgex ended" "purgex: ended" "$(grep '^purgex:' "$2" 2> /dev/null)"
     grep '^activation token:' "$2"
-}
-
-# shreds: the stand-in shreds still running for this script (other tests may run theirs
-# meanwhile).
-shreds() {
-    local pid
-    for pid in $(pgrep -f "$STUBS/shred"); do
-        grep -qxz "SHRED_STUB_LOG=$SCRATCH/log" "/proc/$pid/environ" 2> /dev/null && printf '%s ' "$pid"
-    done
-}
-
-# What is left in the home trash under the home folder $1: items and records.
-trash_left() {
-    ls -A "$1/.local/share/Trash/files" "$1/.local/share/Trash/info" 2> /dev/null | grep -v ':$\|^$'
 }
 
 finish() {
