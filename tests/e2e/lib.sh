@@ -226,3 +226,34 @@ wait_exit() {
     wait "$1"
     STATUS=$?
 }
+
+# The wipe tests' volume, mounted at $volume, of which $idle bytes are used while nothing fills it.
+used() { df --output=used -B1 "$volume" | tail -n 1; }
+# mount_large_volume: a sparse ext4 image of 8 GiB on $volume, so that a fill has gigabytes to go
+# when it is stopped; skipped where that can't be had.
+mount_large_volume() {
+    truncate -s 8G "$SCRATCH/ext4.img"
+    mkfs.ext4 -q -E lazy_itable_init=1,lazy_journal_init=1 "$SCRATCH/ext4.img" || skip "no ext4 image"
+    mount -o loop "$SCRATCH/ext4.img" "$volume" || skip "the kernel does not let this machine mount a loop device"
+    idle=$(used)
+}
+# check_filling NAME [COMMAND...]: waits (30 s at most) until a fill has written some hundreds of
+# MB on the volume (and COMMAND succeeds), then checks that it has.
+check_filling() {
+    local name=$1
+    shift
+    for _ in $(seq 300); do
+        [ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && { [ $# -eq 0 ] || "$@"; } && break
+        sleep 0.1
+    done
+    check "$name: filling" yes "$([ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+}
+# check_freed CHECK: waits (10 s at most) until the volume is back to within 1 MB of idle, then
+# checks, as CHECK, that it is.
+check_freed() {
+    for _ in $(seq 100); do
+        [ "$(used)" -le $((idle + 1024 * 1024)) ] && break
+        sleep 0.1
+    done
+    check "$1" yes "$([ "$(used)" -le $((idle + 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+}
