@@ -20,9 +20,7 @@ export PATH="$STUBS:$PATH" SHRED_STUB_LOG="$SCRATCH/log" SHRED_STUB_SLEEP=4 SHRE
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 inside() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
-    sleep 1
-    /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
+    start_accessibility_bus
     sleep 1
     # A desktop session names the accessibility bus on the root window as well; Qt 5 connects
     # to it from there at once, while the session bus's answer comes too late for it to
@@ -43,7 +41,7 @@ inside() {
     kill %2 %1 2> /dev/null
     wait
 }
-export -f inside answer wait_window wait_exit
+export -f inside start_accessibility_bus answer wait_window wait_exit
 export PURGEX PROBE SCRATCH tree
 
 dbus-run-session -- bash -c inside > "$SCRATCH/session.log" 2>&1 &

@@ -75,9 +75,7 @@ for launcher in purgex-empty-trash purgex-wipe-free-space; do
 done
 [ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
 
-"${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
-    LANG=C.UTF-8 XDG_SESSION_TYPE=wayland \
-    timeout 100 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
+run_session 100
 # gdbus gives the answer as a quoted string of JSON.
 answer=$(/usr/bin/python3 -c 'import ast, json, sys
 line = sys.stdin.read().strip().replace("(true, ", "(True, ", 1).replace("(false, ", "(False, ", 1)

@@ -198,19 +198,12 @@ unset QT_QPA_PLATFORM
 
 # The purgex processes of this test's user, in its home: others may run beside it (another
 # test's, or one in a Debian root).
-our_purgex() {
-    local pid
-    for pid in $(pgrep -f "^/opt/harbinox/bin/purgex${1:-}"); do
-        grep -qxz "HOME=$HOME" "/proc/$pid/environ" 2> /dev/null && echo "$pid"
-    done
-}
+our_purgex() { processes_with "^/opt/harbinox/bin/purgex${1:-}" "HOME=$HOME"; }
 
 # In a session bus of its own, with the accessibility bus and its registry up before the
 # file manager starts.
 inside() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
-    sleep 1
-    /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
+    start_accessibility_bus
     sleep 1
     # Moved to the Trash as a file manager does, through GVfs.
     $trash && gio trash "$folder/one.txt" "$folder/two words.txt"
@@ -248,7 +241,7 @@ inside() {
     kill %3 %2 %1 2> /dev/null
     wait
 }
-export -f inside our_purgex answer wait_window
+export -f inside start_accessibility_bus our_purgex processes_with answer wait_window
 export program folder shown archive background trash answer_key DRIVER SCRATCH question HOME
 
 "${AS_USER[@]}" dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
@@ -302,7 +295,7 @@ trash:///two%20words.txt" "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null |
     fi
     check "it asked" asked "$(cat "$SCRATCH/question" 2> /dev/null)"
     check "answered Yes, it ended" "" "$(cat "$SCRATCH/purgex.after" 2> /dev/null)"
-    check "both items and their records gone" "" "$(trash_left "$HOME")"
+    check "both items and their records gone" "" "$(trash_left "$HOME/.local/share/Trash")"
     check "nothing else in the folder" "" "$(ls -A "$folder")"
     if [ "$FAILED" -ne 0 ]; then
         echo "--- driver"; cat "$SCRATCH/driver.log"

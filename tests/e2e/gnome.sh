@@ -38,8 +38,7 @@ if [ "${2:-}" = --session ]; then
         sleep 2
         /usr/bin/python3 "$HERE/gnome_session.py" shell.log "$2" "$3" "shots-$4" > "result-$4" 2> "driver-$4.log"
         nautilus --quit 2> /dev/null
-        ls -A home/.local/share/Trash/files home/.local/share/Trash/info 2> /dev/null | grep -v ':$' | grep -v '^$' \
-            > "trash-$4"
+        trash_left home/.local/share/Trash > "trash-$4"
     }
     in_files "$SCRATCH/home/pictures" alpha.jpg "Secure remove" folder
     ls home/pictures > kept
@@ -64,11 +63,8 @@ if [ "${2:-}" = --session ]; then
     echo "$(grep -c '^done' dying.log) $(kill -0 $purgex 2> /dev/null && echo yes || echo no)" > dying
     wait $purgex
     echo "status $?" >> dying
-    # Its own stand-ins only: other tests may run theirs meanwhile.
-    for pid in $(pgrep -f "$STUBS/shred"); do
-        grep -qxz "SHRED_STUB_LOG=$SCRATCH/dying.log" "/proc/$pid/environ" 2> /dev/null && echo "shred $pid"
-    done >> dying
-    ls home/.local/share/Trash/files home/.local/share/Trash/info | grep -v ':$' | grep -v '^$' | paste -sd ' ' >> dying
+    for pid in $(shreds "$SCRATCH/dying.log"); do echo "shred $pid"; done >> dying
+    trash_left home/.local/share/Trash | paste -sd ' ' >> dying
     kill $(jobs -p) "$(cat system-bus.pid)" 2> /dev/null
     exit 0
 fi
@@ -84,22 +80,14 @@ as_ordinary_user
 # The script runs /opt/harbinox/bin/purgex: this build goes there, and what was there comes back.
 borrow_opt "$2"
 
-# The shell's focus log (lib.sh).
-mkdir -p "$SCRATCH/home/pictures" "$SCRATCH/run"
-chmod 700 "$SCRATCH/run"
+# The shell's focus log (gnomeshell.sh), then the home and --configure (session.sh).
 focuslog_extension "$SCRATCH/home"
-for name in alpha beta; do echo x > "$SCRATCH/home/pictures/$name.jpg"; done
-[ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
-"${AS_USER[@]}" env HOME="$SCRATCH/home" /opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
-check "--configure: status" 0 "$?"
+prepare_menu_session
 
-"${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
-    LANG=C.UTF-8 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME \
-    timeout 150 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
-check_answered "Yes" "$SCRATCH/result-folder"
+run_session 150 XDG_CURRENT_DESKTOP=GNOME
+check_removed_from_menu "$SCRATCH/result-folder"
 # The extension asks GTK for an activation token, and hands it over.
 check "Yes: started with an activation token" "activation token: yes" "$(grep '^activation token:' "$SCRATCH/result-folder")"
-check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(cat "$SCRATCH/kept" 2> /dev/null)"
 check_answered "the Trash" "$SCRATCH/result-trash"
 check "the Trash: the item and its record gone" "" "$(cat "$SCRATCH/trash-trash" 2> /dev/null || echo missing)"
 check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures" | grep -v epsilon.jpg)"
@@ -127,8 +115,5 @@ for flow in trash empty; do
         [ -e "$shot" ] && cp "$shot" "$2/tests/screenshots-gnome/$flow-$(basename "$shot")"
     done
 done
-if [ "$FAILED" -ne 0 ]; then
-    echo "--- driver"; cat "$SCRATCH"/driver-*.log
-    grep -E 'FOCUS|JS ERROR|error' "$SCRATCH/shell.log" | tail -n 20
-fi
+session_logs "$SCRATCH/shell.log" 'FOCUS|JS ERROR|error' "$SCRATCH"/driver-*.log
 finish

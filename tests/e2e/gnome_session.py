@@ -52,16 +52,13 @@ def press(*keysyms):
 
 def focused():
     """The last window the shell has given the keyboard, as its log says."""
-    with open(shell_log, errors='replace') as log:
-        lines = [line for line in log if 'FOCUS: ' in line]
-    return lines[-1].split('FOCUS: ', 1)[1].strip() if lines else ''
+    return purgexwindows.last_logged(shell_log, 'FOCUS: ')
 
 
 def window_place():
     """Where the window with the keyboard is (x, y, width, height), as the shell's log says."""
-    with open(shell_log, errors='replace') as log:
-        lines = [line for line in log if 'PLACE: ' in line]
-    return tuple(int(n) for n in lines[-1].split('PLACE: ', 1)[1].split()) if lines else None
+    place = purgexwindows.last_logged(shell_log, 'PLACE: ')
+    return tuple(int(n) for n in place.split()) if place else None
 
 
 def screenshot(path):

@@ -1,4 +1,5 @@
-# GNOME Shell for the tests, headless: sourced by the tests that run it.
+# GNOME Shell for the tests, headless: sourced by the tests that run it, in both their runs.
+. "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # focuslog_extension HOME: puts into HOME the test's shell extension: one log line each time the
 # keyboard goes to another window (FOCUS: TITLE [CLASS], then PLACE: X Y WIDTH HEIGHT), the
@@ -61,9 +62,7 @@ start_gnome_shell() {
     dbus-daemon --session --fork --nopidfile --print-address=3 3> system-bus --print-pid=4 4> system-bus.pid ||
         return 1
     export DBUS_SYSTEM_BUS_ADDRESS=$(cat system-bus)
-    /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
-    sleep 1
-    /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
+    start_accessibility_bus
     /usr/bin/python3 -m dbusmock --system --template logind > logind.log 2>&1 &
     gsettings set org.gnome.shell enabled-extensions "['focuslog@purgex.test']"
     gsettings set org.gnome.shell welcome-dialog-last-shown-version 999

@@ -28,6 +28,23 @@ outcome_box() {
     wait_exit "$1" 20
 }
 
+# removing COMMAND...: COMMAND, a purgex, in the background (pid), its question answered Yes;
+# returns once the stand-in shred has its first file.
+removing() {
+    "$@" & pid=$!
+    answer Confirmation y
+    for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+}
+
+# box_says_stopped NAME: once the run at hand has ended, the box says that the removal stopped;
+# Return answers it.
+box_says_stopped() {
+    for _ in $(seq 100); do grep -q '^done' "$SCRATCH/log" && break; sleep 0.1; done
+    sleep 1
+    check "$1: the box says it stopped" yes "$(read_screen | grep -q 'Stopped' && echo yes || echo no)"
+    answer "Secure remove" Return
+}
+
 tree=$SCRATCH/tree
 
 # Yes, with the real shred: the tree is gone and the success box is shown.
@@ -62,9 +79,7 @@ check "not local: status after the box" 1 "$STATUS"
 # A failing shred: the failure box, status 1, the file stays.
 export PATH="$STUBS:$PATH" SHRED_STUB_LOG="$SCRATCH/log" SHRED_STUB_FAIL=/a
 make_tree "$tree"
-"$PURGEX" "$tree" & pid=$!
-answer Confirmation y
-for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+removing "$PURGEX" "$tree"
 outcome_box $pid
 check "failure: status after the failure box" 1 "$STATUS"
 check "failure: file kept" one "$(cat "$tree/a")"
@@ -77,9 +92,7 @@ export SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1
 for how in Escape space click; do
     rm -f "$SCRATCH/log"
     make_tree "$tree"
-    "$PURGEX" "$tree" & pid=$!
-    answer Confirmation y
-    for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+    removing "$PURGEX" "$tree"
     if [ "$how" = click ]; then
         click_word Cancel "$(wait_window "Secure remove")" || echo "no Cancel read in the window"
     else
@@ -90,10 +103,7 @@ for how in Escape space click; do
     check "$how while running: window still up" yes \
         "$([ -n "$(xdotool search --onlyvisible --name '^Secure remove$' 2> /dev/null)" ] && echo yes || echo no)"
     check "$how while running: shred still running" 0 "$(grep -c '^done' "$SCRATCH/log")"
-    for _ in $(seq 100); do grep -q '^done' "$SCRATCH/log" && break; sleep 0.1; done
-    sleep 1
-    check "$how while running: the box says it stopped" yes "$(read_screen | grep -q 'Stopped' && echo yes || echo no)"
-    answer "Secure remove" Return
+    box_says_stopped "$how while running"
     wait_exit $pid 20
     check "$how while running: status after the box" 1 "$STATUS"
     check "$how while running: one run, completed" "1 done" "$(grep -c '^3|' "$SCRATCH/log") $(tail -n1 "$SCRATCH/log")"
@@ -114,12 +124,7 @@ stopped_mid_file() {
     sleep 0.5
     check "$1: shred still running, purgex waiting for it" "0 yes" \
         "$(grep -c '^done' "$SCRATCH/log") $(kill -0 "$2" 2> /dev/null && echo yes || echo no)"
-    if [ "${3:-}" = box ]; then
-        for _ in $(seq 100); do grep -q '^done' "$SCRATCH/log" && break; sleep 0.1; done
-        sleep 1
-        check "$1: the box says it stopped" yes "$(read_screen | grep -q 'Stopped' && echo yes || echo no)"
-        answer "Secure remove" Return
-    fi
+    [ "${3:-}" = box ] && box_says_stopped "$1"
     wait_exit "$2" 20
     check "$1: status, ${3:-no box}" 1 "$STATUS"
     check "$1: no shred left" "" "$(shreds)"
@@ -131,9 +136,7 @@ for how in TERM HUP INT group-TERM windowclose; do
     rm -f "$SCRATCH/log"
     make_tree "$tree"
     # SIGINT as a terminal leaves it: a job started in the background of a script ignores it.
-    setsid env --default-signal=INT "$PURGEX" "$tree" & pid=$!
-    answer Confirmation y
-    for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+    removing setsid env --default-signal=INT "$PURGEX" "$tree"
     case $how in
         group-TERM) kill -TERM -- -"$pid" ;;
         windowclose) xdotool windowclose "$(wait_window "Secure remove")" ;;
@@ -191,9 +194,7 @@ check "two paths: status after the success box" 0 "$STATUS"
 export PATH="$STUBS:$PATH" SHRED_STUB_FAIL=/a
 rm -f "$SCRATCH/log"
 make_tree "$tree"; make_tree "$second"
-"$PURGEX" "$tree" "$second" & pid=$!
-answer Confirmation y
-for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+removing "$PURGEX" "$tree" "$second"
 outcome_box $pid
 check "two paths, first fails: status" 1 "$STATUS"
 check "two paths, first fails: second untouched" "one two three four" \
@@ -282,10 +283,10 @@ outcome_box $pid
 check "empty trash: status after the success box" 0 "$STATUS"
 check "empty trash: every file went through shred" "$((files + items))" "$(wc -l < "$SCRATCH/log")"
 check "empty trash: the home trash is empty, its folders stay" "files info|" \
-    "$(ls "$home_trash" | paste -sd ' ')|$(ls -A "$home_trash/files" "$home_trash/info" | grep -v ':$' | grep -v '^$')"
+    "$(ls "$home_trash" | paste -sd ' ')|$(trash_left "$home_trash")"
 check "empty trash: nothing beside it changed" kept "$(cat "$trash_home/kept.txt")"
 if mountpoint -q "$volume" 2> /dev/null; then
-    check "empty trash: the volume's trash is empty" "" "$(ls -A "$volume/.Trash-0/files" "$volume/.Trash-0/info" | grep -v ':$' | grep -v '^$')"
+    check "empty trash: the volume's trash is empty" "" "$(trash_left "$volume/.Trash-0")"
     check "empty trash: nothing beside it on the volume changed" beside "$(cat "$volume/beside.txt")"
     umount "$volume"
 fi
@@ -325,9 +326,7 @@ kill "$listener"
 export SHRED_STUB_SLEEP=3 SHRED_STUB_DONE=1
 rm -f "$SCRATCH/log"
 make_tree "$tree"
-"$PURGEX" "$tree" 2> /dev/null & pid=$!
-answer Confirmation y
-for _ in $(seq 100); do [ -s "$SCRATCH/log" ] && break; sleep 0.1; done
+removing "$PURGEX" "$tree" 2> /dev/null
 kill "$XVFB_PID"
 stopped_mid_file "display lost while running" "$pid"
 unset SHRED_STUB_SLEEP SHRED_STUB_DONE

@@ -15,9 +15,8 @@ if [ "${2:-}" = --session ]; then
     # Inside the session bus, as the user.
     SCRATCH=$3
     cd "$SCRATCH" || exit 1
-    /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
-    sleep 1
-    /usr/libexec/at-spi2-registryd > /dev/null 2>&1 &
+    . "$HERE/session.sh"
+    start_accessibility_bus
     # KWin is installed with a file capability (to raise its priority) that a container may
     # not grant: a plain copy runs without it.
     cp /usr/bin/kwin_wayland kwin_wayland
@@ -55,22 +54,12 @@ as_ordinary_user
 # comes back.
 borrow_opt "$2"
 
-mkdir -p "$SCRATCH/home/pictures" "$SCRATCH/run"
-chmod 700 "$SCRATCH/run"
-for name in alpha beta; do echo x > "$SCRATCH/home/pictures/$name.jpg"; done
-[ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
-"${AS_USER[@]}" env HOME="$SCRATCH/home" /opt/harbinox/bin/purgex --configure > "$SCRATCH/configure.out" 2>&1
-check "--configure: status" 0 "$?"
+# The home and --configure (session.sh).
+prepare_menu_session
 
-"${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" \
-    LANG=C.UTF-8 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE \
-    timeout 240 dbus-run-session -- bash "$0" "$PURGEX" --session "$SCRATCH" > /dev/null 2>&1
-check_answered "Yes" "$SCRATCH/result"
-check "Yes: the chosen file is gone, the other stays" "beta.jpg" "$(cat "$SCRATCH/kept" 2> /dev/null)"
+run_session 240 XDG_CURRENT_DESKTOP=KDE
+check_removed_from_menu "$SCRATCH/result"
 check_answered "Securely empty Trash" "$SCRATCH/result-trash"
-check "Securely empty Trash: the item and its record gone" "" "$(trash_left "$SCRATCH/home")"
-if [ "$FAILED" -ne 0 ]; then
-    echo "--- driver"; cat "$SCRATCH/driver.log" "$SCRATCH/driver-trash.log" "$SCRATCH/launcher.log"
-    grep -E 'FOCUS|error' "$SCRATCH/kwin.log" | tail -n 20
-fi
+check "Securely empty Trash: the item and its record gone" "" "$(trash_left "$SCRATCH/home/.local/share/Trash")"
+session_logs "$SCRATCH/kwin.log" 'FOCUS|error' "$SCRATCH/driver.log" "$SCRATCH/driver-trash.log" "$SCRATCH/launcher.log"
 finish

@@ -50,9 +50,7 @@ if number >= 0:  # else loaded by an earlier run
 
 def active():
     """The last window KWin has made active, as its log says."""
-    with open(kwin_log, errors='replace') as log:
-        lines = [line for line in log if 'FOCUS: ' in line]
-    return lines[-1].split('FOCUS: ', 1)[1].strip() if lines else ''
+    return purgexwindows.last_logged(kwin_log, 'FOCUS: ')
 
 
 def dolphin_origin():

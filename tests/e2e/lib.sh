@@ -1,5 +1,6 @@
-# Shared by the end-to-end scripts: a scratch folder, checks, and an Xvfb display.
-# Source it after setting PURGEX; it sets SCRATCH and counts failures in FAILED.
+# Shared by the end-to-end scripts: a scratch folder, checks, and an Xvfb display; with
+# session.sh, which it sources, what desktop sessions share. Source it after setting PURGEX; it
+# sets SCRATCH and counts failures in FAILED.
 
 FAILED=0
 PASSED=0
@@ -7,6 +8,7 @@ SCRATCH=$(mktemp -d)
 export XDG_RUNTIME_DIR="$SCRATCH/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 STUBS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../stubs" && pwd)
+. "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 cleanup_lib() {
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
@@ -117,20 +119,6 @@ check_answered() {
     grep '^activation token:' "$2"
 }
 
-# shreds: the stand-in shreds still running for this script (other tests may run theirs
-# meanwhile).
-shreds() {
-    local pid
-    for pid in $(pgrep -f "$STUBS/shred"); do
-        grep -qxz "SHRED_STUB_LOG=$SCRATCH/log" "/proc/$pid/environ" 2> /dev/null && printf '%s ' "$pid"
-    done
-}
-
-# What is left in the home trash under the home folder $1: items and records.
-trash_left() {
-    ls -A "$1/.local/share/Trash/files" "$1/.local/share/Trash/info" 2> /dev/null | grep -v ':$\|^$'
-}
-
 finish() {
     echo "$PASSED passed, $FAILED failed"
     [ "$FAILED" -eq 0 ]
@@ -237,4 +225,35 @@ wait_exit() {
     done
     wait "$1"
     STATUS=$?
+}
+
+# The wipe tests' volume, mounted at $volume, of which $idle bytes are used while nothing fills it.
+used() { df --output=used -B1 "$volume" | tail -n 1; }
+# mount_large_volume: a sparse ext4 image of 8 GiB on $volume, so that a fill has gigabytes to go
+# when it is stopped; skipped where that can't be had.
+mount_large_volume() {
+    truncate -s 8G "$SCRATCH/ext4.img"
+    mkfs.ext4 -q -E lazy_itable_init=1,lazy_journal_init=1 "$SCRATCH/ext4.img" || skip "no ext4 image"
+    mount -o loop "$SCRATCH/ext4.img" "$volume" || skip "the kernel does not let this machine mount a loop device"
+    idle=$(used)
+}
+# check_filling NAME [COMMAND...]: waits (30 s at most) until a fill has written some hundreds of
+# MB on the volume (and COMMAND succeeds), then checks that it has.
+check_filling() {
+    local name=$1
+    shift
+    for _ in $(seq 300); do
+        [ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && { [ $# -eq 0 ] || "$@"; } && break
+        sleep 0.1
+    done
+    check "$name: filling" yes "$([ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+}
+# check_freed CHECK: waits (10 s at most) until the volume is back to within 1 MB of idle, then
+# checks, as CHECK, that it is.
+check_freed() {
+    for _ in $(seq 100); do
+        [ "$(used)" -le $((idle + 1024 * 1024)) ] && break
+        sleep 0.1
+    done
+    check "$1" yes "$([ "$(used)" -le $((idle + 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
 }

@@ -27,6 +27,13 @@ def gnome_look(pid):
         return False
 
 
+def last_logged(log, marker):
+    """What follows `marker` on the last line of the file `log` that has it, or ''."""
+    with open(log, errors='replace') as lines:
+        found = [line for line in lines if marker in line]
+    return found[-1].split(marker, 1)[1].strip() if found else ''
+
+
 def answer(active, press, answers, shown=lambda window, count: None, timeout=60):
     """Waits for purgex to start, then answers each window of `answers` (title [class] -> key)
     once the desktop reports it active (`active()`), with `press(key)`, until purgex ends;

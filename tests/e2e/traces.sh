@@ -65,6 +65,27 @@ wait_exit "$pid" 20
 check "declined: status" 0 "$STATUS"
 check "declined: both items stay" "2" "$(ls "$trash/files" | wc -l)"
 
+# not_everything NAME PICTURE WORD QUESTION PATTERN [OUTCOME PATTERN]...: purgex ($pid), asked
+# to remove PICTURE, shows its question, once the screen reads WORD: the check QUESTION reads
+# PATTERN in it. Yes; the outcome says that not everything was removed, and each check OUTCOME
+# reads its PATTERN in it. Return: status 1, the picture gone (checked under NAME).
+not_everything() {
+    local name=$1 picture=$2 shown
+    shown=$(screen_shows "$3")
+    check_reads "$4" "$5" "$shown"
+    shift 5
+    answer Confirmation y
+    shown=$(screen_shows "Not everything")
+    while [ $# -gt 0 ]; do
+        check_reads "$1" "$2" "$shown"
+        shift 2
+    done
+    answer "Secure remove" Return
+    wait_exit "$pid" 30
+    check "$name: status" 1 "$STATUS"
+    check "$name: the picture is gone" "no" "$([ -e "$picture" ] && echo yes || echo no)"
+}
+
 # GTK's list made read-only, as an ordinary user may leave it: the question says so, the list
 # keeps every byte, and the outcome is no plain success, for the picture's record stays in it.
 as_ordinary_user
@@ -82,16 +103,10 @@ cp "$user_list" "$SCRATCH/list-before"
 "${AS_USER[@]}" env -i PATH=/usr/bin:/bin HOME="$user/home" XDG_RUNTIME_DIR="$user/run" DISPLAY="$DISPLAY" \
     QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$user/purgex" "$user/home/Pictures/kept.png" > "$SCRATCH/out" 2>&1 &
 pid=$!
-shown=$(screen_shows "read-only")
-check_reads "the question says the list is read-only" "recently-used.xbel is read-only" "$shown"
-answer Confirmation y
-shown=$(screen_shows "Not everything")
-check_reads "the outcome is no plain success" "Not everything was removed" "$shown"
-check_reads "the outcome says the record stays" "1 record.* of removed files stay" "$shown"
-answer "Secure remove" Return
-wait_exit "$pid" 30
-check "read-only list: status" 1 "$STATUS"
-check "read-only list: the picture is gone" "no" "$([ -e "$user/home/Pictures/kept.png" ] && echo yes || echo no)"
+not_everything "read-only list" "$user/home/Pictures/kept.png" \
+    "read-only" "the question says the list is read-only" "recently-used.xbel is read-only" \
+    "the outcome is no plain success" "Not everything was removed" \
+    "the outcome says the record stays" "1 record.* of removed files stay"
 check "read-only list: kept byte for byte" "same" "$(cmp -s "$SCRATCH/list-before" "$user_list" && echo same)"
 
 # The cache on a file system that does not answer (its FUSE program stopped), in a mount
@@ -108,14 +123,8 @@ if [ "$(id -u)" -eq 0 ] && command -v unshare > /dev/null && command -v mountpoi
         HOME=$4 "$5" "$6"' silent "$STUBS/quirkfs.py" "$silent/backing" "$silent/home/.cache" "$silent/home" \
         "$PURGEX" "$silent/home/Pictures/silent.png" > "$SCRATCH/out" 2>&1 &
     pid=$!
-    shown=$(screen_shows "did not answer")
-    check_reads "the question names the silent cache" "The cache folder /.*/silent/home/.cache" "$shown"
-    answer Confirmation y
-    shown=$(screen_shows "Not everything")
-    check_reads "the outcome names the silent cache" "The cache folder /.*/silent/home/.cache" "$shown"
-    answer "Secure remove" Return
-    wait_exit "$pid" 30
-    check "silent cache: status" 1 "$STATUS"
-    check "silent cache: the picture is gone" "no" "$([ -e "$silent/home/Pictures/silent.png" ] && echo yes || echo no)"
+    not_everything "silent cache" "$silent/home/Pictures/silent.png" \
+        "did not answer" "the question names the silent cache" "The cache folder /.*/silent/home/.cache" \
+        "the outcome names the silent cache" "The cache folder /.*/silent/home/.cache"
 fi
 finish

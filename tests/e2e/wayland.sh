@@ -201,7 +201,7 @@ wait_exit "$pid" 20
 check "compositor gone: status" 1 "$STATUS"
 check "compositor gone: no shred left" "" "$(shreds)"
 check "compositor gone: the item and its record gone, the other kept with its record" \
-    "two two.trashinfo" "$(ls "$trash/files" "$trash/info" | grep -v ':$' | grep -v '^$' | paste -sd ' ')"
+    "two two.trashinfo" "$(trash_left "$trash" | paste -sd ' ')"
 check "compositor gone: the other untouched" two "$(cat "$trash/files/two")"
 
 # Scaled: on an output of twice the pixels, and with QT_SCALE_FACTOR=2 on a plain one. The

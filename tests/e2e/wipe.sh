@@ -21,36 +21,22 @@ cleanup() {
     cleanup_lib
 }
 trap cleanup EXIT
-# A sparse image of 8 GiB: a fill has gigabytes to go when it is stopped.
-truncate -s 8G "$SCRATCH/ext4.img"
-mkfs.ext4 -q -E lazy_itable_init=1,lazy_journal_init=1 "$SCRATCH/ext4.img" || skip "no ext4 image"
-mount -o loop "$SCRATCH/ext4.img" "$volume" || skip "the kernel does not let this machine mount a loop device"
-used() { df --output=used -B1 "$volume" | tail -n 1; }
-idle=$(used)
+mount_large_volume
 
 # started NAME: purgex fills the volume, answered Yes, and has written some hundreds of MB.
 started() {
     "$PURGEX" --wipe-free-space "$volume" > "$SCRATCH/out" 2> "$SCRATCH/err" &
     pid=$!
     answer Confirmation y
-    for _ in $(seq 300); do
-        [ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && break
-        sleep 0.1
-    done
-    check "$1: filling" yes "$([ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+    check_filling "$1"
 }
 # given_back NAME STATUS: the space is free again, nothing is left on the volume, and purgex
 # has ended with STATUS, leaving no process behind. How long the space took to come back is
 # said, not checked.
 given_back() {
-    local start=$SECONDS took
-    for _ in $(seq 100); do
-        [ "$(used)" -le $((idle + 1024 * 1024)) ] && break
-        sleep 0.1
-    done
-    took=$((SECONDS - start))
-    check "$1: the space is free again" yes "$([ "$(used)" -le $((idle + 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
-    echo "$1: the space came back within $took s"
+    local start=$SECONDS
+    check_freed "$1: the space is free again"
+    echo "$1: the space came back within $((SECONDS - start)) s"
     wait_exit "$pid" 10
     check "$1: status" "$2" "$STATUS"
     check "$1: nothing left" lost+found "$(ls -A "$volume")"
@@ -103,11 +89,8 @@ if command -v gio > /dev/null; then
     HOME="$SCRATCH/home" gio launch "$launcher" > /dev/null 2>&1 &
     check "launcher: asks which file system" yes "$(answer "Wipe free space" Escape && echo yes || echo no)"
     sleep 1
-    # Ours only: another test may run the installed purgex meanwhile.
-    ours=$(for launched in $(pgrep -f '^/opt/harbinox/bin/purgex --wipe-free-space'); do
-        grep -qxz "HOME=$SCRATCH/home" "/proc/$launched/environ" 2> /dev/null && printf '%s ' "$launched"
-    done)
-    check "launcher: Escape, nothing written, purgex ended" "$idle " "$(used) $ours"
+    check "launcher: Escape, nothing written, purgex ended" "$idle " \
+        "$(used) $(processes_with '^/opt/harbinox/bin/purgex --wipe-free-space' "HOME=$SCRATCH/home")"
 else
     echo "SKIP: launcher: gio is missing"
 fi

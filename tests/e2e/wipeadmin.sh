@@ -38,15 +38,11 @@ cleanup() {
     cleanup_lib
 }
 trap cleanup EXIT
-used() { df --output=used -B1 "$volume" | tail -n 1; }
 mount_id() { awk -v point="$1" '$5 == point { print $1 }' /proc/self/mountinfo; }
 
-# The mode without windows, as pkexec starts it, on a sparse image of 8 GiB: a fill has
-# gigabytes to go when its input is closed.
-truncate -s 8G "$SCRATCH/ext4.img"
-mkfs.ext4 -q -E lazy_itable_init=1,lazy_journal_init=1 "$SCRATCH/ext4.img" || skip "no ext4 image"
-mount -o loop "$SCRATCH/ext4.img" "$volume" || skip "the kernel does not let this machine mount a loop device"
-idle=$(used)
+# The mode without windows, as pkexec starts it, on a large volume: a fill has gigabytes to go
+# when its input is closed.
+mount_large_volume
 identity="$(stat -c %d "$volume") $(stat -c %i "$volume") $(mount_id "$volume")"
 # wait_or_kill PID SECONDS: as wait_exit, but a child that is still there by then is killed
 # outright (STATUS "timeout"): a program blocked for good takes no gentler word.
@@ -71,18 +67,10 @@ export PKEXEC_UID=0
 "$PURGEX" --fill-free-space "$volume" $identity < "$SCRATCH/input" > "$SCRATCH/lines" 2> "$SCRATCH/err" &
 pid=$!
 exec 4> "$SCRATCH/input"
-for _ in $(seq 300); do
-    [ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && grep -q '^progress [1-9]' "$SCRATCH/lines" && break
-    sleep 0.1
-done
-check "direct: filling" yes "$([ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+check_filling direct grep -q '^progress [1-9]' "$SCRATCH/lines"
 check "direct: says how far it is" yes "$(grep -q '^progress [1-9][0-9]* [1-9][0-9]*$' "$SCRATCH/lines" && echo yes || head -3 "$SCRATCH/lines")"
 exec 4>&-
-for _ in $(seq 100); do
-    [ "$(used)" -le $((idle + 1024 * 1024)) ] && break
-    sleep 0.1
-done
-check "direct: input closed, the space is free again" yes "$([ "$(used)" -le $((idle + 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+check_freed "direct: input closed, the space is free again"
 wait_exit "$pid" 20
 check "direct: status" 1 "$STATUS"
 check "direct: its outcome, stopped" yes "$(tail -n 1 "$SCRATCH/lines" | grep -q '^outcome 1 [1-9]' && echo yes || tail -n 1 "$SCRATCH/lines")"
@@ -103,11 +91,7 @@ except BlockingIOError:
 "$PURGEX" --fill-free-space "$volume" $identity < "$SCRATCH/input" > "$SCRATCH/unread" 2> "$SCRATCH/err" &
 pid=$!
 exec 4> "$SCRATCH/input"
-for _ in $(seq 300); do
-    [ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && break
-    sleep 0.1
-done
-check "unread output: filling" yes "$([ "$(used)" -gt $((idle + 300 * 1024 * 1024)) ] && echo yes || echo "no, $(used) used")"
+check_filling "unread output"
 exec 4>&-
 wait_or_kill "$pid" 30
 check "unread output: input closed, it ends" 1 "$STATUS"
