@@ -54,7 +54,7 @@ QByteArray bookmark(const QByteArray &href, const QByteArray &application = "ged
 
 } // namespace
 
-class TestDesktopCopies : public QObject
+class TestDesktopFiles : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private slots:
     void takesRecordsOutOfTheList();
 };
 
-void TestDesktopCopies::namesAsGnomeDoes_data()
+void TestDesktopFiles::namesAsGnomeDoes_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::newRow("plain") << QByteArray("/home/ann/Pictures/holiday.png");
@@ -78,7 +78,7 @@ void TestDesktopCopies::namesAsGnomeDoes_data()
     QTest::newRow("control characters") << QByteArray("/tmp/\x01\x1f\x7f");
 }
 
-void TestDesktopCopies::namesAsGnomeDoes()
+void TestDesktopFiles::namesAsGnomeDoes()
 {
     QFETCH(QByteArray, path);
     const QByteArrayList gnome = namesByGnome(path);
@@ -88,7 +88,7 @@ void TestDesktopCopies::namesAsGnomeDoes()
     QCOMPARE(pathOfFileUri(fileUri(path)), path);
 }
 
-void TestDesktopCopies::takesRecordsOutOfTheList_data()
+void TestDesktopFiles::takesRecordsOutOfTheList_data()
 {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QByteArrayList>("removed");
@@ -114,7 +114,7 @@ void TestDesktopCopies::takesRecordsOutOfTheList_data()
                                     << QByteArrayList{"/home/ann/a.txt"} << QByteArray() << 0;
 }
 
-void TestDesktopCopies::takesRecordsOutOfTheList()
+void TestDesktopFiles::takesRecordsOutOfTheList()
 {
     QFETCH(QByteArray, list);
     QFETCH(QByteArrayList, removed);
@@ -131,5 +131,5 @@ void TestDesktopCopies::takesRecordsOutOfTheList()
     QCOMPARE(count, records);
 }
 
-QTEST_GUILESS_MAIN(TestDesktopCopies)
+QTEST_GUILESS_MAIN(TestDesktopFiles)
 #include "tst_desktopfiles.moc"

@@ -1,21 +1,28 @@
 """purgex's windows in a live desktop session, answered as they come to the front."""
+import os
 import subprocess
 import time
 
 
+def _environment(pid):
+    try:
+        with open('/proc/%s/environ' % pid, 'rb') as environ:
+            return environ.read().split(b'\0')
+    except OSError:
+        return []
+
+
 def running():
-    """The process ids of the purgex that a menu entry started."""
+    """The process ids of the purgex that a menu entry of this session started: those with this
+    session's home, not another test's or the machine's."""
     found = subprocess.run(['pgrep', '-f', '^/opt/harbinox/bin/purgex '], capture_output=True, text=True)
-    return found.stdout.split()
+    home = ('HOME=' + os.environ['HOME']).encode()
+    return [pid for pid in found.stdout.split() if home in _environment(pid)]
 
 
 def has_activation_token(pid):
     """Whether the file manager handed purgex an activation token (xdg-activation)."""
-    try:
-        with open('/proc/%s/environ' % pid, 'rb') as environ:
-            return any(v.startswith(b'XDG_ACTIVATION_TOKEN=') for v in environ.read().split(b'\0'))
-    except OSError:
-        return False
+    return any(v.startswith(b'XDG_ACTIVATION_TOKEN=') for v in _environment(pid))
 
 
 def gnome_look(pid):
