@@ -54,12 +54,44 @@ void CopiesSurvey::finish()
         m_recentRecords += m_copies.recordsOf(m_found.listed);
 }
 
-QString CopiesSurvey::goesWith(bool one) const
+QString CopiesSurvey::goesWith(Chosen chosen) const
 {
-    const QString copies = DesktopCopies::copiesText(m_thumbnails, m_recentRecords);
-    if (copies.isEmpty())
-        return QString();
-    return (one ? tr("and its %1") : tr("and their %1")).arg(copies);
+    // One sentence for each case, so that a language can make its words agree with what was
+    // chosen and with the copies.
+    const int thumbnails = m_thumbnails;
+    const int records = m_recentRecords;
+    if (thumbnails && records) {
+        const QString andRecords = tr("%Ln record(s) of recent files", "after \"and its N thumbnails and\"", records);
+        switch (chosen) {
+        case Chosen::File:
+            return tr("and its %Ln thumbnail(s) and %1", "of one file", thumbnails).arg(andRecords);
+        case Chosen::Folder:
+            return tr("and its %Ln thumbnail(s) and %1", "of one folder", thumbnails).arg(andRecords);
+        case Chosen::Several:
+            return tr("and their %Ln thumbnail(s) and %1", nullptr, thumbnails).arg(andRecords);
+        }
+    }
+    if (thumbnails) {
+        switch (chosen) {
+        case Chosen::File:
+            return tr("and its %Ln thumbnail(s)", "of one file", thumbnails);
+        case Chosen::Folder:
+            return tr("and its %Ln thumbnail(s)", "of one folder", thumbnails);
+        case Chosen::Several:
+            return tr("and their %Ln thumbnail(s)", nullptr, thumbnails);
+        }
+    }
+    if (records) {
+        switch (chosen) {
+        case Chosen::File:
+            return tr("and its %Ln record(s) of recent files", "of one file", records);
+        case Chosen::Folder:
+            return tr("and its %Ln record(s) of recent files", "of one folder", records);
+        case Chosen::Several:
+            return tr("and their %Ln record(s) of recent files", nullptr, records);
+        }
+    }
+    return QString();
 }
 
 QStringList CopiesSurvey::lines() const

@@ -23,7 +23,7 @@ public:
     void endTarget() override;
     void finish() override;
     qint64 work() const override { return m_work; }
-    QString goesWith(bool one) const override;
+    QString goesWith(Chosen chosen) const override;
     QStringList lines() const override;
 
 private:

@@ -116,9 +116,15 @@ void CopiesWork::takeOutOfList(Remover &remover)
 
 void CopiesWork::report(RemovalOutcome *outcome) const
 {
-    const QString alsoRemoved = DesktopCopies::copiesText(m_thumbnailsRemoved, m_recentRecordsRemoved);
-    if (!alsoRemoved.isEmpty())
-        outcome->companionLines.append(tr("Also removed: %1.").arg(alsoRemoved));
+    if (m_thumbnailsRemoved && m_recentRecordsRemoved) {
+        outcome->companionLines.append(
+            tr("Also removed: %Ln thumbnail(s) and %1.", nullptr, m_thumbnailsRemoved)
+                .arg(tr("%Ln record(s) of recent files", "after \"Also removed: N thumbnails and\"", m_recentRecordsRemoved)));
+    } else if (m_thumbnailsRemoved) {
+        outcome->companionLines.append(tr("Also removed: %Ln thumbnail(s).", nullptr, m_thumbnailsRemoved));
+    } else if (m_recentRecordsRemoved) {
+        outcome->companionLines.append(tr("Also removed: %Ln record(s) of recent files.", nullptr, m_recentRecordsRemoved));
+    }
     // What shows or names a removed file, and stays, or may stay where it could not be looked
     // for, leaves the removal unfinished.
     QStringList unfinished = m_copies.unreachedText();

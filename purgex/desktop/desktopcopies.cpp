@@ -103,15 +103,6 @@ std::unique_ptr<RemovalCompanion::Work> DesktopCopies::work(const RemovalTargets
     return std::make_unique<CopiesWork>(*this, targets);
 }
 
-QString DesktopCopies::copiesText(int thumbnails, int recentRecords)
-{
-    const QString shown = tr("%Ln thumbnail(s)", nullptr, thumbnails);
-    const QString listed = tr("%Ln record(s) of recent files", nullptr, recentRecords);
-    if (thumbnails && recentRecords)
-        return tr("%1 and %2").arg(shown, listed);
-    return thumbnails ? shown : recentRecords ? listed : QString();
-}
-
 DesktopCopies::Listing DesktopCopies::listThumbnails() const
 {
     Listing listing(m_thumbnailFolders.size());

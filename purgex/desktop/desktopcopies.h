@@ -89,10 +89,6 @@ public:
     std::unique_ptr<Survey> survey() const override;
     std::unique_ptr<Work> work(const RemovalTargets &targets) const override;
 
-    // What goes with removed files besides them: "5 thumbnail(s) and 1 record(s) of recent
-    // files", or an empty text when nothing does.
-    static QString copiesText(int thumbnails, int recentRecords);
-
     // The names of the thumbnails each folder held when it was listed (in the order of the
     // held folders): what the survey finds them by, where a look at each would take long.
     using Listing = std::vector<QSet<QByteArray>>;

@@ -56,7 +56,6 @@ QString assignment(const char *name, const QString &value)
 
 // Each assignment ends with a blank, so that the script's "#!" line reads as a comment.
 const char commandAndLabel[] = "Command=purgex LabelEn=\"Secure remove\" ";
-const char applicationMenuText[] = QT_TRANSLATE_NOOP("MenuConfig", "the application menu");
 // What each file manager's line says, %1 the label and %2 the file manager: handed to the
 // script, and said by the Thunar step here.
 const char *const addedText = QT_TRANSLATE_NOOP("MenuConfig", "%1 added to %2");
@@ -65,6 +64,11 @@ const char *const addedQuitText = QT_TRANSLATE_NOOP("MenuConfig", "%1 added to %
 const char *const presentText = QT_TRANSLATE_NOOP("MenuConfig", "%1 is already in %2");
 const char *const removedText = QT_TRANSLATE_NOOP("MenuConfig", "%1 removed from %2");
 const char *const failedText = QT_TRANSLATE_NOOP("MenuConfig", "%1 could not be changed in %2");
+// The same for the launchers in the desktop's application menu, %1 the launcher's name.
+const char *const addedToMenuText = QT_TRANSLATE_NOOP("MenuConfig", "%1 added to the application menu");
+const char *const presentInMenuText = QT_TRANSLATE_NOOP("MenuConfig", "%1 is already in the application menu");
+const char *const removedFromMenuText = QT_TRANSLATE_NOOP("MenuConfig", "%1 removed from the application menu");
+const char *const failedInMenuText = QT_TRANSLATE_NOOP("MenuConfig", "%1 could not be changed in the application menu");
 // How long a run waits for another one to finish.
 constexpr int lockWaitMs = 5000;
 
@@ -331,7 +335,10 @@ QString configureCommand(const QString &languageCode, const QString &script, Men
     command += assignment("Removed", Words::tr(removedText));
     command += assignment("Failed", Words::tr(failedText));
     command += assignment("EmptyLabels", labels.emptyTrash);
-    command += assignment("ApplicationMenu", Words::tr(applicationMenuText));
+    command += assignment("AddedMenu", Words::tr(addedToMenuText));
+    command += assignment("PresentMenu", Words::tr(presentInMenuText));
+    command += assignment("RemovedMenu", Words::tr(removedFromMenuText));
+    command += assignment("FailedMenu", Words::tr(failedInMenuText));
     command += assignment("WipeLabelLocal", Words::tr(wipeLabel));
     command += assignment("WipeLabels", labels.wipe);
     command += launcherAssignments(labels);

@@ -24,9 +24,14 @@ int pathRoom()
     return screen ? screen->availableGeometry().width() / 2 : 600;
 }
 
+QString elidedRun(const QFontMetrics &metrics, const QString &shown, int width)
+{
+    return sameRun(shown, metrics.elidedText(runText(shown), Qt::ElideMiddle, width));
+}
+
 QString shortenedPath(const QByteArray &path, const QFont &font)
 {
-    return QFontMetrics(font).elidedText(displayPath(path), Qt::ElideMiddle, pathRoom());
+    return elidedRun(QFontMetrics(font), displayPath(path), pathRoom());
 }
 
 QString unbrokenPath(const QString &shown)

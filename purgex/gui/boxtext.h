@@ -6,6 +6,7 @@
 #include <QString>
 
 class QFont;
+class QFontMetrics;
 class QMessageBox;
 
 namespace purgex {
@@ -15,6 +16,9 @@ void setInformativeText(QMessageBox &box, const QString &text);
 
 // How wide a path may be in a box, in pixels: a box must never reach off the screen.
 int pathRoom();
+
+// A shown path, name or size elided in the middle to `width` pixels, the marks of its run kept.
+QString elidedRun(const QFontMetrics &metrics, const QString &shown, int width);
 
 // The path as the user reads it, elided in the middle when it is wider than pathRoom().
 QString shortenedPath(const QByteArray &path, const QFont &font);

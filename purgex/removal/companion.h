@@ -40,6 +40,10 @@ protected:
     ~Remover() = default;
 };
 
+// What the user chose, as a sentence about what goes with it refers to it: one file, one
+// folder, or several items.
+enum class Chosen { File, Folder, Several };
+
 class RemovalCompanion
 {
 public:
@@ -65,10 +69,10 @@ public:
         // Every target was seen.
         virtual void finish() = 0;
         // What was found, once the survey has seen everything: the work it adds, the line that
-        // names what goes with the targets ("and its 5 thumbnails"; `one`: there is one
-        // target), empty when nothing does, and lines on what of it would stay.
+        // names what goes with the targets, said of what was chosen ("and its 5 thumbnails"),
+        // empty when nothing does, and lines on what of it would stay.
         virtual qint64 work() const = 0;
-        virtual QString goesWith(bool one) const = 0;
+        virtual QString goesWith(Chosen chosen) const = 0;
         virtual QStringList lines() const = 0;
     };
     // Null where it has nothing to look at.

@@ -80,7 +80,7 @@ FileOverwrite overwriteFile(FolderWalk &walk, const char *name, const struct sta
         spaceToOverwrite(qint64(opened.stx_size), qint64(opened.stx_blocks), opened.stx_blksize, room.copyOnWrite);
     if (needed > 0 && room.free >= 0 && needed > room.free)
         return fail(0, QStringLiteral("<br> ")
-                           + ShredThread::shortfallText(displayPath(name), needed, room.free, room.copyOnWrite).toHtmlEscaped());
+                           + ShredThread::shortfallText(displayName(name), needed, room.free, room.copyOnWrite).toHtmlEscaped());
     const mode_t mode = opened.stx_mode & 07777;
     if (!fd) {
         const QByteArray viaHandle = "/proc/self/fd/" + QByteArray::number(handle.get());

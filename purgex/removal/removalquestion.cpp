@@ -60,6 +60,14 @@ std::vector<const RemovalTarget *> chosenOf(const RemovalTargets &targets)
     return chosen;
 }
 
+// How a sentence about what goes along refers to the chosen targets.
+Chosen chosenAs(const std::vector<const RemovalTarget *> &chosen)
+{
+    if (chosen.size() != 1)
+        return Chosen::Several;
+    return chosen.front()->entry.status.isFolder() ? Chosen::Folder : Chosen::File;
+}
+
 // One line for each reason why overwriting may not reach the old contents, probed once for
 // each file system through the handles held.
 QString storageWarnings(const std::vector<const RemovalTarget *> &targets)
@@ -141,7 +149,7 @@ QStringList surveyLines(const TreeSurvey::Findings &findings)
                                  nullptr, findings.otherFileSystems));
     lines += findings.companionLines;
     for (const TreeSurvey::Shortfall &file : findings.shortfalls)
-        lines.append(ShredThread::shortfallText(displayPath(file.path.mid(file.path.lastIndexOf('/') + 1)), file.needed,
+        lines.append(ShredThread::shortfallText(displayName(file.path.mid(file.path.lastIndexOf('/') + 1)), file.needed,
                                                 file.free, file.copyOnWrite));
     return lines;
 }
@@ -152,9 +160,8 @@ QString namesText(const std::vector<const RemovalTarget *> &targets, const QFont
     const QFontMetrics metrics(font);
     QStringList lines;
     for (size_t i = 0; i < targets.size() && i < size_t(namesListed); ++i)
-        lines.append(metrics.elidedText(targets[i]->inTrash() ? shownPath(*targets[i]) : displayPath(targets[i]->entry.name),
-                                        Qt::ElideMiddle,
-                                        metrics.averageCharWidth() * nameWidthInCharacters));
+        lines.append(elidedRun(metrics, targets[i]->inTrash() ? shownPath(*targets[i]) : displayName(targets[i]->entry.name),
+                               metrics.averageCharWidth() * nameWidthInCharacters));
     if (targets.size() > size_t(namesListed))
         lines.append(Words::tr("and %Ln more", nullptr, pluralCount(qint64(targets.size()) - namesListed)));
     return lines.join(QLatin1Char('\n'));
@@ -226,14 +233,35 @@ void holdBack(QAbstractButton *yes)
 
 } // namespace
 
-QString scopeText(qint64 files, qint64 folders, qint64 bytes)
+// How much the count has found: all there is, at least that much (some entries could not be
+// looked at), or so far.
+enum class Scope { Exact, AtLeast, SoFar };
+
+QString scopeText(qint64 files, qint64 folders, qint64 bytes, Scope scope)
 {
+    // A sentence for each case, so that a language can make its words agree with the count.
     const QString size = displaySize(bytes);
-    if (folders == 0)
-        return Words::tr("%Ln file(s), %1", nullptr, pluralCount(files)).arg(size);
-    return Words::tr("%1 in %2, %3")
-        .arg(Words::tr("%Ln file(s)", nullptr, pluralCount(files)), Words::tr("%Ln folder(s)", nullptr, pluralCount(folders)),
-             size);
+    const int n = pluralCount(files);
+    if (folders == 0) {
+        switch (scope) {
+        case Scope::Exact:
+            return Words::tr("%Ln file(s), %1", nullptr, n).arg(size);
+        case Scope::AtLeast:
+            return Words::tr("At least %Ln file(s), %1", nullptr, n).arg(size);
+        case Scope::SoFar:
+            return Words::tr("Counting... %Ln file(s), %1", nullptr, n).arg(size);
+        }
+    }
+    const QString inFolders = Words::tr("%Ln folder(s)", "after \"N files in\"", pluralCount(folders));
+    switch (scope) {
+    case Scope::Exact:
+        return Words::tr("%Ln file(s) in %1, %2", nullptr, n).arg(inFolders, size);
+    case Scope::AtLeast:
+        return Words::tr("At least %Ln file(s) in %1, %2", nullptr, n).arg(inFolders, size);
+    case Scope::SoFar:
+        return Words::tr("Counting... %Ln file(s) in %1, %2", nullptr, n).arg(inFolders, size);
+    }
+    return QString();
 }
 
 bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, const QString &givenHead,
@@ -296,14 +324,14 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         setInformativeText(box, lines.join(QLatin1Char('\n')));
         survey = std::make_unique<TreeSurvey>(targets, companions);
         QObject::connect(survey.get(), &QThread::finished, &box, [&box, &counting, &survey, &lines, &showScope,
-                                                                  empty = chosen.empty(), one = chosen.size() == 1] {
+                                                                  empty = chosen.empty(), said = chosenAs(chosen)] {
             counting.stop();
             const TreeSurvey::Findings found = survey->findings();
-            QString scope = empty ? QString() : scopeText(found.files, found.folders, found.bytes);
             // Some entries could not be looked at: what they hold is not in the count.
-            if (found.lowerBound)
-                scope = Words::tr("At least %1").arg(scope);
-            const QString alsoGoes = one ? found.goesWithOne : found.goesWithSeveral;
+            QString scope = empty ? QString()
+                                  : scopeText(found.files, found.folders, found.bytes,
+                                              found.lowerBound ? Scope::AtLeast : Scope::Exact);
+            const QString alsoGoes = found.goesWithText(said);
             if (!alsoGoes.isEmpty())
                 scope += QLatin1Char('\n') + alsoGoes;
             showScope(found.complete ? scope : QString());
@@ -332,7 +360,7 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         const TreeSurvey::Count count = survey->countSoFar();
         showScope(count.files + count.folders == 0
                       ? Words::tr("Counting...")
-                      : Words::tr("Counting... %1").arg(scopeText(count.files, count.folders, count.bytes)));
+                      : scopeText(count.files, count.folders, count.bytes, Scope::SoFar));
     });
     if (ready) {
         yes->setEnabled(false);

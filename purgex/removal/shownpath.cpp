@@ -17,10 +17,10 @@ QString shownPath(const RemovalTarget &target, const QByteArray &original, const
     const int room = pathRoom();
     // The name takes at most half the room, the folder what is left of it.
     const auto fit = [&](const QString &text, const QString &around, int share) {
-        return metrics.elidedText(text, Qt::ElideMiddle, qMax(share - metrics.horizontalAdvance(around), room / 4));
+        return elidedRun(metrics, text, qMax(share - metrics.horizontalAdvance(around), room / 4));
     };
     if (shown.kind == RemovalTarget::Shown::Path)
-        return metrics.elidedText(shown.name, Qt::ElideMiddle, room);
+        return elidedRun(metrics, shown.name, room);
     if (shown.folder.isEmpty())
         return frame.arg(fit(shown.name, frame.arg(QString()), room));
     const QString name = fit(shown.name, QString(), room / 2);

@@ -1,6 +1,7 @@
 #include "removal/shreddialog.h"
 
 #include "fs/paths.h"
+#include "gui/boxtext.h"
 #include "gui/pacedanimationdriver.h"
 #include "gui/progresswidgets.h"
 #include "removal/shredthread.h"
@@ -162,7 +163,7 @@ void ShredDialog::showProgress()
         return;
     m_shown = progress;
     m_shownOnce = true;
-    const QString name = displayPath(progress.name);
+    const QString name = displayName(progress.name);
     QString text;
     if (m_expectedWork > 0) {
         m_bar->setValue(int(std::min<qint64>(barSteps, progress.work * barSteps / m_expectedWork)));
@@ -174,7 +175,7 @@ void ShredDialog::showProgress()
     const QString placeHolder = m_expectedWork > 0 ? QStringLiteral("%2") : QStringLiteral("%1");
     const QFontMetrics metrics = m_progress->fontMetrics();
     const int room = m_progress->width() - metrics.horizontalAdvance(QString(text).remove(placeHolder));
-    m_progress->setText(text.arg(metrics.elidedText(name, Qt::ElideMiddle, room)));
+    m_progress->setText(text.arg(elidedRun(metrics, name, room)));
 }
 
 double ShredDialog::estimateSecondsLeft(double previous, qint64 done, qint64 total, qint64 elapsedMs)

@@ -61,18 +61,16 @@ void TreeSurvey::run()
         if (!whole || (!target.companion.isNull() && !surveyTop(target.companion, false)))
             return;
     }
-    QStringList one, several;
     for (const std::unique_ptr<RemovalCompanion::Survey> &survey : m_companionSurveys) {
         survey->finish();
         m_findings.work += survey->work();
         m_findings.companionLines += survey->lines();
-        if (!survey->goesWith(true).isEmpty()) {
-            one.append(survey->goesWith(true));
-            several.append(survey->goesWith(false));
+        for (const Chosen chosen : {Chosen::File, Chosen::Folder, Chosen::Several}) {
+            const QString line = survey->goesWith(chosen);
+            if (!line.isEmpty())
+                m_findings.goesWith[size_t(chosen)].append(line);
         }
     }
-    m_findings.goesWithOne = one.join(QLatin1Char('\n'));
-    m_findings.goesWithSeveral = several.join(QLatin1Char('\n'));
     m_findings.complete = !cancelled();
 }
 

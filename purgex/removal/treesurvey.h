@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,11 +53,11 @@ public:
         int otherFileSystems = 0;  // mounted inside the tree: the removal stops there
         QList<Shortfall> shortfalls; // the first few
         int shortfallFiles = 0;
-        // What the companions found to go with the chosen files, as the question says it:
-        // "and its 5 thumbnails" (with one chosen target) or "and their ..." (with several),
-        // and what of it would stay.
-        QString goesWithOne;
-        QString goesWithSeveral;
+        // What the companions found to go with the chosen files, as the question says it of
+        // what was chosen (a line each: "and its 5 thumbnails", "and their ..."), and what of
+        // it would stay.
+        std::array<QStringList, 3> goesWith; // by Chosen
+        QString goesWithText(Chosen chosen) const { return goesWith[size_t(chosen)].join(QLatin1Char('\n')); }
         QStringList companionLines;
         bool lowerBound = false; // some entries could not be looked at: there is more
         bool complete = false;

@@ -3,24 +3,12 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name>DesktopCopies</name>
-    <message>
-        <source>and its %1</source>
-        <translation>und seine %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>und ihre %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
         <translation>
             <numerusform>%n Vorschaubild oder Eintrag in den zuletzt verwendeten Dateien kann nicht entfernt werden: Sie dürfen den übergeordneten Ordner nicht ändern.</numerusform>
             <numerusform>%n Vorschaubilder oder Einträge in den zuletzt verwendeten Dateien können nicht entfernt werden: Sie dürfen die übergeordneten Ordner nicht ändern.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Also removed: %1.</source>
-        <translation>Außerdem gelöscht: %1.</translation>
     </message>
     <message>
         <source>%1 shows or names a removed file, and could not be removed.</source>
@@ -69,24 +57,6 @@
         <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
         <translation>Die Liste der zuletzt verwendeten Dateien %1 hat weitere Namen: Sie bleibt, wie sie ist, und nennt womöglich weiterhin, was gelöscht wird.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln Vorschaubild</numerusform>
-            <numerusform>%Ln Vorschaubilder</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln Eintrag in den zuletzt verwendeten Dateien</numerusform>
-            <numerusform>%Ln Einträge in den zuletzt verwendeten Dateien</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
     <message>
         <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
         <translation>Der Vorschaubilder-Ordner %1 ist eine Verknüpfung: Diese wird nicht verfolgt, und er enthält womöglich noch Vorschaubilder dessen, was gelöscht wird.</translation>
@@ -122,6 +92,112 @@
     <message>
         <source>The list of recent files %1 kept changing: it was left as it is.</source>
         <translation>Die Liste der zuletzt verwendeten Dateien %1 änderte sich fortwährend: Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;and its N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln Eintrag in den zuletzt verwendeten Dateien</numerusform>
+            <numerusform>%Ln Einträge in den zuletzt verwendeten Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>und ihr %Ln Vorschaubild und %1</numerusform>
+            <numerusform>und ihre %Ln Vorschaubilder und %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>und sein %Ln Vorschaubild und %1</numerusform>
+            <numerusform>und seine %Ln Vorschaubilder und %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s) and %1</source>
+        <translation>
+            <numerusform>und ihr %Ln Vorschaubild und %1</numerusform>
+            <numerusform>und ihre %Ln Vorschaubilder und %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>und ihr %Ln Vorschaubild</numerusform>
+            <numerusform>und ihre %Ln Vorschaubilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>und sein %Ln Vorschaubild</numerusform>
+            <numerusform>und seine %Ln Vorschaubilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>und ihr %Ln Vorschaubild</numerusform>
+            <numerusform>und ihre %Ln Vorschaubilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>und ihr %Ln Eintrag in den zuletzt verwendeten Dateien</numerusform>
+            <numerusform>und ihre %Ln Einträge in den zuletzt verwendeten Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>und sein %Ln Eintrag in den zuletzt verwendeten Dateien</numerusform>
+            <numerusform>und seine %Ln Einträge in den zuletzt verwendeten Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>und ihr %Ln Eintrag in den zuletzt verwendeten Dateien</numerusform>
+            <numerusform>und ihre %Ln Einträge in den zuletzt verwendeten Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s) and %1.</source>
+        <translation>
+            <numerusform>Außerdem gelöscht: %Ln Vorschaubild und %1.</numerusform>
+            <numerusform>Außerdem gelöscht: %Ln Vorschaubilder und %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;Also removed: N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln Eintrag in den zuletzt verwendeten Dateien</numerusform>
+            <numerusform>%Ln Einträge in den zuletzt verwendeten Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s).</source>
+        <translation>
+            <numerusform>Außerdem gelöscht: %Ln Vorschaubild.</numerusform>
+            <numerusform>Außerdem gelöscht: %Ln Vorschaubilder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln record(s) of recent files.</source>
+        <translation>
+            <numerusform>Außerdem gelöscht: %Ln Eintrag in den zuletzt verwendeten Dateien.</numerusform>
+            <numerusform>Außerdem gelöscht: %Ln Einträge in den zuletzt verwendeten Dateien.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -162,10 +238,6 @@
 <context>
     <name>MenuConfig</name>
     <message>
-        <source>the application menu</source>
-        <translation>das Anwendungsmenü</translation>
-    </message>
-    <message>
         <source>%1 added to %2</source>
         <translation>„%1“ zu %2 hinzugefügt</translation>
     </message>
@@ -187,7 +259,7 @@
     </message>
     <message>
         <source>%1 could not be changed in %2</source>
-        <translation>%1 konnte in %2 nicht geändert werden</translation>
+        <translation>„%1“ konnte in %2 nicht geändert werden</translation>
     </message>
     <message>
         <source>The menus of the file managers were left as they are: %1</source>
@@ -239,15 +311,31 @@
     </message>
     <message>
         <source>Shred Trash</source>
-        <translation>Papierkorb tilgen</translation>
+        <translation>Papierkorb schreddern</translation>
     </message>
     <message>
         <source>Wipe Free Space</source>
-        <translation>Freien Platz tilgen</translation>
+        <translation>Freiraum überschreiben</translation>
     </message>
     <message>
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>HOME ist nicht gesetzt: Die Menüs der Dateimanager bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 added to the application menu</source>
+        <translation>„%1“ zum Anwendungsmenü hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 is already in the application menu</source>
+        <translation>„%1“ ist bereits im Anwendungsmenü</translation>
+    </message>
+    <message>
+        <source>%1 removed from the application menu</source>
+        <translation>„%1“ aus dem Anwendungsmenü entfernt</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in the application menu</source>
+        <translation>„%1“ konnte im Anwendungsmenü nicht geändert werden</translation>
     </message>
 </context>
 <context>
@@ -259,6 +347,24 @@
     <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Eine Authentifizierung ist nötig, um als Administrator den freien Speicherplatz des Dateisystems zu überschreiben, das den Ordner enthält, den dieser Befehl nennt: $(command_line)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Details einblenden...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Details ausblenden...</translation>
     </message>
 </context>
 <context>
@@ -302,6 +408,25 @@
     <message>
         <source>Secure remove</source>
         <translation>Sicher löschen</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -403,24 +528,6 @@
             <numerusform>%Ln Dateien, %1</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 in %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln Datei</numerusform>
-            <numerusform>%Ln Dateien</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln Ordner</numerusform>
-            <numerusform>%Ln Ordnern</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %Ln items?</source>
         <translation>
@@ -429,16 +536,51 @@
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>Mindestens %1</translation>
-    </message>
-    <message>
         <source>Counting...</source>
         <translation>Wird gezählt …</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Wird gezählt … %1</translation>
+    <message numerus="yes">
+        <source>At least %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Mindestens %Ln Datei, %1</numerusform>
+            <numerusform>Mindestens %Ln Dateien, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Wird gezählt … %Ln Datei, %1</numerusform>
+            <numerusform>Wird gezählt … %Ln Dateien, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <comment>after &quot;N files in&quot;</comment>
+        <translation>
+            <numerusform>%Ln Ordner</numerusform>
+            <numerusform>%Ln Ordnern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>%Ln Datei in %1, %2</numerusform>
+            <numerusform>%Ln Dateien in %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At least %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Mindestens %Ln Datei in %1, %2</numerusform>
+            <numerusform>Mindestens %Ln Dateien in %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Wird gezählt … %Ln Datei in %1, %2</numerusform>
+            <numerusform>Wird gezählt … %Ln Dateien in %1, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

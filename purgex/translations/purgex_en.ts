@@ -3,24 +3,12 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name>DesktopCopies</name>
-    <message>
-        <source>and its %1</source>
-        <translation>and its %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>and their %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
         <translation>
             <numerusform>%n thumbnail or record of recent files can&apos;t be removed: you may not change the folder that holds it.</numerusform>
             <numerusform>%n thumbnails or records of recent files can&apos;t be removed: you may not change the folders that hold them.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Also removed: %1.</source>
-        <translation>Also removed: %1.</translation>
     </message>
     <message>
         <source>%1 shows or names a removed file, and could not be removed.</source>
@@ -69,24 +57,6 @@
         <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
         <translation>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln thumbnail</numerusform>
-            <numerusform>%Ln thumbnails</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln record of recent files</numerusform>
-            <numerusform>%Ln records of recent files</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 and %2</translation>
-    </message>
     <message>
         <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
         <translation>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</translation>
@@ -122,6 +92,112 @@
     <message>
         <source>The list of recent files %1 kept changing: it was left as it is.</source>
         <translation>The list of recent files %1 kept changing: it was left as it is.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;and its N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln record of recent files</numerusform>
+            <numerusform>%Ln records of recent files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>and its %Ln thumbnail and %1</numerusform>
+            <numerusform>and its %Ln thumbnails and %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>and its %Ln thumbnail and %1</numerusform>
+            <numerusform>and its %Ln thumbnails and %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s) and %1</source>
+        <translation>
+            <numerusform>and their %Ln thumbnail and %1</numerusform>
+            <numerusform>and their %Ln thumbnails and %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>and its %Ln thumbnail</numerusform>
+            <numerusform>and its %Ln thumbnails</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>and its %Ln thumbnail</numerusform>
+            <numerusform>and its %Ln thumbnails</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>and their %Ln thumbnail</numerusform>
+            <numerusform>and their %Ln thumbnails</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>and its %Ln record of recent files</numerusform>
+            <numerusform>and its %Ln records of recent files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>and its %Ln record of recent files</numerusform>
+            <numerusform>and its %Ln records of recent files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>and their %Ln record of recent files</numerusform>
+            <numerusform>and their %Ln records of recent files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s) and %1.</source>
+        <translation>
+            <numerusform>Also removed: %Ln thumbnail and %1.</numerusform>
+            <numerusform>Also removed: %Ln thumbnails and %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;Also removed: N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln record of recent files</numerusform>
+            <numerusform>%Ln records of recent files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s).</source>
+        <translation>
+            <numerusform>Also removed: %Ln thumbnail.</numerusform>
+            <numerusform>Also removed: %Ln thumbnails.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln record(s) of recent files.</source>
+        <translation>
+            <numerusform>Also removed: %Ln record of recent files.</numerusform>
+            <numerusform>Also removed: %Ln records of recent files.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -161,10 +237,6 @@
 </context>
 <context>
     <name>MenuConfig</name>
-    <message>
-        <source>the application menu</source>
-        <translation>the application menu</translation>
-    </message>
     <message>
         <source>%1 added to %2</source>
         <translation>%1 added to %2</translation>
@@ -249,6 +321,22 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>HOME is not set: the menus of the file managers were left as they are.</translation>
     </message>
+    <message>
+        <source>%1 added to the application menu</source>
+        <translation>%1 added to the application menu</translation>
+    </message>
+    <message>
+        <source>%1 is already in the application menu</source>
+        <translation>%1 is already in the application menu</translation>
+    </message>
+    <message>
+        <source>%1 removed from the application menu</source>
+        <translation>%1 removed from the application menu</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in the application menu</source>
+        <translation>%1 could not be changed in the application menu</translation>
+    </message>
 </context>
 <context>
     <name>PolkitPolicy</name>
@@ -259,6 +347,24 @@
     <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Show Details...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Hide Details...</translation>
     </message>
 </context>
 <context>
@@ -302,6 +408,25 @@
     <message>
         <source>Secure remove</source>
         <translation>Secure remove</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -403,24 +528,6 @@
             <numerusform>%Ln files, %1</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 in %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln file</numerusform>
-            <numerusform>%Ln files</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln folder</numerusform>
-            <numerusform>%Ln folders</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %Ln items?</source>
         <translation>
@@ -429,16 +536,51 @@
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>At least %1</translation>
-    </message>
-    <message>
         <source>Counting...</source>
         <translation>Counting...</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Counting... %1</translation>
+    <message numerus="yes">
+        <source>At least %Ln file(s), %1</source>
+        <translation>
+            <numerusform>At least %Ln file, %1</numerusform>
+            <numerusform>At least %Ln files, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Counting... %Ln file, %1</numerusform>
+            <numerusform>Counting... %Ln files, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <comment>after &quot;N files in&quot;</comment>
+        <translation>
+            <numerusform>%Ln folder</numerusform>
+            <numerusform>%Ln folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>%Ln file in %1, %2</numerusform>
+            <numerusform>%Ln files in %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At least %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>At least %Ln file in %1, %2</numerusform>
+            <numerusform>At least %Ln files in %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Counting... %Ln file in %1, %2</numerusform>
+            <numerusform>Counting... %Ln files in %1, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

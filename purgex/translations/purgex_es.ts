@@ -3,24 +3,12 @@
 <TS version="2.1" language="es_ES">
 <context>
     <name>DesktopCopies</name>
-    <message>
-        <source>and its %1</source>
-        <translation>y sus %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>y sus %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
         <translation>
             <numerusform>%n miniatura o registro de archivos recientes no se puede eliminar: no puede modificar la carpeta que lo contiene.</numerusform>
             <numerusform>%n miniaturas o registros de archivos recientes no se pueden eliminar: no puede modificar las carpetas que los contienen.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Also removed: %1.</source>
-        <translation>También eliminado: %1.</translation>
     </message>
     <message>
         <source>%1 shows or names a removed file, and could not be removed.</source>
@@ -69,24 +57,6 @@
         <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
         <translation>La lista de archivos recientes %1 tiene otros nombres: se deja como está y puede seguir nombrando lo que se elimina.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln miniatura</numerusform>
-            <numerusform>%Ln miniaturas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln registro de archivos recientes</numerusform>
-            <numerusform>%Ln registros de archivos recientes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 y %2</translation>
-    </message>
     <message>
         <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
         <translation>La carpeta de miniaturas %1 es un enlace: no se sigue, y aún puede contener miniaturas de lo que se elimina.</translation>
@@ -122,6 +92,112 @@
     <message>
         <source>The list of recent files %1 kept changing: it was left as it is.</source>
         <translation>La lista de archivos recientes %1 no dejaba de cambiar: se ha dejado como está.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;and its N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln registro de archivos recientes</numerusform>
+            <numerusform>%Ln registros de archivos recientes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>y su %Ln miniatura y %1</numerusform>
+            <numerusform>y sus %Ln miniaturas y %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>y su %Ln miniatura y %1</numerusform>
+            <numerusform>y sus %Ln miniaturas y %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s) and %1</source>
+        <translation>
+            <numerusform>y su %Ln miniatura y %1</numerusform>
+            <numerusform>y sus %Ln miniaturas y %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>y su %Ln miniatura</numerusform>
+            <numerusform>y sus %Ln miniaturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>y su %Ln miniatura</numerusform>
+            <numerusform>y sus %Ln miniaturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>y su %Ln miniatura</numerusform>
+            <numerusform>y sus %Ln miniaturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>y su %Ln registro de archivos recientes</numerusform>
+            <numerusform>y sus %Ln registros de archivos recientes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>y su %Ln registro de archivos recientes</numerusform>
+            <numerusform>y sus %Ln registros de archivos recientes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>y su %Ln registro de archivos recientes</numerusform>
+            <numerusform>y sus %Ln registros de archivos recientes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s) and %1.</source>
+        <translation>
+            <numerusform>También se eliminaron: %Ln miniatura y %1.</numerusform>
+            <numerusform>También se eliminaron: %Ln miniaturas y %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;Also removed: N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln registro de archivos recientes</numerusform>
+            <numerusform>%Ln registros de archivos recientes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s).</source>
+        <translation>
+            <numerusform>También se eliminó: %Ln miniatura.</numerusform>
+            <numerusform>También se eliminaron: %Ln miniaturas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln record(s) of recent files.</source>
+        <translation>
+            <numerusform>También se eliminó: %Ln registro de archivos recientes.</numerusform>
+            <numerusform>También se eliminaron: %Ln registros de archivos recientes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -161,10 +237,6 @@
 </context>
 <context>
     <name>MenuConfig</name>
-    <message>
-        <source>the application menu</source>
-        <translation>el menú de aplicaciones</translation>
-    </message>
     <message>
         <source>%1 added to %2</source>
         <translation>«%1» añadido a %2</translation>
@@ -249,6 +321,22 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>HOME no está definida: los menús de los gestores de archivos no se han modificado.</translation>
     </message>
+    <message>
+        <source>%1 added to the application menu</source>
+        <translation>«%1» añadido al menú de aplicaciones</translation>
+    </message>
+    <message>
+        <source>%1 is already in the application menu</source>
+        <translation>«%1» ya está en el menú de aplicaciones</translation>
+    </message>
+    <message>
+        <source>%1 removed from the application menu</source>
+        <translation>«%1» quitado del menú de aplicaciones</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in the application menu</source>
+        <translation>No se pudo cambiar «%1» en el menú de aplicaciones</translation>
+    </message>
 </context>
 <context>
     <name>PolkitPolicy</name>
@@ -259,6 +347,24 @@
     <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Se requiere autenticación para sobrescribir como administrador el espacio libre del sistema de archivos que contiene la carpeta que indica este comando: $(command_line)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Mostrar los detalles...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Ocultar los detalles...</translation>
     </message>
 </context>
 <context>
@@ -302,6 +408,25 @@
     <message>
         <source>Secure remove</source>
         <translation>Borrado seguro</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -403,24 +528,6 @@
             <numerusform>%Ln archivos, %1</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 en %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln archivo</numerusform>
-            <numerusform>%Ln archivos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln carpeta</numerusform>
-            <numerusform>%Ln carpetas</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %Ln items?</source>
         <translation>
@@ -429,16 +536,51 @@
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>Al menos %1</translation>
-    </message>
-    <message>
         <source>Counting...</source>
         <translation>Contando...</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Contando... %1</translation>
+    <message numerus="yes">
+        <source>At least %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Al menos %Ln archivo, %1</numerusform>
+            <numerusform>Al menos %Ln archivos, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Contando... %Ln archivo, %1</numerusform>
+            <numerusform>Contando... %Ln archivos, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <comment>after &quot;N files in&quot;</comment>
+        <translation>
+            <numerusform>%Ln carpeta</numerusform>
+            <numerusform>%Ln carpetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>%Ln archivo en %1, %2</numerusform>
+            <numerusform>%Ln archivos en %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At least %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Al menos %Ln archivo en %1, %2</numerusform>
+            <numerusform>Al menos %Ln archivos en %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Contando... %Ln archivo en %1, %2</numerusform>
+            <numerusform>Contando... %Ln archivos en %1, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

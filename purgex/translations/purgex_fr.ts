@@ -3,24 +3,12 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name>DesktopCopies</name>
-    <message>
-        <source>and its %1</source>
-        <translation>et ses %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>et leurs %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
         <translation>
             <numerusform>%n vignette ou entrée des fichiers récents ne peut pas être supprimée : vous ne pouvez pas modifier le dossier qui la contient.</numerusform>
             <numerusform>%n vignettes ou entrées des fichiers récents ne peuvent pas être supprimées : vous ne pouvez pas modifier les dossiers qui les contiennent.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Also removed: %1.</source>
-        <translation>Également supprimé : %1.</translation>
     </message>
     <message>
         <source>%1 shows or names a removed file, and could not be removed.</source>
@@ -69,24 +57,6 @@
         <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
         <translation>La liste des fichiers récents %1 a d’autres noms : elle reste telle quelle et peut encore nommer ce qui est supprimé.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln vignette</numerusform>
-            <numerusform>%Ln vignettes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln entrée des fichiers récents</numerusform>
-            <numerusform>%Ln entrées des fichiers récents</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 et %2</translation>
-    </message>
     <message>
         <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
         <translation>Le dossier des vignettes %1 est un lien : il n’est pas suivi et peut encore contenir des vignettes de ce qui est supprimé.</translation>
@@ -122,6 +92,112 @@
     <message>
         <source>The list of recent files %1 kept changing: it was left as it is.</source>
         <translation>La liste des fichiers récents %1 changeait sans cesse : elle reste telle quelle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;and its N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln entrée des fichiers récents</numerusform>
+            <numerusform>%Ln entrées des fichiers récents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>avec %Ln vignette et %1</numerusform>
+            <numerusform>avec %Ln vignettes et %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>avec %Ln vignette et %1</numerusform>
+            <numerusform>avec %Ln vignettes et %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s) and %1</source>
+        <translation>
+            <numerusform>avec %Ln vignette et %1</numerusform>
+            <numerusform>avec %Ln vignettes et %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>avec %Ln vignette</numerusform>
+            <numerusform>avec %Ln vignettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>avec %Ln vignette</numerusform>
+            <numerusform>avec %Ln vignettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>avec %Ln vignette</numerusform>
+            <numerusform>avec %Ln vignettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>avec %Ln entrée des fichiers récents</numerusform>
+            <numerusform>avec %Ln entrées des fichiers récents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>avec %Ln entrée des fichiers récents</numerusform>
+            <numerusform>avec %Ln entrées des fichiers récents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>avec %Ln entrée des fichiers récents</numerusform>
+            <numerusform>avec %Ln entrées des fichiers récents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s) and %1.</source>
+        <translation>
+            <numerusform>Également supprimées : %Ln vignette et %1.</numerusform>
+            <numerusform>Également supprimées : %Ln vignettes et %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;Also removed: N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln entrée des fichiers récents</numerusform>
+            <numerusform>%Ln entrées des fichiers récents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s).</source>
+        <translation>
+            <numerusform>Également supprimée : %Ln vignette.</numerusform>
+            <numerusform>Également supprimées : %Ln vignettes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln record(s) of recent files.</source>
+        <translation>
+            <numerusform>Également supprimée : %Ln entrée des fichiers récents.</numerusform>
+            <numerusform>Également supprimées : %Ln entrées des fichiers récents.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -161,10 +237,6 @@
 </context>
 <context>
     <name>MenuConfig</name>
-    <message>
-        <source>the application menu</source>
-        <translation>le menu des applications</translation>
-    </message>
     <message>
         <source>%1 added to %2</source>
         <translation>« %1 » ajouté à %2</translation>
@@ -249,6 +321,22 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>HOME n’est pas défini : les menus des gestionnaires de fichiers sont restés inchangés.</translation>
     </message>
+    <message>
+        <source>%1 added to the application menu</source>
+        <translation>« %1 » ajouté au menu des applications</translation>
+    </message>
+    <message>
+        <source>%1 is already in the application menu</source>
+        <translation>« %1 » est déjà dans le menu des applications</translation>
+    </message>
+    <message>
+        <source>%1 removed from the application menu</source>
+        <translation>« %1 » retiré du menu des applications</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in the application menu</source>
+        <translation>« %1 » n’a pas pu être modifié dans le menu des applications</translation>
+    </message>
 </context>
 <context>
     <name>PolkitPolicy</name>
@@ -259,6 +347,24 @@
     <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Une authentification est nécessaire pour écraser en tant qu’administrateur l’espace libre du système de fichiers qui contient le dossier que nomme cette commande : $(command_line)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Montrer les détails...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Masquer les détails...</translation>
     </message>
 </context>
 <context>
@@ -302,6 +408,25 @@
     <message>
         <source>Secure remove</source>
         <translation>Suppression sécurisée</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -403,24 +528,6 @@
             <numerusform>%Ln fichiers, %1</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 dans %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln fichier</numerusform>
-            <numerusform>%Ln fichiers</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln dossier</numerusform>
-            <numerusform>%Ln dossiers</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %Ln items?</source>
         <translation>
@@ -429,16 +536,51 @@
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>Au moins %1</translation>
-    </message>
-    <message>
         <source>Counting...</source>
         <translation>Décompte…</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Décompte… %1</translation>
+    <message numerus="yes">
+        <source>At least %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Au moins %Ln fichier, %1</numerusform>
+            <numerusform>Au moins %Ln fichiers, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Décompte… %Ln fichier, %1</numerusform>
+            <numerusform>Décompte… %Ln fichiers, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <comment>after &quot;N files in&quot;</comment>
+        <translation>
+            <numerusform>%Ln dossier</numerusform>
+            <numerusform>%Ln dossiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>%Ln fichier dans %1, %2</numerusform>
+            <numerusform>%Ln fichiers dans %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At least %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Au moins %Ln fichier dans %1, %2</numerusform>
+            <numerusform>Au moins %Ln fichiers dans %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Décompte… %Ln fichier dans %1, %2</numerusform>
+            <numerusform>Décompte… %Ln fichiers dans %1, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

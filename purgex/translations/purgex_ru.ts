@@ -3,14 +3,6 @@
 <TS version="2.1" language="ru_RU">
 <context>
     <name>DesktopCopies</name>
-    <message>
-        <source>and its %1</source>
-        <translation>и его %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>и их %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
         <translation>
@@ -18,10 +10,6 @@
             <numerusform>%n миниатюры или записи о недавних файлах нельзя удалить: вам нельзя изменять папки, в которых они лежат.</numerusform>
             <numerusform>%n миниатюр или записей о недавних файлах нельзя удалить: вам нельзя изменять папки, в которых они лежат.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Also removed: %1.</source>
-        <translation>Также удалено: %1.</translation>
     </message>
     <message>
         <source>%1 shows or names a removed file, and could not be removed.</source>
@@ -71,26 +59,6 @@
         <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
         <translation>У списка недавних файлов %1 есть другие имена: он остаётся как есть и может по-прежнему называть удаляемое.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln миниатюра</numerusform>
-            <numerusform>%Ln миниатюры</numerusform>
-            <numerusform>%Ln миниатюр</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln запись о недавних файлах</numerusform>
-            <numerusform>%Ln записи о недавних файлах</numerusform>
-            <numerusform>%Ln записей о недавних файлах</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 и %2</translation>
-    </message>
     <message>
         <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
         <translation>Папка миниатюр %1 — это ссылка: по ней не переходят, и она может по-прежнему содержать миниатюры удаляемого.</translation>
@@ -126,6 +94,126 @@
     <message>
         <source>The list of recent files %1 kept changing: it was left as it is.</source>
         <translation>Список недавних файлов %1 постоянно менялся: он оставлен как есть.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;and its N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln запись о недавних файлах</numerusform>
+            <numerusform>%Ln записи о недавних файлах</numerusform>
+            <numerusform>%Ln записей о недавних файлах</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>и его %Ln миниатюра и %1</numerusform>
+            <numerusform>и его %Ln миниатюры и %1</numerusform>
+            <numerusform>и его %Ln миниатюр и %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>и её %Ln миниатюра и %1</numerusform>
+            <numerusform>и её %Ln миниатюры и %1</numerusform>
+            <numerusform>и её %Ln миниатюр и %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s) and %1</source>
+        <translation>
+            <numerusform>и их %Ln миниатюра и %1</numerusform>
+            <numerusform>и их %Ln миниатюры и %1</numerusform>
+            <numerusform>и их %Ln миниатюр и %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>и его %Ln миниатюра</numerusform>
+            <numerusform>и его %Ln миниатюры</numerusform>
+            <numerusform>и его %Ln миниатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>и её %Ln миниатюра</numerusform>
+            <numerusform>и её %Ln миниатюры</numerusform>
+            <numerusform>и её %Ln миниатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>и их %Ln миниатюра</numerusform>
+            <numerusform>и их %Ln миниатюры</numerusform>
+            <numerusform>и их %Ln миниатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>и его %Ln запись о недавних файлах</numerusform>
+            <numerusform>и его %Ln записи о недавних файлах</numerusform>
+            <numerusform>и его %Ln записей о недавних файлах</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>и её %Ln запись о недавних файлах</numerusform>
+            <numerusform>и её %Ln записи о недавних файлах</numerusform>
+            <numerusform>и её %Ln записей о недавних файлах</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>и их %Ln запись о недавних файлах</numerusform>
+            <numerusform>и их %Ln записи о недавних файлах</numerusform>
+            <numerusform>и их %Ln записей о недавних файлах</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s) and %1.</source>
+        <translation>
+            <numerusform>Также удалены: %Ln миниатюра и %1.</numerusform>
+            <numerusform>Также удалены: %Ln миниатюры и %1.</numerusform>
+            <numerusform>Также удалены: %Ln миниатюр и %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;Also removed: N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln запись о недавних файлах</numerusform>
+            <numerusform>%Ln записи о недавних файлах</numerusform>
+            <numerusform>%Ln записей о недавних файлах</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s).</source>
+        <translation>
+            <numerusform>Также удалена %Ln миниатюра.</numerusform>
+            <numerusform>Также удалены %Ln миниатюры.</numerusform>
+            <numerusform>Также удалено %Ln миниатюр.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln record(s) of recent files.</source>
+        <translation>
+            <numerusform>Также удалена %Ln запись о недавних файлах.</numerusform>
+            <numerusform>Также удалены %Ln записи о недавних файлах.</numerusform>
+            <numerusform>Также удалено %Ln записей о недавних файлах.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -165,10 +253,6 @@
 </context>
 <context>
     <name>MenuConfig</name>
-    <message>
-        <source>the application menu</source>
-        <translation>меню приложений</translation>
-    </message>
     <message>
         <source>%1 added to %2</source>
         <translation>«%1» добавлено в %2</translation>
@@ -253,6 +337,22 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>Переменная HOME не задана: меню файловых менеджеров не изменены.</translation>
     </message>
+    <message>
+        <source>%1 added to the application menu</source>
+        <translation>«%1» добавлено в меню приложений</translation>
+    </message>
+    <message>
+        <source>%1 is already in the application menu</source>
+        <translation>«%1» уже есть в меню приложений</translation>
+    </message>
+    <message>
+        <source>%1 removed from the application menu</source>
+        <translation>«%1» убрано из меню приложений</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in the application menu</source>
+        <translation>Не удалось изменить «%1» в меню приложений</translation>
+    </message>
 </context>
 <context>
     <name>PolkitPolicy</name>
@@ -263,6 +363,24 @@
     <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Для перезаписи от имени администратора свободного места файловой системы, в которой находится папка, названная в этой команде, требуется проверка подлинности: $(command_line)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Показать подробности...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Скрыть подробности...</translation>
     </message>
 </context>
 <context>
@@ -306,6 +424,25 @@
     <message>
         <source>Secure remove</source>
         <translation>Безопасное удаление</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -414,26 +551,6 @@
             <numerusform>%Ln файлов, %1</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 в %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln файл</numerusform>
-            <numerusform>%Ln файла</numerusform>
-            <numerusform>%Ln файлов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln папке</numerusform>
-            <numerusform>%Ln папках</numerusform>
-            <numerusform>%Ln папках</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %Ln items?</source>
         <translation>
@@ -443,16 +560,57 @@
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>Не менее %1</translation>
-    </message>
-    <message>
         <source>Counting...</source>
         <translation>Подсчёт…</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Подсчёт… %1</translation>
+    <message numerus="yes">
+        <source>At least %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Не менее %Ln файла, %1</numerusform>
+            <numerusform>Не менее %Ln файлов, %1</numerusform>
+            <numerusform>Не менее %Ln файлов, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Подсчёт… %Ln файл, %1</numerusform>
+            <numerusform>Подсчёт… %Ln файла, %1</numerusform>
+            <numerusform>Подсчёт… %Ln файлов, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <comment>after &quot;N files in&quot;</comment>
+        <translation>
+            <numerusform>%Ln папке</numerusform>
+            <numerusform>%Ln папках</numerusform>
+            <numerusform>%Ln папках</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>%Ln файл в %1, %2</numerusform>
+            <numerusform>%Ln файла в %1, %2</numerusform>
+            <numerusform>%Ln файлов в %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At least %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Не менее %Ln файла в %1, %2</numerusform>
+            <numerusform>Не менее %Ln файлов в %1, %2</numerusform>
+            <numerusform>Не менее %Ln файлов в %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Подсчёт… %Ln файл в %1, %2</numerusform>
+            <numerusform>Подсчёт… %Ln файла в %1, %2</numerusform>
+            <numerusform>Подсчёт… %Ln файлов в %1, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

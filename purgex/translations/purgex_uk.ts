@@ -3,14 +3,6 @@
 <TS version="2.1" language="uk_UA">
 <context>
     <name>DesktopCopies</name>
-    <message>
-        <source>and its %1</source>
-        <translation>і його %1</translation>
-    </message>
-    <message>
-        <source>and their %1</source>
-        <translation>і їхні %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n thumbnail(s) or record(s) of recent files can&apos;t be removed: you may not change the folders that hold them.</source>
         <translation>
@@ -18,10 +10,6 @@
             <numerusform>%n мініатюри або записи про нещодавні файли не можна видалити: вам не можна змінювати батьківські теки.</numerusform>
             <numerusform>%n мініатюр або записів про нещодавні файли не можна видалити: вам не можна змінювати батьківські теки.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Also removed: %1.</source>
-        <translation>Також видалено: %1.</translation>
     </message>
     <message>
         <source>%1 shows or names a removed file, and could not be removed.</source>
@@ -71,26 +59,6 @@
         <source>The list of recent files %1 has other names: it is left as it is, and may still name what is removed.</source>
         <translation>Список нещодавніх файлів %1 має інші імена: він залишається як є і може й далі називати те, що видаляється.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln thumbnail(s)</source>
-        <translation>
-            <numerusform>%Ln мініатюра</numerusform>
-            <numerusform>%Ln мініатюри</numerusform>
-            <numerusform>%Ln мініатюр</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln record(s) of recent files</source>
-        <translation>
-            <numerusform>%Ln запис про нещодавні файли</numerusform>
-            <numerusform>%Ln записи про нещодавні файли</numerusform>
-            <numerusform>%Ln записів про нещодавні файли</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 і %2</translation>
-    </message>
     <message>
         <source>The thumbnail folder %1 is a link: it is not followed, and may still hold thumbnails of what is removed.</source>
         <translation>Тека мініатюр %1 — це посилання: за ним не переходять, і вона може й далі містити мініатюри того, що видаляється.</translation>
@@ -126,6 +94,126 @@
     <message>
         <source>The list of recent files %1 kept changing: it was left as it is.</source>
         <translation>Список нещодавніх файлів %1 постійно змінювався: його залишено як є.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;and its N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln запис про нещодавні файли</numerusform>
+            <numerusform>%Ln записи про нещодавні файли</numerusform>
+            <numerusform>%Ln записів про нещодавні файли</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>і його %Ln мініатюра і %1</numerusform>
+            <numerusform>і його %Ln мініатюри і %1</numerusform>
+            <numerusform>і його %Ln мініатюр і %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s) and %1</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>і її %Ln мініатюра і %1</numerusform>
+            <numerusform>і її %Ln мініатюри і %1</numerusform>
+            <numerusform>і її %Ln мініатюр і %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s) and %1</source>
+        <translation>
+            <numerusform>і їхня %Ln мініатюра і %1</numerusform>
+            <numerusform>і їхні %Ln мініатюри і %1</numerusform>
+            <numerusform>і їхні %Ln мініатюр і %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>і його %Ln мініатюра</numerusform>
+            <numerusform>і його %Ln мініатюри</numerusform>
+            <numerusform>і його %Ln мініатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln thumbnail(s)</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>і її %Ln мініатюра</numerusform>
+            <numerusform>і її %Ln мініатюри</numerusform>
+            <numerusform>і її %Ln мініатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln thumbnail(s)</source>
+        <translation>
+            <numerusform>і їхня %Ln мініатюра</numerusform>
+            <numerusform>і їхні %Ln мініатюри</numerusform>
+            <numerusform>і їхні %Ln мініатюр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one file</comment>
+        <translation>
+            <numerusform>і його %Ln запис про нещодавні файли</numerusform>
+            <numerusform>і його %Ln записи про нещодавні файли</numerusform>
+            <numerusform>і його %Ln записів про нещодавні файли</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and its %Ln record(s) of recent files</source>
+        <comment>of one folder</comment>
+        <translation>
+            <numerusform>і її %Ln запис про нещодавні файли</numerusform>
+            <numerusform>і її %Ln записи про нещодавні файли</numerusform>
+            <numerusform>і її %Ln записів про нещодавні файли</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and their %Ln record(s) of recent files</source>
+        <translation>
+            <numerusform>і їхній %Ln запис про нещодавні файли</numerusform>
+            <numerusform>і їхні %Ln записи про нещодавні файли</numerusform>
+            <numerusform>і їхні %Ln записів про нещодавні файли</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s) and %1.</source>
+        <translation>
+            <numerusform>Також видалено %Ln мініатюру і %1.</numerusform>
+            <numerusform>Також видалено %Ln мініатюри і %1.</numerusform>
+            <numerusform>Також видалено %Ln мініатюр і %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) of recent files</source>
+        <comment>after &quot;Also removed: N thumbnails and&quot;</comment>
+        <translation>
+            <numerusform>%Ln запис про нещодавні файли</numerusform>
+            <numerusform>%Ln записи про нещодавні файли</numerusform>
+            <numerusform>%Ln записів про нещодавні файли</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln thumbnail(s).</source>
+        <translation>
+            <numerusform>Також видалено %Ln мініатюру.</numerusform>
+            <numerusform>Також видалено %Ln мініатюри.</numerusform>
+            <numerusform>Також видалено %Ln мініатюр.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Also removed: %Ln record(s) of recent files.</source>
+        <translation>
+            <numerusform>Також видалено %Ln запис про нещодавні файли.</numerusform>
+            <numerusform>Також видалено %Ln записи про нещодавні файли.</numerusform>
+            <numerusform>Також видалено %Ln записів про нещодавні файли.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -165,10 +253,6 @@
 </context>
 <context>
     <name>MenuConfig</name>
-    <message>
-        <source>the application menu</source>
-        <translation>меню програм</translation>
-    </message>
     <message>
         <source>%1 added to %2</source>
         <translation>«%1» додано до %2</translation>
@@ -253,6 +337,22 @@
         <source>HOME is not set: the menus of the file managers were left as they are.</source>
         <translation>Змінну HOME не задано: меню файлових менеджерів не змінено.</translation>
     </message>
+    <message>
+        <source>%1 added to the application menu</source>
+        <translation>«%1» додано до меню програм</translation>
+    </message>
+    <message>
+        <source>%1 is already in the application menu</source>
+        <translation>«%1» вже є в меню програм</translation>
+    </message>
+    <message>
+        <source>%1 removed from the application menu</source>
+        <translation>«%1» прибрано з меню програм</translation>
+    </message>
+    <message>
+        <source>%1 could not be changed in the application menu</source>
+        <translation>Не вдалося змінити «%1» у меню програм</translation>
+    </message>
 </context>
 <context>
     <name>PolkitPolicy</name>
@@ -263,6 +363,24 @@
     <message>
         <source>Authentication is required to overwrite as administrator the free space of the file system that holds the folder this command names: $(command_line)</source>
         <translation>Для перезапису від імені адміністратора вільного місця файлової системи, у якій розташована тека, названа в цій команді, потрібна автентифікація: $(command_line)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Показати деталі...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Приховати деталі...</translation>
     </message>
 </context>
 <context>
@@ -306,6 +424,25 @@
     <message>
         <source>Secure remove</source>
         <translation>Безпечне вилучення</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>Т&amp;ак</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ні</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
@@ -414,26 +551,6 @@
             <numerusform>%Ln файлів, %1</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 in %2, %3</source>
-        <translation>%1 у %2, %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln file(s)</source>
-        <translation>
-            <numerusform>%Ln файл</numerusform>
-            <numerusform>%Ln файли</numerusform>
-            <numerusform>%Ln файлів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln folder(s)</source>
-        <translation>
-            <numerusform>%Ln теці</numerusform>
-            <numerusform>%Ln теках</numerusform>
-            <numerusform>%Ln теках</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %Ln items?</source>
         <translation>
@@ -443,16 +560,57 @@
         </translation>
     </message>
     <message>
-        <source>At least %1</source>
-        <translation>Щонайменше %1</translation>
-    </message>
-    <message>
         <source>Counting...</source>
         <translation>Підрахунок…</translation>
     </message>
-    <message>
-        <source>Counting... %1</source>
-        <translation>Підрахунок… %1</translation>
+    <message numerus="yes">
+        <source>At least %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Щонайменше %Ln файл, %1</numerusform>
+            <numerusform>Щонайменше %Ln файли, %1</numerusform>
+            <numerusform>Щонайменше %Ln файлів, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s), %1</source>
+        <translation>
+            <numerusform>Підрахунок… %Ln файл, %1</numerusform>
+            <numerusform>Підрахунок… %Ln файли, %1</numerusform>
+            <numerusform>Підрахунок… %Ln файлів, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder(s)</source>
+        <comment>after &quot;N files in&quot;</comment>
+        <translation>
+            <numerusform>%Ln теці</numerusform>
+            <numerusform>%Ln теках</numerusform>
+            <numerusform>%Ln теках</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>%Ln файл у %1, %2</numerusform>
+            <numerusform>%Ln файли у %1, %2</numerusform>
+            <numerusform>%Ln файлів у %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At least %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Щонайменше %Ln файл у %1, %2</numerusform>
+            <numerusform>Щонайменше %Ln файли у %1, %2</numerusform>
+            <numerusform>Щонайменше %Ln файлів у %1, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting... %Ln file(s) in %1, %2</source>
+        <translation>
+            <numerusform>Підрахунок… %Ln файл у %1, %2</numerusform>
+            <numerusform>Підрахунок… %Ln файли у %1, %2</numerusform>
+            <numerusform>Підрахунок… %Ln файлів у %1, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

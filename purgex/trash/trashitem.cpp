@@ -90,7 +90,7 @@ RemovalTarget::Shown TrashItem::shown(const RemovalTarget &target, const QByteAr
     }
     const QByteArray whole = original + inside;
     const int slash = whole.lastIndexOf('/');
-    return {Shown::FromFolder, displayPath(whole.mid(slash + 1)),
+    return {Shown::FromFolder, displayName(whole.mid(slash + 1)),
             displayPath(slash > 0 ? whole.left(slash) : QByteArray("/"))};
 }
 

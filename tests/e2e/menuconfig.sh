@@ -528,7 +528,10 @@ check "purgex --configure: status" 0 "$?"
 check "purgex --configure: two arguments" 2 "$(cat "$SCRATCH/sh-args")"
 # The labels of every language come from the catalogues installed on this machine, if any:
 # they are read, not compared.
-TRASH_TEXTS="EmptyLabels='...' ApplicationMenu='the application menu' "
+TRASH_TEXTS="EmptyLabels='...' AddedMenu='%1 added to the application menu' "
+TRASH_TEXTS="${TRASH_TEXTS}PresentMenu='%1 is already in the application menu' "
+TRASH_TEXTS="${TRASH_TEXTS}RemovedMenu='%1 removed from the application menu' "
+TRASH_TEXTS="${TRASH_TEXTS}FailedMenu='%1 could not be changed in the application menu' "
 TRASH_TEXTS="${TRASH_TEXTS}WipeLabelLocal='Securely wipe free space' WipeLabels='...' "
 TRASH_TEXTS="${TRASH_TEXTS}EmptyComments='...' EmptyKeywords='...' WipeComments='...' WipeKeywords='...' "
 TRASH_TEXTS="${TRASH_TEXTS}EmptyNames='...' WipeNames='...' EmptyNameLocal='Shred Trash' WipeNameLocal='Wipe Free Space' "
@@ -536,7 +539,7 @@ recorded() {
     local command
     command=$(cat "$SCRATCH/sh-command")
     command="${command%%Labels=\'*}Labels='...' Action=${command#*\' Action=}"
-    command="${command%%EmptyLabels=\'*}EmptyLabels='...' ApplicationMenu=${command#*\' ApplicationMenu=}"
+    command="${command%%EmptyLabels=\'*}EmptyLabels='...' AddedMenu=${command#*\' AddedMenu=}"
     for name in WipeLabels EmptyComments EmptyKeywords WipeComments WipeKeywords EmptyNames WipeNames; do
         command="${command%%$name=\'*}$name='...' ${command#*\' $name=*\' }"
     done

@@ -11,11 +11,12 @@
 # short names, comments and search words in every language (EmptyNames, WipeNames,
 # EmptyComments, EmptyKeywords, WipeComments, WipeKeywords: "code=text" lines; English by
 # default) and their names in the user's language (EmptyNameLocal, WipeNameLocal),
-# ApplicationMenu (the name of the desktop's application menu in the user's language),
 # NautilusPython (yes where GNOME Files loads Python extensions), Program (the installed
 # program's path, which every entry starts), NautilusTemplate (the source of GNOME Files'
 # extension, resources/purgex-menu.py), Action, Target and the message templates
-# Added, AddedRestart, AddedQuit, Present, Removed and Failed. Thunar's action file is the
+# Added, AddedRestart, AddedQuit, Present, Removed and Failed (%1 the label, %2 the file
+# manager), and those said of the application menu, AddedMenu, PresentMenu, RemovedMenu and
+# FailedMenu (%1 the launcher's name). Thunar's action file is the
 # program's own business. POSIX sh only: the script runs under dash too.
 
 if [ -z "$LabelEn$Command" ]; then
@@ -41,7 +42,10 @@ mainLabel=$Label
 EmptyLabelEn=${EmptyLabelEn:-Securely empty Trash}
 WipeLabelEn=${WipeLabelEn:-Securely wipe free space}
 WipeLabel=${WipeLabelLocal:-$WipeLabelEn}
-ApplicationMenu=${ApplicationMenu:-the application menu}
+AddedMenu=${AddedMenu:-%1 added to the application menu}
+PresentMenu=${PresentMenu:-%1 is already in the application menu}
+RemovedMenu=${RemovedMenu:-%1 removed from the application menu}
+FailedMenu=${FailedMenu:-%1 could not be changed in the application menu}
 # The launchers' names: short, for they are shown under an icon (the entries' labels are their
 # full names), what they say of themselves, and the words they are found by.
 EmptyNameEn=${EmptyNameEn:-Shred Trash}
@@ -225,6 +229,18 @@ say() {
 # reads its menus only when it starts. A failure makes the status 1.
 report() {
     Label=${reportLabel:-$mainLabel}
+    if [ -n "$inMenu" ]; then
+        case $Action:$result in
+            *:failed)
+                status=1
+                say "$FailedMenu" "$Label"
+                ;;
+            configure:added) say "$AddedMenu" "$Label" ;;
+            configure:present) say "$PresentMenu" "$Label" ;;
+            unconfigure:removed) say "$RemovedMenu" "$Label" ;;
+        esac
+        return
+    fi
     case $Action:$result in
         *:failed)
             status=1
@@ -625,12 +641,14 @@ fi
 # The launchers in the application menu, put in place or taken out ($1: putEntries or
 # dropEntries), each said by its own name.
 launchers() {
+    inMenu=yes
     "$1" emptyTrashLauncher
     reportLabel=$EmptyName
-    report "$ApplicationMenu"
+    report
     "$1" wipeLauncher
     reportLabel=$WipeName
-    report "$ApplicationMenu"
+    report
+    inMenu=
 }
 
 # purgex holds its lock while the script runs: two runs at once can't add an entry twice.
