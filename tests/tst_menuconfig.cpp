@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QResource>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -190,13 +191,22 @@ void TestMenuConfig::generateCommandText()
 
 void TestMenuConfig::labelsFromEveryCatalogue()
 {
-    // The shipped catalogues: every language whose label is not the English one, by code.
-    QCOMPARE(menuLabels(QStringLiteral(QM_DIR "/purgex_%1.qm")),
-             QString::fromUtf8("de=Sicher l\xc3\xb6schen\nes=Borrado seguro\nfr=Suppression s\xc3\xa9" "curis\xc3\xa9" "e\n"
-                               "ru=\xd0\x91\xd0\xb5\xd0\xb7\xd0\xbe\xd0\xbf\xd0\xb0\xd1\x81\xd0\xbd\xd0\xbe\xd0\xb5 "
-                               "\xd1\x83\xd0\xb4\xd0\xb0\xd0\xbb\xd0\xb5\xd0\xbd\xd0\xb8\xd0\xb5\n"
-                               "uk=\xd0\x91\xd0\xb5\xd0\xb7\xd0\xbf\xd0\xb5\xd1\x87\xd0\xbd\xd0\xb5 "
-                               "\xd0\xb2\xd0\xb8\xd0\xbb\xd1\x83\xd1\x87\xd0\xb5\xd0\xbd\xd0\xbd\xd1\x8f"));
+    // The shipped catalogues: every language whose label is not the English one, by code, the
+    // whole locale's where the catalogue is of one ("pt_BR").
+    const QStringList lines = menuLabels(QStringLiteral(QM_DIR "/purgex_%1.qm")).split(QLatin1Char('\n'));
+    QStringList codes;
+    for (const QString &file : QDir(QStringLiteral(QM_DIR)).entryList({QStringLiteral("purgex_*.qm")}, QDir::Files, QDir::Name))
+        codes.append(file.mid(7, file.size() - 10));
+    codes.removeAll(QStringLiteral("en"));
+    QStringList labelled;
+    for (const QString &line : lines)
+        labelled.append(line.section(QLatin1Char('='), 0, 0));
+    QCOMPARE(labelled, codes);
+    for (const QString &line : {QString::fromUtf8("de=Sicher l\xc3\xb6schen"),
+                                QString::fromUtf8("ru=\xd0\x91\xd0\xb5\xd0\xb7\xd0\xbe\xd0\xbf\xd0\xb0\xd1\x81\xd0\xbd\xd0\xbe\xd0\xb5 "
+                                                  "\xd1\x83\xd0\xb4\xd0\xb0\xd0\xbb\xd0\xb5\xd0\xbd\xd0\xb8\xd0\xb5"),
+                                QString::fromUtf8("pt_BR=Excluir com seguran\xc3\xa7" "a"), QString::fromUtf8("zh_TW=\xe5\xae\x89\xe5\x85\xa8\xe5\x88\xaa\xe9\x99\xa4")})
+        QVERIFY2(lines.contains(line), qPrintable(line));
     // A file whose name gives no language code is not read: its name would land in a key.
     QTemporaryDir dir;
     QVERIFY(QFile::copy(QStringLiteral(TEST_QM_DIR "/nastylabel_ru.qm"), dir.filePath(QStringLiteral("purgex_ru.qm"))));

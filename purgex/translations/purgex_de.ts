@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>Shred Trash</source>
-        <translation>Papierkorb schreddern</translation>
+        <translation>Papierkorb leeren</translation>
     </message>
     <message>
         <source>Wipe Free Space</source>
-        <translation>Freiraum überschreiben</translation>
+        <translation>Freiraum löschen</translation>
     </message>
     <message>
         <source>HOME is not set: the menus of the file managers were left as they are.</source>

@@ -61,7 +61,7 @@ check "--configure: status" 0 "$?"
 applications=$SCRATCH/home/.local/share/applications
 expected=
 for launcher in purgex-empty-trash purgex-wipe-free-space; do
-    for code in en $(sed -n 's/^Name\[\([a-z]*\)\]=.*/\1/p' "$applications/$launcher.desktop"); do
+    for code in en $(sed -n 's/^Name\[\([a-zA-Z_@]*\)\]=.*/\1/p' "$applications/$launcher.desktop"); do
         if [ "$code" = en ]; then
             name=$(sed -n 's/^Name=//p' "$applications/$launcher.desktop")
             id=$launcher

@@ -144,8 +144,11 @@ class Extension(unittest.TestCase):
     def test_labels_in_the_users_language(self):
         old = os.environ.get('LANGUAGE')
         try:
+            # A catalogue of the whole locale first, then of the language; English where
+            # purgex speaks neither.
             for language, label in (('de', 'Sicher löschen'), ('ru_RU', 'Безопасное удаление'),
-                                    ('pt_BR', 'Secure remove')):
+                                    ('pt_BR', 'Excluir com segurança'), ('pt_PT', 'Eliminar com segurança'),
+                                    ('sw', 'Secure remove')):
                 with self.subTest(language):
                     os.environ['LANGUAGE'] = language
                     self.assertEqual(self.entries([Item('file:///a')])[0], [label])
