@@ -29,15 +29,22 @@ private slots:
     void installedQtCatalogueTranslatesButtons();
     void sizesInTheUsersLanguage_data();
     void sizesInTheUsersLanguage();
+    void catalogueNames_data();
+    void catalogueNames();
+    void installCatalogues_data();
+    void installCatalogues();
+    void rightToLeftIsolatesPaths();
 
 private:
     static QString fileText() { return QCoreApplication::translate("ShredThread", "Can't remove file %1"); }
     static QString buttonText() { return QCoreApplication::translate("QPlatformTheme", "&Yes"); }
+    static QString questionText() { return QCoreApplication::translate("QObject", "Are you shure to delete %1 %2"); }
 };
 
 void TestLanguageSetup::cleanup()
 {
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+    setIsolatedRuns(false);
 }
 
 void TestLanguageSetup::code_data()
@@ -114,6 +121,8 @@ void TestLanguageSetup::installedQtCatalogueTranslatesButtons_data()
     QTest::addColumn<QString>("yes");
     QTest::newRow("ru") << "ru" << "&Да";
     QTest::newRow("de") << "de" << "&Ja";
+    QTest::newRow("pl") << "pl" << "&Tak";
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("\xe3\x81\xaf\xe3\x81\x84(&Y)");
 }
 
 void TestLanguageSetup::installedQtCatalogueTranslatesButtons()
@@ -158,6 +167,108 @@ void TestLanguageSetup::sizesInTheUsersLanguage()
     const QString shown = displaySize(bytes);
     QLocale::setDefault(before);
     QCOMPARE(shown, expected);
+}
+
+void TestLanguageSetup::catalogueNames_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("a country") << "de_AT" << QStringList{"de_AT", "de"};
+    QTest::newRow("Brazil") << "pt_BR" << QStringList{"pt_BR", "pt"};
+    QTest::newRow("Portugal") << "pt_PT" << QStringList{"pt_PT", "pt"};
+    QTest::newRow("Taiwan") << "zh_TW" << QStringList{"zh_TW", "zh"};
+    QTest::newRow("China") << "zh_CN" << QStringList{"zh_CN", "zh"};
+    // Chinese by its script where the country has no catalogue of its own.
+    QTest::newRow("Hong Kong, traditional") << "zh_HK" << QStringList{"zh_HK", "zh_TW", "zh"};
+    QTest::newRow("Singapore, simplified") << "zh_SG" << QStringList{"zh_SG", "zh_CN", "zh"};
+}
+
+void TestLanguageSetup::catalogueNames()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, names);
+    QCOMPARE(purgex::catalogueNames(QLocale(locale)), names);
+}
+
+void TestLanguageSetup::installCatalogues_data()
+{
+    // The program's catalogues in a folder of the test's own, each a real catalogue under
+    // another name ("pt_BR=de": German's as Brazil's), so that which was taken shows.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("catalogues");
+    QTest::addColumn<bool>("systemQt");       // the Qt libraries' own catalogues there too
+    QTest::addColumn<QString>("question");    // what the question's source text became
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<bool>("ownLanguage");
+    QTest::addColumn<bool>("qt");
+
+    const QString german = QString::fromUtf8("Möchten Sie %1 %2 wirklich löschen?");
+    const QString russian = QString::fromUtf8("Вы действительно хотите удалить %1 %2?");
+    const QString english = QStringLiteral("Are you sure you want to delete %1 %2?");
+    // Where Qt has no catalogue of the language, ours carries its buttons' words.
+    QTest::newRow("the whole locale first") << "pt_BR" << QStringList{"pt_BR=de", "pt=ru", "en=en"} << false << german
+                                            << "&Ja" << true << false;
+    QTest::newRow("then the language") << "pt_PT" << QStringList{"pt_BR=de", "pt=ru", "en=en"} << false << russian
+                                       << QString::fromUtf8("&Да") << true << false;
+    QTest::newRow("Chinese by its script") << "zh_HK" << QStringList{"zh_CN=ru", "zh_TW=de", "en=en"} << false
+                                           << german << "&Ja" << true << false;
+    // Never the bare source text: English where the language has no catalogue.
+    QTest::newRow("no catalogue: English") << "sw_KE" << QStringList{"de=de", "en=en"} << false << english << "&Yes"
+                                           << false << false;
+    // The buttons as the desktop says them, from the Qt libraries, though the rest is English.
+    QTest::newRow("no catalogue: Qt's words from the system") << "pl_PL" << QStringList{"en=en"} << true << english
+                                                             << "&Tak" << false << true;
+    QTest::newRow("ours and Qt's") << "ru_RU" << QStringList{"ru=ru", "en=en"} << true << russian << QString::fromUtf8("&Да")
+                                   << true << true;
+    QTest::newRow("not even English") << "sw_KE" << QStringList{} << false << "Are you shure to delete %1 %2" << "&Yes"
+                                      << false << false;
+}
+
+void TestLanguageSetup::installCatalogues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, catalogues);
+    QFETCH(bool, systemQt);
+    QFETCH(QString, question);
+    QFETCH(QString, yes);
+    QFETCH(bool, ownLanguage);
+    QFETCH(bool, qt);
+
+    QTemporaryDir dir;
+    for (const QString &catalogue : catalogues) {
+        const QString name = catalogue.section(QLatin1Char('='), 0, 0);
+        const QString real = catalogue.section(QLatin1Char('='), 1);
+        QVERIFY(QFile::copy(QStringLiteral(QM_DIR "/purgex_%1.qm").arg(real), dir.filePath(QStringLiteral("purgex_%1.qm").arg(name))));
+    }
+    CataloguePlaces places;
+    places.application = dir.filePath(QStringLiteral("purgex_%1.qm"));
+    places.qt = dir.filePath(QStringLiteral("qt_%1.qm"));
+    if (systemQt)
+        places.systemQt = systemQtCataloguePattern();
+
+    const InstalledCatalogues installed = purgex::installCatalogues(QLocale(locale), places);
+    QCOMPARE(questionText(), question);
+    QCOMPARE(buttonText(), yes);
+    QCOMPARE(installed.ownLanguage, ownLanguage);
+    QCOMPARE(installed.qt, qt);
+    QVERIFY(!installed.rightToLeft);
+}
+
+// In Arabic a path is a left-to-right run of its own inside the right-to-left sentence.
+void TestLanguageSetup::rightToLeftIsolatesPaths()
+{
+    CataloguePlaces places;
+    places.application = QStringLiteral(QM_DIR "/purgex_%1.qm");
+    places.qt = QStringLiteral("/nonexistent/qt_%1.qm");
+    places.systemQt = systemQtCataloguePattern();
+    if (!QFile::exists(places.systemQt.arg(QStringLiteral("ar"))))
+        QSKIP("needs Qt's Arabic catalogue (qttranslations5-l10n)");
+    const QByteArray path = "/home/ann/report 2.txt";
+    QCOMPARE(displayPath(path), QStringLiteral("/home/ann/report 2.txt"));
+    QVERIFY(purgex::installCatalogues(QLocale(QStringLiteral("ar_EG")), places).rightToLeft);
+    QCOMPARE(displayPath(path), QStringLiteral("\u2066/home/ann/report 2.txt\u2069"));
+    QCOMPARE(displayName("report 2.txt"), QStringLiteral("\u2068report 2.txt\u2069"));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageSetup)

@@ -12,8 +12,6 @@ namespace purgex {
 const QString applicationCataloguePattern = QStringLiteral(PURGEX_CATALOGUE_DIR "/purgex_%1.qm");
 const QString qtCataloguePattern = QStringLiteral(PURGEX_QT_CATALOGUE_DIR "/qt_%1.qm");
 
-namespace {
-
 QString systemQtCataloguePattern()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -23,6 +21,8 @@ QString systemQtCataloguePattern()
 #endif
     return folder + QStringLiteral("/qt_%1.qm");
 }
+
+namespace {
 
 // The first of `names` whose catalogue the pattern finds, installed.
 bool installFirst(const QString &pattern, const QStringList &names)

@@ -21,6 +21,9 @@ struct CataloguePlaces
     QString systemQt;
 };
 
+// Where the Qt libraries keep their own catalogues.
+QString systemQtCataloguePattern();
+
 // The default locale, or the system's when the default names no country, or English.
 QLocale chosenLocale(const QLocale &defaultLocale, const QLocale &systemLocale);
 // The first two letters of the chosen locale's name: what the menu command asks about.

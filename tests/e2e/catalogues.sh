@@ -1,6 +1,7 @@
 #!/bin/bash
 # Every catalogue holds every text of the code, each with a finished translation that keeps
-# the source's place markers, in every plural form.
+# the source's place markers and markup, in every plural form of its language
+# (cataloguecheck.py says what else).
 LUPDATE=$1
 SOURCES=$2
 # CMake hands its list of options over joined by semicolons.
@@ -9,6 +10,7 @@ shift 3
 . "$(dirname "$0")/lib.sh"
 
 entries=""
+pairs=()
 for ts in "$@"; do
     name=$(basename "$ts")
     cp "$ts" "$SCRATCH/$name"
@@ -26,22 +28,12 @@ for ts in "$@"; do
     entries=$count
     check "$name: unfinished or empty" 0 \
         "$(xmllint --xpath 'count(//translation[@type or normalize-space(.) = ""] | //numerusform[normalize-space(.) = ""])' "$ts")"
-    lost=""
-    for i in $(seq "$count"); do
-        source=$(xmllint --xpath "string((//message)[$i]/source)" "$ts")
-        forms=$(xmllint --xpath "count((//message)[$i]/translation/numerusform)" "$ts")
-        for form in $(seq 0 "$forms"); do
-            if [ "$form" -eq 0 ]; then
-                [ "$forms" -eq 0 ] || continue
-                text=$(xmllint --xpath "string((//message)[$i]/translation)" "$ts")
-            else
-                text=$(xmllint --xpath "string((//message)[$i]/translation/numerusform[$form])" "$ts")
-            fi
-            for marker in $(grep -o '%[0-9n]' <<< "$source" | sort -u); do
-                case "$text" in *"$marker"*) ;; *) lost="$lost [$source: $marker]" ;; esac
-            done
-        done
-    done
-    check "$name: place markers kept" "" "$lost"
+    # A catalogue made fresh for the language has as many plural forms as Qt's rules give it.
+    language=$(xmllint --xpath 'string(/TS/@language)' "$ts")
+    printf '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="%s"></TS>\n' "$language" \
+        > "$SCRATCH/fresh_$name"
+    "$LUPDATE" "${OPTIONS[@]}" "$SOURCES" -ts "$SCRATCH/fresh_$name" > /dev/null 2>&1
+    pairs+=("$ts" "$SCRATCH/fresh_$name")
 done
+check "what the translations keep of their sources" "" "$(python3 "$(dirname "$0")/cataloguecheck.py" "${pairs[@]}")"
 finish

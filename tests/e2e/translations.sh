@@ -1,14 +1,17 @@
 #!/bin/bash
 # purgex installed into /opt/harbinox for real: Russian texts with the catalogues,
-# English without them. What was there before is put back afterwards.
+# English without them; then the question in other languages as their users see it. What was
+# there before is put back afterwards.
 PURGEX=$1
 BUILD=$2
 . "$(dirname "$0")/lib.sh"
 
-if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
-    echo "SKIP: the ru_RU.UTF-8 locale is not generated (scripts/install-deps makes it)"
-    exit 77
-fi
+for name in ru_RU zh_TW pl_PL ar_EG; do
+    if ! locale -a 2>/dev/null | grep -qix "$name\.utf-\?8"; then
+        echo "SKIP: the $name.UTF-8 locale is not generated (scripts/install-deps makes it)"
+        exit 77
+    fi
+done
 borrow_opt "$BUILD"
 
 install_all() { cmake --install "$BUILD" --component program > /dev/null; }
@@ -87,4 +90,52 @@ if answer "Подтверждение" Escape; then pass "ru: question titled in
 wait_exit $pid 20
 check "ru: question declined" 0 "$STATUS"
 check "ru: file kept" keep "$(cat "$SCRATCH/file")"
+# question LANG TITLE: the question about $SCRATCH/file under LANG, found by its title; its
+# picture in $SCRATCH/question-LANG.png; then declined. Fails when no window has that title.
+question() {
+    local id
+    LANG=$1 "$PURGEX" "$SCRATCH/file" & pid=$!
+    id=$(wait_window "$2")
+    if [ -n "$id" ]; then
+        sleep 0.5
+        import -window "$id" "$SCRATCH/question-$1.png"
+        [ -n "$SHOTS" ] && cp "$SCRATCH/question-$1.png" "$SHOTS/question-${1%%.*}.png"
+    fi
+    answer "$2" Escape
+    wait_exit $pid 20
+    [ -n "$id" ]
+}
+
+# icon_side FILE: "right" or "left": where the colour of the box's icon is, in its top half
+# (the buttons' own icons are below).
+icon_side() {
+    convert "$1" -crop 100%x50%+0+0 +repage -depth 8 txt:- |
+        sed -nE 's/^([0-9]+),([0-9]+): \(([0-9]+),([0-9]+),([0-9]+).*/\1 \3 \4 \5/p' |
+        awk '{ hi = $2; lo = $2; for (i = 3; i <= 4; i++) { if ($i > hi) hi = $i; if ($i < lo) lo = $i }
+               if (hi - lo > 80) { sum += $1; n++ } if ($1 + 1 > width) width = $1 + 1 }
+             END { print (n && sum / n > width / 2) ? "right" : "left" }'
+}
+
+# Each language as its users see it: Traditional Chinese for Taiwan, not the mainland's
+# characters; Polish with Qt's Polish buttons; Arabic laid out from the right; a language
+# purgex does not speak in the polished English, never the raw source texts.
+SHOTS=${3:-}
+[ -n "$SHOTS" ] && mkdir -p "$SHOTS"
+if question zh_TW.UTF-8 "確認"; then pass "zh_TW: the question in Traditional Chinese"; else fail "zh_TW: the question in Traditional Chinese"; fi
+if question pl_PL.UTF-8 "Potwierdzenie"; then pass "pl: the question in Polish"; else fail "pl: the question in Polish"; fi
+if command -v tesseract > /dev/null; then
+    # The buttons' row alone, in black and white: the buttons' faces and the focus frame go,
+    # the mnemonics' underlines read as stray marks, so only the words count.
+    convert "$SCRATCH/question-pl_PL.UTF-8.png" -gravity south -crop 100%x40%+0+0 +repage -colorspace Gray \
+        -resize 300% -threshold 60% "$SCRATCH/buttons.png"
+    shown=$(tesseract "$SCRATCH/buttons.png" - --psm 11 2> /dev/null)
+    check "pl: Polish buttons" "tak nie" "$(grep -oiE 'tak|nie|yes|no' <<< "$shown" | tr '[:upper:]' '[:lower:]' | paste -sd ' ')"
+    question sw_KE.UTF-8 "Confirmation"
+    shown=$(read_image "$SCRATCH/question-sw_KE.UTF-8.png")
+    check "sw: the polished English question" yes "$(grep -q 'Are you sure you want to delete' <<< "$shown" && echo yes || echo no)"
+    check "sw: no raw source text" "" "$(grep -oE 'shure|\(s\)' <<< "$shown")"
+fi
+if question ar_EG.UTF-8 "تأكيد"; then pass "ar: the question in Arabic"; else fail "ar: the question in Arabic"; fi
+check "ar: the question's icon on the right" right "$(icon_side "$SCRATCH/question-ar_EG.UTF-8.png")"
+check "pl: the question's icon on the left" left "$(icon_side "$SCRATCH/question-pl_PL.UTF-8.png")"
 finish
