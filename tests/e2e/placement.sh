@@ -42,7 +42,8 @@ on_screen() {
 }
 # title_reads NAME TITLE X Y WIDTH: the title bar, read from the screen, holds the whole title.
 title_reads() {
-    import -window root -crop "${5}x22+$3+$4" +repage -negate "$SCRATCH/title.png"
+    # Between the bar's icon and its three buttons, which would read as letters.
+    import -window root -crop "$(($5 - 110))x22+$(($3 + 28))+$4" +repage -negate "$SCRATCH/title.png"
     local read
     read=$(read_image "$SCRATCH/title.png" --psm 7)
     # Letters beyond ASCII are read as any letter ("löschen" as "loschen").
