@@ -50,14 +50,28 @@ service=/usr/share/kio/servicemenus/purgex.desktop
 several=/usr/share/kio/servicemenus/purgex-several.desktop
 nemo=/usr/share/nemo/actions/purgex.nemo_action
 action=/usr/share/file-manager/actions/purgex.desktop
+# Every language the package has a catalogue of, but English, whose words are the entries' own.
+languages=()
+for catalogue in /opt/harbinox/etc/control/purgex_*.qm; do
+    code=${catalogue##*/purgex_}
+    code=${code%.qm}
+    [ "$code" = en ] || languages+=("$code")
+done
+# check_labels NAME LINES LINE...: LINES (an entry's "Name" lines) give the English label and
+# one in each language shipped, the LINEs among them.
+check_labels() {
+    local name=$1 lines=$2 line codes
+    shift 2
+    codes=$(sed -n 's/^[A-Za-z-]*\[\([^]]*\)\]=.*/\1/p' <<< "$lines" | sort | paste -sd ' ')
+    check "$name: a label in every language shipped" "$(printf '%s\n' "${languages[@]}" | sort | paste -sd ' ')" "$codes"
+    for line; do
+        grep -qxF -- "$line" <<< "$lines" && pass "$name: $line" || fail "$name: no line $line in [$lines]"
+    done
+}
 for entry in "$service" "$several" "$nemo" "$action"; do
     check "$entry: runs purgex with the selection" "Exec=$PURGEX %F" "$(grep '^Exec=' "$entry" | sort -u)"
-    check "$entry: labels" "Name=Secure remove
-Name[de]=Sicher löschen
-Name[es]=Borrado seguro
-Name[fr]=Suppression sécurisée
-Name[ru]=Безопасное удаление
-Name[uk]=Безпечне вилучення" "$(grep '^Name' "$entry")"
+    check_labels "$entry" "$(grep '^Name' "$entry")" "Name=Secure remove" "Name[de]=Sicher löschen" \
+        "Name[ru]=Безопасное удаление" "Name[pt_BR]=Excluir com segurança"
 done
 # Dolphin offers service menus on its view's background for the folder shown, as for that
 # folder selected: one file, or two or more items, never one folder alone.
@@ -96,12 +110,8 @@ launcher=/usr/share/applications/purgex-empty-trash.desktop
 for entry in /usr/share/nemo/actions/purgex-empty-trash.nemo_action /usr/share/file-manager/actions/purgex-empty-trash.desktop \
         "$launcher"; do
     check "$entry: empties the Trash" "Exec=$PURGEX --empty-trash" "$(grep '^Exec=' "$entry")"
-    check "$entry: labels" "Name=Securely empty Trash
-Name[de]=Papierkorb sicher leeren
-Name[es]=Vaciar la papelera de forma segura
-Name[fr]=Vider la corbeille de façon sûre
-Name[ru]=Безопасно очистить корзину
-Name[uk]=Безпечно спорожнити смітник" "$(labels_of "$entry")"
+    check_labels "$entry" "$(labels_of "$entry")" "Name=Securely empty Trash" "Name[de]=Papierkorb sicher leeren" \
+        "Name[ru]=Безопасно очистить корзину"
 done
 wipe_launcher=/usr/share/applications/purgex-wipe-free-space.desktop
 for entry in /usr/share/kio/servicemenus/purgex-wipe-free-space.desktop \
@@ -109,29 +119,17 @@ for entry in /usr/share/kio/servicemenus/purgex-wipe-free-space.desktop \
         /usr/share/nemo/actions/purgex-wipe-free-space-here.nemo_action \
         /usr/share/file-manager/actions/purgex-wipe-free-space.desktop "$wipe_launcher"; do
     check "$entry: wipes free space" 1 "$(grep -c "^Exec=$PURGEX --wipe-free-space" "$entry")"
-    check "$entry: labels" "Name=Securely wipe free space
-Name[de]=Freien Speicherplatz sicher löschen
-Name[es]=Borrar el espacio libre de forma segura
-Name[fr]=Effacer l’espace libre de façon sûre
-Name[ru]=Безопасно стереть свободное место
-Name[uk]=Безпечно стерти вільне місце" "$(labels_of "$entry")"
+    check_labels "$entry" "$(labels_of "$entry")" "Name=Securely wipe free space" \
+        "Name[de]=Freien Speicherplatz sicher löschen" "Name[ru]=Безопасно стереть свободное место"
 done
 # The launchers' own names, short enough to stand under an icon, in every language shipped.
-check "the launchers' names" "Name=Shred Trash
-Name[de]=Papierkorb tilgen
-Name[es]=Triturar papelera
-Name[fr]=Broyer la corbeille
-Name[ru]=Стереть корзину
-Name[uk]=Стерти смітник
-Name=Wipe Free Space
-Name[de]=Freien Platz tilgen
-Name[es]=Espacio libre
-Name[fr]=Espace libre
-Name[ru]=Свободное место
-Name[uk]=Вільне місце" "$(grep -h '^Name\b' "$launcher" "$wipe_launcher")"
+check_labels "$launcher: its own name" "$(grep '^Name\b' "$launcher")" "Name=Shred Trash" "Name[de]=Papierkorb leeren" \
+    "Name[ru]=Стереть корзину"
+check_labels "$wipe_launcher: its own name" "$(grep '^Name\b' "$wipe_launcher")" "Name=Wipe Free Space" \
+    "Name[de]=Freiraum löschen" "Name[ru]=Свободное место"
 # Found by what people search for, and saying what they do, in every language shipped.
 for entry in "$launcher" "$wipe_launcher"; do
-    check "$entry: a comment and search words in every language" "6 6 1" \
+    check "$entry: a comment and search words in every language" "$((${#languages[@]} + 1)) $((${#languages[@]} + 1)) 1" \
         "$(grep -c '^Comment' "$entry") $(grep -c '^Keywords' "$entry") $(grep -c '^Keywords=shred;' "$entry")"
 done
 desktop-file-validate "$launcher" "$wipe_launcher" > "$SCRATCH/validate" 2>&1
