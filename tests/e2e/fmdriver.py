@@ -202,12 +202,16 @@ def x_screenshot(path):
     subprocess.run(["import", "-window", "root", path], check=True)
 
 
-def screen_lines(folder, sparse=False, screenshot=x_screenshot):
+def screen_lines(folder, sparse=False, screenshot=x_screenshot, scale=None, binary=False):
     """The words on the screen, as tesseract's rows (larger: menu text is small); as sparse
     text, at three times the size, every word is found however the lines are laid out (icons
-    beside them). Their places are those of the screen at twice (three times) its size."""
+    beside them). Their places are those of the screen at twice (three times, or `scale`
+    times) its size. With `binary`, the picture is read in black and white: some fonts read
+    only so beside coloured icons."""
     screenshot(folder + "/screen.png")
-    subprocess.run(["/usr/bin/convert", folder + "/screen.png", "-resize", "300%" if sparse else "200%",
+    scale = scale or (3 if sparse else 2)
+    subprocess.run(["/usr/bin/convert", folder + "/screen.png", "-resize", "%d%%" % (scale * 100),
+                    *(["-colorspace", "Gray", "-threshold", "55%"] if binary else []),
                     folder + "/big.png"], check=True)
     table = subprocess.run(["tesseract", folder + "/big.png", "-", *(["--psm", "11"] if sparse else []), "tsv"],
                            capture_output=True, text=True).stdout.splitlines()
@@ -237,9 +241,11 @@ def drive_by_screenshot(window_class, label, select=True, absent=None, once=Fals
     with `once`, where it has `label` more than once."""
     open_menu_by_screenshot(window_class, select)
     with tempfile.TemporaryDirectory() as folder:
-        for _ in range(10):
+        for attempt in range(10):
             time.sleep(1)
-            rows = screen_lines(folder)
+            # In colour at twice the size, and in black and white at three times, in turn.
+            scale = 2 + attempt % 2
+            rows = screen_lines(folder, scale=scale, binary=scale == 3)
             lines = lines_reading(rows, label)
             line = lines[0] if lines else None
             if line and absent and find_words(rows, absent):
@@ -250,7 +256,7 @@ def drive_by_screenshot(window_class, label, select=True, absent=None, once=Fals
                 left, top = int(line[0][6]), int(line[0][7])
                 right = int(line[-1][6]) + int(line[-1][8])
                 bottom = top + int(line[0][9])
-                xdotool("mousemove", str((left + right) // 4), str((top + bottom) // 4))
+                xdotool("mousemove", str((left + right) // (2 * scale)), str((top + bottom) // (2 * scale)))
                 xdotool("click", "1")
                 return
     sys.exit("no menu entry reads %r" % label)

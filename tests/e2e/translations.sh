@@ -132,7 +132,9 @@ if command -v tesseract > /dev/null; then
     check "pl: Polish buttons" "tak nie" "$(grep -oiE 'tak|nie|yes|no' <<< "$shown" | tr '[:upper:]' '[:lower:]' | paste -sd ' ')"
     question sw_KE.UTF-8 "Confirmation"
     shown=$(read_image "$SCRATCH/question-sw_KE.UTF-8.png")
-    check "sw: the polished English question" yes "$(grep -q 'Are you sure you want to delete' <<< "$shown" && echo yes || echo no)"
+    # Read without its blanks: the reading may run two words together ("Areyou").
+    check "sw: the polished English question" yes \
+        "$(tr -d ' ' <<< "$shown" | grep -qi 'areyousureyouwanttodelete' && echo yes || echo no)"
     check "sw: no raw source text" "" "$(grep -oE 'shure|\(s\)' <<< "$shown")"
 fi
 if question ar_EG.UTF-8 "تأكيد"; then pass "ar: the question in Arabic"; else fail "ar: the question in Arabic"; fi
