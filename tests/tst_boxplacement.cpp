@@ -20,6 +20,7 @@ private slots:
     void wideEnoughForItsTitleAndLines_data();
     void wideEnoughForItsTitleAndLines();
     void centredAndKeptOnTheScreen();
+    void centredAfterItsTextGrew();
 };
 
 void TestBoxPlacement::wideEnoughForItsTitleAndLines_data()
@@ -92,6 +93,31 @@ void TestBoxPlacement::centredAndKeptOnTheScreen()
     QTRY_VERIFY2(area.contains(box.frameGeometry()),
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.frameGeometry().x()).arg(box.frameGeometry().y())
                                 .arg(box.frameGeometry().width()).arg(box.frameGeometry().height())));
+}
+
+// The question's text grows once the count ends (what goes with the files, records of recent
+// files among them): the box stays in the middle of the screen.
+void TestBoxPlacement::centredAfterItsTextGrew()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Are you sure you want to delete these 2 items?\nCounting..."),
+                    QMessageBox::Yes | QMessageBox::No);
+    BoxPlacement::apply(box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto centre = [&box] {
+        return QStringLiteral("%1,%2").arg(box.frameGeometry().center().x()).arg(box.frameGeometry().center().y());
+    };
+    QTRY_VERIFY2((box.frameGeometry().center() - area.center()).manhattanLength() < 20, qPrintable(centre()));
+    const QSize before = box.size();
+    box.setText(QStringLiteral("Are you sure you want to delete these 2 items?\n2 files in 1 folder, 14 bytes"));
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines.append(QStringLiteral("The record of recent files of letter-%1.txt goes with it.").arg(i));
+    setInformativeText(box, lines.join(QLatin1Char('\n')));
+    QTRY_VERIFY(box.height() > before.height() + 100);
+    QTRY_VERIFY2((box.frameGeometry().center() - area.center()).manhattanLength() < 20, qPrintable(centre()));
 }
 
 QTEST_MAIN(TestBoxPlacement)
