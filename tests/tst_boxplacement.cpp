@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace purgex;
@@ -21,6 +22,8 @@ private slots:
     void wideEnoughForItsTitleAndLines();
     void centredAndKeptOnTheScreen();
     void centredAfterItsTextGrew();
+    void pathsBreakAfterSlashes_data();
+    void pathsBreakAfterSlashes();
 };
 
 void TestBoxPlacement::wideEnoughForItsTitleAndLines_data()
@@ -118,6 +121,51 @@ void TestBoxPlacement::centredAfterItsTextGrew()
     setInformativeText(box, lines.join(QLatin1Char('\n')));
     QTRY_VERIFY(box.height() > before.height() + 100);
     QTRY_VERIFY2((box.frameGeometry().center() - area.center()).manhattanLength() < 20, qPrintable(centre()));
+}
+
+void TestBoxPlacement::pathsBreakAfterSlashes_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("a hyphen") << "/media/ann/USBSTICK/root-owned.txt";
+    QTest::newRow("marks") << "/home/ann/draft(2).v1.0_final+copy,old;new!?%#.txt";
+    QTest::newRow("a blank") << "/home/ann/My Notes/letter to Bob.txt";
+    QTest::newRow("elided") << QString::fromUtf8("/home/ann/Docu\u2026ters/2024-05-01.txt");
+}
+
+// A box breaks a path only after one of its slashes, but the first, or at a blank of a name:
+// laid out as the box's label lays it out, at every width from a few letters to the whole.
+void TestBoxPlacement::pathsBreakAfterSlashes()
+{
+    QFETCH(QString, path);
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Delete file %1?").arg(unbrokenPath(path)), QMessageBox::Yes | QMessageBox::No);
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const QString text = label->text();
+    const auto readable = [](QString shown) { return shown.remove(QChar(0x2060)).remove(QChar(0x200b)); };
+    QCOMPARE(readable(text), QStringLiteral("Delete file %1?").arg(path));
+    const int whole = QFontMetrics(label->font()).horizontalAdvance(text);
+    for (int width = 20; width < whole; width += 5) {
+        QTextLayout layout(text, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append(readable(text.mid(line.textStart(), line.textLength())));
+        }
+        layout.endLayout();
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            const QString &line = lines.at(i);
+            const bool allowed = line.endsWith(QLatin1Char(' ')) || (line.endsWith(QLatin1Char('/')) && line != QLatin1String("/")
+                                                                   && !line.endsWith(QLatin1String(" /")));
+            QVERIFY2(allowed, qPrintable(QStringLiteral("%1 pixels: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
+        }
+    }
 }
 
 QTEST_MAIN(TestBoxPlacement)

@@ -112,8 +112,8 @@ bool askToWipe(const FileSystemFacts &facts)
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"),
                     Words::tr("Overwrite the free space of %1?").arg(unbrokenPath(shownMount(facts))) + QLatin1Char('\n')
                         + Words::tr("%1 on %2 (%3): %4 free will be overwritten.")
-                              .arg(QString::fromLatin1(facts.shownType), displayPath(facts.source), shownMount(facts),
-                                   displaySize(facts.free)),
+                              .arg(QString::fromLatin1(facts.shownType), unbrokenPath(displayPath(facts.source)),
+                                   unbrokenPath(shownMount(facts)), displaySize(facts.free)),
                     QMessageBox::Yes | QMessageBox::No);
     BoxPlacement::apply(box);
     box.setTextFormat(Qt::PlainText);
