@@ -1,5 +1,7 @@
-// Where the boxes stand: wide enough for their title and their short lines, centred on the
-// screen, and kept on it when their details open.
+// Where the boxes stand and how they look: wide enough for their title and their short lines,
+// centred on the screen, kept there as their text grows and on it when their details open; where
+// a path in them breaks; purgex's own icon on them.
+#include "gui/appidentity.h"
 #include "gui/boxplacement.h"
 #include "gui/boxtext.h"
 
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -24,6 +27,8 @@ private slots:
     void centredAfterItsTextGrew();
     void pathsBreakAfterSlashes_data();
     void pathsBreakAfterSlashes();
+    void ourIconAndEntry_data();
+    void ourIconAndEntry();
 };
 
 void TestBoxPlacement::wideEnoughForItsTitleAndLines_data()
@@ -165,6 +170,41 @@ void TestBoxPlacement::pathsBreakAfterSlashes()
                                                                    && !line.endsWith(QLatin1String(" /")));
             QVERIFY2(allowed, qPrintable(QStringLiteral("%1 pixels: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
         }
+    }
+}
+
+void TestBoxPlacement::ourIconAndEntry_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("a removal") << "/home/ann/a.txt" << "purgex";
+    QTest::newRow("the Trash's launcher") << "--empty-trash" << "purgex-empty-trash";
+    QTest::newRow("the wipe's launcher") << "--wipe-free-space" << "purgex-wipe-free-space";
+}
+
+// Every window carries purgex's own icon, drawn at the sizes a title bar and a dock ask for, and
+// belongs to the entry that started it.
+void TestBoxPlacement::ourIconAndEntry()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, entry);
+
+    setUpIdentity(option);
+    QCOMPARE(QGuiApplication::desktopFileName(), entry);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), QStringLiteral("Remove x?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    BoxPlacement::apply(box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.windowHandle());
+    const QIcon icon = box.windowHandle()->icon();
+    for (const int size : {16, 32, 48, 128}) {
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.width(), size);
+        // Our red shredder across the middle.
+        const QColor middle = image.pixelColor(size / 2, size * 37 / 64);
+        QVERIFY2(middle.red() > 2 * middle.green() && middle.alpha() > 200, qPrintable(middle.name(QColor::HexArgb)));
     }
 }
 
