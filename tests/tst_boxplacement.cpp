@@ -152,6 +152,7 @@ void TestBoxPlacement::pathsBreakAfterSlashes()
     const auto readable = [](QString shown) { return shown.remove(QChar(0x2060)).remove(QChar(0x200b)); };
     QCOMPARE(readable(text), QStringLiteral("Delete file %1?").arg(path));
     const int whole = QFontMetrics(label->font()).horizontalAdvance(text);
+    bool brokeAfterSlash = false;
     for (int width = 20; width < whole; width += 5) {
         QTextLayout layout(text, label->font());
         QTextOption option;
@@ -169,8 +170,11 @@ void TestBoxPlacement::pathsBreakAfterSlashes()
             const bool allowed = line.endsWith(QLatin1Char(' ')) || (line.endsWith(QLatin1Char('/')) && line != QLatin1String("/")
                                                                    && !line.endsWith(QLatin1String(" /")));
             QVERIFY2(allowed, qPrintable(QStringLiteral("%1 pixels: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
+            brokeAfterSlash = brokeAfterSlash || line.endsWith(QLatin1Char('/'));
         }
     }
+    // Where it does not fit, it breaks rather than running past the box's edge.
+    QVERIFY(brokeAfterSlash);
 }
 
 void TestBoxPlacement::ourIconAndEntry_data()
