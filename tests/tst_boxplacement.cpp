@@ -1,5 +1,7 @@
-// Where the boxes stand: wide enough for their title and their short lines, centred on the
-// screen, and kept on it when their details open.
+// Where the boxes stand and how they look: wide enough for their title and their short lines,
+// centred on the screen, kept there as their text grows and on it when their details open; where
+// a path in them breaks; purgex's own icon on them.
+#include "gui/appidentity.h"
 #include "gui/boxplacement.h"
 #include "gui/boxtext.h"
 
@@ -8,6 +10,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace purgex;
@@ -20,6 +24,11 @@ private slots:
     void wideEnoughForItsTitleAndLines_data();
     void wideEnoughForItsTitleAndLines();
     void centredAndKeptOnTheScreen();
+    void centredAfterItsTextGrew();
+    void pathsBreakAfterSlashes_data();
+    void pathsBreakAfterSlashes();
+    void ourIconAndEntry_data();
+    void ourIconAndEntry();
 };
 
 void TestBoxPlacement::wideEnoughForItsTitleAndLines_data()
@@ -92,6 +101,115 @@ void TestBoxPlacement::centredAndKeptOnTheScreen()
     QTRY_VERIFY2(area.contains(box.frameGeometry()),
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.frameGeometry().x()).arg(box.frameGeometry().y())
                                 .arg(box.frameGeometry().width()).arg(box.frameGeometry().height())));
+}
+
+// The question's text grows once the count ends (what goes with the files, records of recent
+// files among them): the box stays in the middle of the screen.
+void TestBoxPlacement::centredAfterItsTextGrew()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Are you sure you want to delete these 2 items?\nCounting..."),
+                    QMessageBox::Yes | QMessageBox::No);
+    BoxPlacement::apply(box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto centre = [&box] {
+        return QStringLiteral("%1,%2").arg(box.frameGeometry().center().x()).arg(box.frameGeometry().center().y());
+    };
+    QTRY_VERIFY2((box.frameGeometry().center() - area.center()).manhattanLength() < 20, qPrintable(centre()));
+    const QSize before = box.size();
+    box.setText(QStringLiteral("Are you sure you want to delete these 2 items?\n2 files in 1 folder, 14 bytes"));
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines.append(QStringLiteral("The record of recent files of letter-%1.txt goes with it.").arg(i));
+    setInformativeText(box, lines.join(QLatin1Char('\n')));
+    QTRY_VERIFY(box.height() > before.height() + 100);
+    QTRY_VERIFY2((box.frameGeometry().center() - area.center()).manhattanLength() < 20, qPrintable(centre()));
+}
+
+void TestBoxPlacement::pathsBreakAfterSlashes_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("a hyphen") << "/media/ann/USBSTICK/root-owned.txt";
+    QTest::newRow("marks") << "/home/ann/draft(2).v1.0_final+copy,old;new!?%#.txt";
+    QTest::newRow("a blank") << "/home/ann/My Notes/letter to Bob.txt";
+    QTest::newRow("elided") << QString::fromUtf8("/home/ann/Docu\u2026ters/2024-05-01.txt");
+}
+
+// A box breaks a path only after one of its slashes, but the first, or at a blank of a name:
+// laid out as the box's label lays it out, at every width from a few letters to the whole.
+void TestBoxPlacement::pathsBreakAfterSlashes()
+{
+    QFETCH(QString, path);
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Delete file %1?").arg(unbrokenPath(path)), QMessageBox::Yes | QMessageBox::No);
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const QString text = label->text();
+    const auto readable = [](QString shown) { return shown.remove(QChar(0x2060)).remove(QChar(0x200b)); };
+    QCOMPARE(readable(text), QStringLiteral("Delete file %1?").arg(path));
+    const int whole = QFontMetrics(label->font()).horizontalAdvance(text);
+    bool brokeAfterSlash = false;
+    for (int width = 20; width < whole; width += 5) {
+        QTextLayout layout(text, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append(readable(text.mid(line.textStart(), line.textLength())));
+        }
+        layout.endLayout();
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            const QString &line = lines.at(i);
+            const bool allowed = line.endsWith(QLatin1Char(' ')) || (line.endsWith(QLatin1Char('/')) && line != QLatin1String("/")
+                                                                   && !line.endsWith(QLatin1String(" /")));
+            QVERIFY2(allowed, qPrintable(QStringLiteral("%1 pixels: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
+            brokeAfterSlash = brokeAfterSlash || line.endsWith(QLatin1Char('/'));
+        }
+    }
+    // Where it does not fit, it breaks rather than running past the box's edge.
+    QVERIFY(brokeAfterSlash);
+}
+
+void TestBoxPlacement::ourIconAndEntry_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("a removal") << "/home/ann/a.txt" << "purgex";
+    QTest::newRow("the Trash's launcher") << "--empty-trash" << "purgex-empty-trash";
+    QTest::newRow("the wipe's launcher") << "--wipe-free-space" << "purgex-wipe-free-space";
+}
+
+// Every window carries purgex's own icon, drawn at the sizes a title bar and a dock ask for, and
+// belongs to the entry that started it.
+void TestBoxPlacement::ourIconAndEntry()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, entry);
+
+    setUpIdentity(option);
+    QCOMPARE(QGuiApplication::desktopFileName(), entry);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), QStringLiteral("Remove x?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    BoxPlacement::apply(box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.windowHandle());
+    const QIcon icon = box.windowHandle()->icon();
+    for (const int size : {16, 32, 48, 128}) {
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.width(), size);
+        // Our red shredder across the middle.
+        const QColor middle = image.pixelColor(size / 2, size * 37 / 64);
+        QVERIFY2(middle.red() > 2 * middle.green() && middle.alpha() > 200, qPrintable(middle.name(QColor::HexArgb)));
+    }
 }
 
 QTEST_MAIN(TestBoxPlacement)

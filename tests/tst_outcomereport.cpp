@@ -3,6 +3,7 @@
 // stop left, and a failure deep down.
 #include "app/removalrequest.h"
 #include "boxanswerer.h"
+#include "gui/boxtext.h"
 #include "removal/outcomereport.h"
 #include "removal/removaltarget.h"
 #include "removal/shredthread.h"
@@ -119,8 +120,8 @@ void TestOutcomeReport::reportsTheWorkersOutcome()
     const OutcomeReport report = OutcomeReport::of(worker, targets, leftAlone);
 
     QCOMPARE(int(report.icon), icon);
-    // A path in the box breaks nowhere after a slash.
-    QCOMPARE(report.text, text.replace(QStringLiteral("%1"), dir.path()).replace(QLatin1Char('/'), QStringLiteral("/\u2060")));
+    // A path in the box breaks only where unbrokenPath() lets it.
+    QCOMPARE(report.text, text.replace(QStringLiteral("%1/a file"), unbrokenPath(dir.path() + QStringLiteral("/a file"))));
     QCOMPARE(int(report.format), format);
     QCOMPARE(report.informative, informative.replace(QStringLiteral("%1"), dir.path()));
     QCOMPARE(report.details, details.replace(QStringLiteral("%1"), dir.path()));

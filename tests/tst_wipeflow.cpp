@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QListView>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -131,24 +133,37 @@ void TestWipeFlow::namesTheReserve()
 }
 
 // Without a folder: the file systems the user may fill, the home's first, each with what is free
-// there; the one chosen is asked about.
+// there, each row whole in a chooser as wide as the longest; the one chosen is asked about.
 void TestWipeFlow::choosesAFileSystem()
 {
     QTemporaryDir dir;
-    Volume volume(dir.path(), QStringLiteral("ext4"));
+    const QString stick = dir.filePath(QStringLiteral("USBSTICK of Ann"));
+    QVERIFY(QDir().mkpath(stick));
+    Volume volume(stick, QStringLiteral("ext4"));
     if (!volume.reason().isEmpty())
         QSKIP(qPrintable(volume.reason()));
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(dir.path()));
     const FileSystemFacts home = FileSystemFacts::of(QFile::encodeName(dir.path()));
     QStringList offered;
+    int shownTurns = 0;
+    bool scrollBarShown = true;
+    int viewportWidth = 0;
+    int widestRow = 0;
     QTimer chooser;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
         auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
+        // Once it is up and its list laid out, which the list does on its next turn.
+        if (!dialog || !dialog->isVisible() || ++shownTurns < 2)
             return;
         chooser.stop();
         offered = dialog->comboBoxItems();
+        if (const auto *list = dialog->findChild<QListView *>()) {
+            scrollBarShown = list->horizontalScrollBar()->isVisible();
+            viewportWidth = list->viewport()->width();
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                widestRow = std::max(widestRow, list->visualRect(list->model()->index(row, 0)).right() + 1);
+        }
         const auto ours = std::find_if(offered.cbegin(), offered.cend(),
                                        [&](const QString &row) { return row.startsWith(volume.mountPoint() + QLatin1Char(':')); });
         if (ours == offered.cend()) {
@@ -169,6 +184,9 @@ void TestWipeFlow::choosesAFileSystem()
                                                    .arg(QRegularExpression::escape(volume.mountPoint()))))
                  .size() == 1,
              qPrintable(offered.join(QLatin1Char('|'))));
+    QVERIFY(!scrollBarShown);
+    QVERIFY(widestRow > 0);
+    QVERIFY2(widestRow <= viewportWidth, qPrintable(QStringLiteral("%1 > %2").arg(widestRow).arg(viewportWidth)));
     QCOMPARE(answerer.seen.size(), 1);
     QVERIFY2(answerer.seen.first().text.startsWith(QStringLiteral("Overwrite the free space of %1?").arg(volume.mountPoint())),
              qPrintable(answerer.seen.first().text));

@@ -2,6 +2,7 @@
 
 #include "app/removalrequest.h"
 #include "desktop/menuconfig.h"
+#include "gui/appidentity.h"
 #include "text/console.h"
 #include "text/languagesetup.h"
 #include "trash/trashflow.h"
@@ -40,6 +41,7 @@ int runCommandLine(int argc, char *argv[])
     // Before the first text is looked up, so that even the hint is translated.
     const QString languageCode = setUpLanguage();
 
+    setUpIdentity(argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QString());
     const QString hint = QObject::tr("Try `purgex --help' for more information");
     if (argc < 2) {
         printLine(hint);

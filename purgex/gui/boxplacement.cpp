@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
@@ -61,10 +62,10 @@ bool BoxPlacement::eventFilter(QObject *watched, QEvent *event)
             widen();
             QTimer::singleShot(0, this, [this] {
                 if (!m_placed)
-                    place();
+                    place(m_box.size());
             });
         } else if (event->type() == QEvent::Resize && m_box.isVisible()) {
-            place();
+            place(static_cast<QResizeEvent *>(event)->oldSize());
         }
     }
     return QObject::eventFilter(watched, event);
@@ -103,7 +104,7 @@ void BoxPlacement::widen()
     }
 }
 
-void BoxPlacement::place()
+void BoxPlacement::place(const QSize &oldSize)
 {
     const QScreen *screen = m_box.screen() ? m_box.screen() : screenOfUser();
     if (!screen)
@@ -113,8 +114,12 @@ void BoxPlacement::place()
     if (!m_placed) {
         m_placed = true;
         frame.moveCenter(screenOfUser()->availableGeometry().center());
+    } else if (oldSize.isValid()) {
+        // A text that grows once the count ends, or opened details: it grows about its centre,
+        // where it stood, not from its top-left corner.
+        frame.translate((oldSize.width() - m_box.width()) / 2, (oldSize.height() - m_box.height()) / 2);
     }
-    // Opened details grow it downwards: it moves up as far as they need, never off the top.
+    // Kept on the screen: it moves up as far as it must, never off the top.
     if (frame.bottom() > area.bottom())
         frame.moveBottom(area.bottom());
     if (frame.right() > area.right())

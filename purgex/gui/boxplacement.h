@@ -1,11 +1,12 @@
 // Where a box or dialog of ours stands: a message box wide enough for its title and its lines;
-// any of them centred on the screen the user is at when it first shows, and kept on that screen
-// as it grows (a box's details opened).
+// any of them centred on the screen the user is at when it first shows, and kept where it
+// stands, on that screen, as it grows (its text once a count ends, its details opened).
 #ifndef BOXPLACEMENT_H
 #define BOXPLACEMENT_H
 
 #include <QObject>
 
+class QSize;
 class QSpacerItem;
 class QWidget;
 
@@ -24,7 +25,8 @@ protected:
 private:
     explicit BoxPlacement(QWidget &box);
     void widen();
-    void place();
+    // `oldSize` is the box's size before the resize at hand.
+    void place(const QSize &oldSize);
 
     QWidget &m_box;
     QSpacerItem *m_spacer = nullptr;

@@ -23,8 +23,10 @@ QString elidedRun(const QFontMetrics &metrics, const QString &shown, int width);
 // The path as the user reads it, elided in the middle when it is wider than pathRoom().
 QString shortenedPath(const QByteArray &path, const QFont &font);
 
-// A shown path that a box's line never breaks after one of its slashes ("/home/" and
-// "Documents" on two lines): a word joiner, which has no width, follows each.
+// A shown path that a box's line breaks only after one of its slashes (but the leading one) or at
+// a blank, never inside a name ("root-" and "owned.txt" on two lines): a word joiner, which has
+// no width, closes every other place where a line may break, a zero-width space opens one after
+// each slash.
 QString unbrokenPath(const QString &shown);
 
 } // namespace purgex

@@ -22,10 +22,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QListView>
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -81,7 +83,8 @@ QByteArray chooseFileSystem()
         rows.append(Words::tr("%1: %2 free (%3, %4)")
                         .arg(shownMount(facts), displaySize(facts.free), QString::fromLatin1(facts.shownType),
                              displayPath(facts.source)));
-    // A list, whose height keeps the chooser on the screen however many there are.
+    // A list, whose height keeps the chooser on the screen however many there are, and as wide as
+    // its longest row, so that each is read whole, as far as the screen is wide.
     QInputDialog chooser;
     chooser.setWindowTitle(title());
     chooser.setLabelText(Words::tr("Which file system's free space should be overwritten?"));
@@ -90,7 +93,12 @@ QByteArray chooseFileSystem()
     chooser.setTextValue(rows.first());
     if (auto *list = chooser.findChild<QListView *>()) {
         const QScreen *screen = QGuiApplication::primaryScreen();
-        list->setMaximumHeight(screen ? screen->availableGeometry().height() / 2 : 400);
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+        list->setMaximumHeight(area.height() / 2);
+        const QMargins margins = chooser.layout() ? chooser.layout()->contentsMargins() : QMargins();
+        const int widest = list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                           + list->verticalScrollBar()->sizeHint().width();
+        list->setMinimumWidth(std::min(widest, area.width() - margins.left() - margins.right() - 2 * list->frameWidth()));
     }
     BoxPlacement::apply(chooser);
     if (chooser.exec() != QDialog::Accepted)
@@ -104,8 +112,8 @@ bool askToWipe(const FileSystemFacts &facts)
     QMessageBox box(QMessageBox::Question, QObject::tr("Confirmation"),
                     Words::tr("Overwrite the free space of %1?").arg(unbrokenPath(shownMount(facts))) + QLatin1Char('\n')
                         + Words::tr("%1 on %2 (%3): %4 free will be overwritten.")
-                              .arg(QString::fromLatin1(facts.shownType), displayPath(facts.source), shownMount(facts),
-                                   displaySize(facts.free)),
+                              .arg(QString::fromLatin1(facts.shownType), unbrokenPath(displayPath(facts.source)),
+                                   unbrokenPath(shownMount(facts)), displaySize(facts.free)),
                     QMessageBox::Yes | QMessageBox::No);
     BoxPlacement::apply(box);
     box.setTextFormat(Qt::PlainText);

@@ -119,13 +119,13 @@ application_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Shred Trash" \
         "X-GNOME-FullName=Securely empty Trash" "Comment=Overwrite everything in the Trash and remove it, so that it can't be read back" \
         "Keywords=shred;erase;wipe;secure;delete;remove;trash;" \
-        "Exec=$PROGRAM --empty-trash" "TryExec=$PROGRAM" "Icon=user-trash-full" "Terminal=false" "Categories=Utility;"
+        "Exec=$PROGRAM --empty-trash" "TryExec=$PROGRAM" "Icon=purgex" "Terminal=false" "Categories=Utility;"
 }
 wipe_application_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Application" "X-Harbinox-Entry=purgex" "Name=Wipe Free Space" \
         "X-GNOME-FullName=Securely wipe free space" "Comment=Overwrite the free space of a file system, so that removed files can't be read back" \
         "Keywords=shred;erase;wipe;secure;overwrite;free space;disk;" \
-        "Exec=$PROGRAM --wipe-free-space" "TryExec=$PROGRAM" "Icon=drive-harddisk" "Terminal=false" "Categories=Utility;"
+        "Exec=$PROGRAM --wipe-free-space" "TryExec=$PROGRAM" "Icon=purgex" "Terminal=false" "Categories=Utility;"
 }
 # On a folder, and on the background of the one shown: its file system's free space.
 wipe_service_menu_expected() {

@@ -101,9 +101,9 @@ entries() {
     entry actions "file-manager/actions/$Command-wipe-free-space.desktop" 644 \
         fileManagerAction "$Command-wipe-free-space" wipeNames drive-harddisk "--wipe-free-space %f" folder
     entry emptyTrashLauncher "applications/$Command-empty-trash.desktop" 644 \
-        launcher emptyTrashTexts user-trash-full --empty-trash
+        launcher emptyTrashTexts "$Command" --empty-trash
     entry wipeLauncher "applications/$Command-wipe-free-space.desktop" 644 \
-        launcher wipeTexts drive-harddisk --wipe-free-space
+        launcher wipeTexts "$Command" --wipe-free-space
     entry extension "nautilus-python/extensions/$Command-menu.py" 644 \
         nautilusExtension
     entry scripts "nautilus/scripts/$scriptName" 755 \
