@@ -1,6 +1,6 @@
 // What the progress dialog shows while it runs: the line of the file at hand in a fixed space and
 // at most ten times a second, the bar by work done, a total that is passed, the time left; and
-// the pace of the busy bar.
+// the pace of the busy bar; within a big file, the bar, the pass and what a cancel waits for.
 #include "gui/pacedanimationdriver.h"
 #include "removal/shreddialog.h"
 #include "testsupport.h"
@@ -9,10 +9,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <unistd.h>
@@ -31,6 +34,8 @@ private slots:
     void showsProgressAtMostTenTimesASecond();
     void showsHowFarItHasCome();
     void dropsATotalThatIsPassed();
+    void movesWithinABigFile();
+    void saysWhatTheFileAtHandStillTakes();
     void estimatesTheTimeLeft_data();
     void estimatesTheTimeLeft();
     void saysTheTimeLeft_data();
@@ -228,6 +233,94 @@ void TestShredProgress::dropsATotalThatIsPassed()
     QCOMPARE(lines.mid(lines.indexOf(QStringLiteral("2 of 3 file(s) - c"))),
              QStringList({"2 of 3 file(s) - c", "3 of 3 file(s) - d", "4 file(s) removed - e", "5 file(s) removed - f"}));
     QCOMPARE(maximums, QList<int>({1000, 0}));
+}
+
+void TestShredProgress::movesWithinABigFile()
+{
+    // One file of 2 MiB, each of shred's four passes written in five steps.
+    const qint64 size = 2 << 20;
+    writeFile(path(QStringLiteral("big")), QByteArray(int(size), 'x'));
+    m_stub->set("SHRED_STUB_STEPS", "5 0.1");
+    ShredDialog dialog({QFile::encodeName(path(QStringLiteral("big")))});
+    dialog.setExpected(1, size);
+    auto *bar = dialog.findChild<QProgressBar *>();
+    auto *line = dialog.findChild<QLabel *>();
+
+    QList<int> values;
+    QStringList lines;
+    auto *poll = new QTimer(&dialog);
+    connect(poll, &QTimer::timeout, this, [&] {
+        if (line->text().endsWith(QStringLiteral("- big")) || line->text().contains(QStringLiteral("- big, pass"))) {
+            if (values.isEmpty() || values.last() != bar->value())
+                values.append(bar->value());
+            if (lines.isEmpty() || lines.last() != line->text())
+                lines.append(line->text());
+        }
+    });
+    poll->start(20);
+    dialog.exec();
+    QCOMPARE(dialog.state(), int(Ok));
+
+    const QString seen = QStringLiteral("values %1; lines %2")
+                             .arg(QString::number(values.size()), lines.join(QLatin1Char('|')));
+    // The bar moves while the one file is written, and only forwards.
+    const QList<int> within = [&] {
+        QList<int> inside;
+        for (const int value : values)
+            if (value > 0 && value < 1000)
+                inside.append(value);
+        return inside;
+    }();
+    QVERIFY2(within.size() >= 3, qPrintable(seen));
+    QVERIFY2(std::is_sorted(values.begin(), values.end()), qPrintable(seen));
+    // Each pass is named as it comes.
+    for (const char *pass : {"pass 1 of 4", "pass 2 of 4", "pass 3 of 4", "pass 4 of 4"})
+        QVERIFY2(lines.contains(QStringLiteral("0 of 1 file(s) - big, ") + QLatin1String(pass)), qPrintable(seen));
+}
+
+void TestShredProgress::saysWhatTheFileAtHandStillTakes()
+{
+    // Cancel during the second pass of a big file: the removal waits for it, and says how long.
+    const qint64 size = 2 << 20;
+    writeFile(path(QStringLiteral("big")), QByteArray(int(size), 'x'));
+    writeFile(path(QStringLiteral("next")));
+    m_stub->set("SHRED_STUB_STEPS", "5 0.1");
+    ShredDialog dialog({QFile::encodeName(path(QStringLiteral("big"))), QFile::encodeName(path(QStringLiteral("next")))});
+    dialog.setExpected(2, size + 1);
+    auto *bar = dialog.findChild<QProgressBar *>();
+    auto *line = dialog.findChild<QLabel *>();
+    QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 2);
+    QLabel *timeLeft = labels.at(1);
+    auto *cancel = dialog.findChild<QPushButton *>();
+
+    bool cancelled = false;
+    QStringList said;
+    QList<int> values;
+    auto *poll = new QTimer(&dialog);
+    connect(poll, &QTimer::timeout, this, [&] {
+        if (!cancelled && line->text().endsWith(QStringLiteral("pass 2 of 4"))) {
+            cancelled = true;
+            dialog.reject();
+        }
+        if (cancelled) {
+            if (said.isEmpty() || said.last() != timeLeft->text())
+                said.append(timeLeft->text());
+            if (values.isEmpty() || values.last() != bar->value())
+                values.append(bar->value());
+        }
+    });
+    poll->start(20);
+    dialog.exec();
+    QVERIFY2(cancelled, "the second pass was never named");
+    QCOMPARE(dialog.state(), int(Cancelled));
+    QCOMPARE(cancel->text(), QStringLiteral("Stopping after the current file..."));
+    QVERIFY2(said.filter(QRegularExpression(QStringLiteral("^about \\d+ second\\(s\\) left$"))).size() >= 1,
+             qPrintable(said.join(QLatin1Char('|'))));
+    // The bar still moves while the file is finished.
+    QVERIFY2(values.size() >= 2, qPrintable(QString::number(values.size())));
+    QVERIFY(!QFile::exists(path(QStringLiteral("big"))));
+    QVERIFY(QFile::exists(path(QStringLiteral("next"))));
 }
 
 void TestShredProgress::estimatesTheTimeLeft_data()

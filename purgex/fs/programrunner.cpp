@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,12 +39,23 @@ QByteArray findProgram(const QByteArray &name)
 
 namespace {
 
-// Copies what comes through `fd` to our standard error until it ends, and gives its last line.
-QByteArray passOnAndKeepLastLine(int fd)
+// Copies what comes through `fd` to our standard error until it ends, and gives its last line;
+// `whileWaiting` is called whenever nothing came for `intervalMs`.
+QByteArray passOnAndKeepLastLine(int fd, const std::function<void()> &whileWaiting, int intervalMs)
 {
     QByteArray tail;
     char buffer[4096];
     for (;;) {
+        if (whileWaiting) {
+            struct pollfd waited = {fd, POLLIN, 0};
+            const int ready = ::poll(&waited, 1, intervalMs);
+            if (ready == 0) {
+                whileWaiting();
+                continue;
+            }
+            if (ready < 0 && errno == EINTR)
+                continue;
+        }
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
@@ -116,20 +128,24 @@ pid_t startProgram(const QByteArray &name, const QList<QByteArray> &arguments, i
 }
 
 int runProgram(const QByteArray &name, const QList<QByteArray> &arguments, int output, QByteArray *lastError,
-               StopSignals stopSignals)
+               StopSignals stopSignals, const std::function<void()> &whileRunning, int intervalMs)
 {
     // Nothing is ever written to its input. Short of descriptors, the program runs all the
-    // same, only its last word is not kept.
+    // same, only its last word is not kept, and nothing is called while it runs. The pipe of
+    // its errors is what is waited on: it ends when the program does.
     PipeEnds errors;
-    const bool capture = lastError && errors.open(O_CLOEXEC);
+    const bool capture = (lastError || whileRunning) && errors.open(O_CLOEXEC);
     if (lastError)
         lastError->clear();
     const pid_t pid = startProgram(name, arguments, -1, output, capture ? errors.writeEnd.get() : -1, stopSignals);
     if (capture) {
         // The program has its own copy: the pipe ends when it does.
         errors.writeEnd.reset();
-        if (pid > 0)
-            *lastError = passOnAndKeepLastLine(errors.readEnd.get());
+        if (pid > 0) {
+            const QByteArray last = passOnAndKeepLastLine(errors.readEnd.get(), whileRunning, intervalMs);
+            if (lastError)
+                *lastError = last;
+        }
         errors.readEnd.reset();
     }
     if (pid < 0)

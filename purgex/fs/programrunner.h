@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 #include <sys/types.h>
 
 namespace purgex {
@@ -32,9 +34,11 @@ pid_t startProgram(const QByteArray &program, const QList<QByteArray> &arguments
 // -1), our standard error, and no other descriptor; waits for it without a time limit.
 // With `lastError`, what it writes to its standard error still reaches ours, and its last
 // line is kept there. Returns its exit status, -1 when it crashed, -2 when it could not be
-// started.
+// started. With `whileRunning`, that is called every `intervalMs` while the program runs (as
+// long as a pipe for its standard error could be had to wait on), from the calling thread.
 int runProgram(const QByteArray &program, const QList<QByteArray> &arguments, int output = -1,
-               QByteArray *lastError = nullptr, StopSignals stopSignals = StopSignals::Default);
+               QByteArray *lastError = nullptr, StopSignals stopSignals = StopSignals::Default,
+               const std::function<void()> &whileRunning = {}, int intervalMs = 0);
 
 } // namespace purgex
 

@@ -20,8 +20,21 @@ namespace {
 
 // shred overwrites the file that is its standard output: it never resolves a name itself.
 const QList<QByteArray> shredArguments = {QByteArrayLiteral("-z"), QByteArrayLiteral("-n 3"), QByteArrayLiteral("-")};
+constexpr int watchIntervalMs = 50;
 
 } // namespace
+
+int overwritePasses()
+{
+    int passes = 0;
+    for (const QByteArray &argument : shredArguments) {
+        if (argument.startsWith("-n"))
+            passes += argument.mid(2).trimmed().toInt();
+        else if (argument == "-z")
+            ++passes;
+    }
+    return passes;
+}
 
 bool overwriteOpenFile(const QByteArray &shred, int fd, QByteArray *said)
 {
@@ -45,7 +58,7 @@ bool wipeNameAndUnlink(int folder, const char *name)
 }
 
 FileOverwrite overwriteFile(FolderWalk &walk, const char *name, const struct statx &looked, bool keepName,
-                            const QByteArray &shred)
+                            const QByteArray &shred, const std::function<void(int)> &whileRunning)
 {
     FileOverwrite outcome;
     const auto fail = [&outcome](int error, const QString &reason = QString()) {
@@ -94,7 +107,10 @@ FileOverwrite overwriteFile(FolderWalk &walk, const char *name, const struct sta
         }
     }
     QByteArray said;
-    const int result = runProgram(shred, shredArguments, fd.get(), &said, StopSignals::Held);
+    const int written = fd.get();
+    const int result = runProgram(shred, shredArguments, written, &said, StopSignals::Held,
+                                  whileRunning ? std::function<void()>([&] { whileRunning(written); }) : nullptr,
+                                  watchIntervalMs);
     const bool removed = result == 0 && !keepName && wipeNameAndUnlink(walk.folder(), name);
     error = errno;
     // A file that stays keeps its mode.

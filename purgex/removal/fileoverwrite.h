@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace purgex {
@@ -31,8 +33,14 @@ struct FileOverwrite
 // taken as `shred -f` takes it: made writable through the checked handle right before shred gets
 // it, its mode given back if it stays. One whose overwrite needs more room than there is (sparse,
 // or on copy-on-write storage) fails before anything is written. With `keepName`, only written.
+// `whileRunning` is called with the descriptor shred writes through a few times a second while
+// it runs: its offset, shared with shred's standard output, is how far shred has come.
 FileOverwrite overwriteFile(FolderWalk &walk, const char *name, const struct statx &looked, bool keepName,
-                            const QByteArray &shred);
+                            const QByteArray &shred, const std::function<void(int)> &whileRunning = {});
+
+// How many times shred writes over a file as purgex has it do: its random passes and the last
+// one of zeros.
+int overwritePasses();
 
 // Has shred overwrite the open file `fd` in place (its name is left to the caller): whether it
 // did. shred holds the signals that end a process: a file is overwritten whole or not at all.

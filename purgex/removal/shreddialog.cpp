@@ -7,6 +7,7 @@
 #include "removal/shredthread.h"
 #include "text/shown.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -60,9 +61,8 @@ ShredDialog::ShredDialog(ShredThread *worker, QWidget *parent)
     m_bar->setRange(0, 0); // a busy indicator until the length of the removal is known
     m_bar->setAccessibleName(tr("Removal progress"));
     m_bar->setAccessibleDescription(tr("How much of the selection has been overwritten and removed"));
-    m_progress->setAccessibleName(tr("Files removed"));
+    // The lines are named by what they show, so that a screen reader says it.
     m_progress->setAccessibleDescription(tr("How many files are gone, and the name of the one at hand"));
-    m_timeLeft->setAccessibleName(tr("Time left"));
     m_timeLeft->setAccessibleDescription(tr("About how long the removal still takes"));
     m_cancel->setAccessibleDescription(tr("Stops after the current file: what is not removed by then stays"));
 
@@ -144,9 +144,14 @@ QString ShredDialog::timeLeftText(qint64 secondsLeft)
 
 void ShredDialog::showProgress()
 {
-    if (m_stopping)
-        return;
     const ShredThread::Progress progress = m_worker->progress();
+    if (m_stopping) {
+        // What is left to wait for is the file at hand.
+        if (m_expectedWork > 0 && progress.work <= m_expectedWork)
+            m_bar->setValue(int(std::min<qint64>(barSteps, progress.work * barSteps / m_expectedWork)));
+        setLineText(m_timeLeft, timeLeftText((progress.fileMsLeft + 999) / 1000));
+        return;
+    }
     if (m_expectedWork > 0 && (progress.filesRemoved > m_expectedFiles || progress.work > m_expectedWork)) {
         // More than was counted: what came after the count has no total to be measured by.
         m_expectedFiles = 0;
@@ -157,25 +162,41 @@ void ShredDialog::showProgress()
     }
     if (m_expectedWork > 0) {
         m_secondsLeft = estimateSecondsLeft(m_secondsLeft, progress.work, m_expectedWork, m_clock.elapsed());
-        m_timeLeft->setText(timeLeftText(qint64(std::ceil(m_secondsLeft))));
+        setLineText(m_timeLeft, timeLeftText(qint64(std::ceil(m_secondsLeft))));
+        m_bar->setValue(int(std::min<qint64>(barSteps, progress.work * barSteps / m_expectedWork)));
     }
-    if (m_shownOnce && progress.name == m_shown.name && progress.filesRemoved == m_shown.filesRemoved)
+    if (m_shownOnce && progress.name == m_shown.name && progress.filesRemoved == m_shown.filesRemoved
+        && progress.pass == m_shown.pass)
         return;
     m_shown = progress;
     m_shownOnce = true;
     const QString name = displayName(progress.name);
     QString text;
-    if (m_expectedWork > 0) {
-        m_bar->setValue(int(std::min<qint64>(barSteps, progress.work * barSteps / m_expectedWork)));
+    if (m_expectedWork > 0)
         text = tr("%L1 of %Ln file(s) - %2", nullptr, pluralCount(m_expectedFiles)).arg(progress.filesRemoved);
-    } else {
+    else
         text = tr("%n file(s) removed - %1", nullptr, pluralCount(progress.filesRemoved));
-    }
-    // What is left for the name: the text without its place holder.
+    // The name, and the pass at hand where it is known.
+    const QString named = progress.pass > 0
+        ? tr("%1, pass %2 of %3")
+              .arg(QStringLiteral("%1"), QLocale().toString(progress.pass), QLocale().toString(progress.passes))
+        : QStringLiteral("%1");
     const QString placeHolder = m_expectedWork > 0 ? QStringLiteral("%2") : QStringLiteral("%1");
+    text.replace(placeHolder, named);
+    // What is left for the name: the text without its place holder.
     const QFontMetrics metrics = m_progress->fontMetrics();
-    const int room = m_progress->width() - metrics.horizontalAdvance(QString(text).remove(placeHolder));
-    m_progress->setText(text.arg(elidedRun(metrics, name, room)));
+    const int room = m_progress->width() - metrics.horizontalAdvance(QString(text).remove(QStringLiteral("%1")));
+    setLineText(m_progress, text.arg(elidedRun(metrics, name, room)));
+}
+
+void ShredDialog::setLineText(QLabel *line, const QString &text)
+{
+    if (line->text() == text)
+        return;
+    line->setText(text);
+    // Said as a polite live region is: a screen reader hears the new text when it is free.
+    QAccessibleEvent changed(line, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 double ShredDialog::estimateSecondsLeft(double previous, qint64 done, qint64 total, qint64 elapsedMs)

@@ -62,6 +62,9 @@ private:
     // Starts the worker at once, then builds the window.
     ShredDialog(ShredThread *worker, QWidget *parent);
     void showProgress();
+    // Shows `text` on a line of the window, and tells those who read it over the accessibility
+    // bus.
+    static void setLineText(QLabel *line, const QString &text);
 
     ShredThread *m_worker;
     QElapsedTimer m_clock; // since the worker started

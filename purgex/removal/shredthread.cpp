@@ -13,6 +13,7 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -21,6 +22,11 @@
 #include <unistd.h>
 
 using namespace purgex;
+
+namespace {
+// From this size on, a file's overwrite is followed as shred writes it.
+constexpr qint64 followFrom = 1 << 20;
+} // namespace
 
 ShredThread::ShredThread(const QList<QByteArray> &paths, QObject *parent)
     : QThread(parent)
@@ -81,7 +87,8 @@ void ShredThread::cancel()
 ShredThread::Progress ShredThread::progress() const
 {
     QMutexLocker lock(&m_mutex);
-    return {m_shownFilesRemoved, m_shownWork, QByteArray(m_currentName, m_currentLength)};
+    return {m_shownFilesRemoved, m_shownWork, QByteArray(m_currentName, m_currentLength),
+            m_shownPass,         m_shownPasses, m_shownFileMsLeft};
 }
 
 void ShredThread::run()
@@ -388,7 +395,23 @@ bool ShredThread::leaveFolder(FolderWalk &tree)
 
 void ShredThread::shredFile(FolderWalk &tree, const char *name, const struct statx &status, bool keepName)
 {
-    const FileOverwrite done = overwriteFile(tree, name, status, keepName, m_shred);
+    // A small file is done before it could be seen moving.
+    const bool follow = qint64(status.stx_size) >= followFrom;
+    if (follow) {
+        m_followed = Followed();
+        m_followed.size = qint64(status.stx_size);
+        m_followed.clock.start();
+    }
+    const FileOverwrite done = overwriteFile(tree, name, status, keepName, m_shred,
+                                             follow ? std::function<void(int)>([this](int fd) { followOverwrite(fd); })
+                                                    : std::function<void(int)>());
+    if (follow) {
+        QMutexLocker lock(&m_mutex);
+        m_shownWork = m_work;
+        m_shownPass = 0;
+        m_shownPasses = 0;
+        m_shownFileMsLeft = 0;
+    }
     switch (done.result) {
     case FileOverwrite::Result::OtherNames:
         unlinkOnly(tree, name, deviceOf(status), status.stx_ino, true);
@@ -411,6 +434,35 @@ void ShredThread::shredFile(FolderWalk &tree, const char *name, const struct sta
     if (m_counting == Counting::Chosen)
         m_keptByOtherNames.erase({deviceOf(status), status.stx_ino});
     countRemoved(done.written);
+}
+
+void ShredThread::followOverwrite(int fd)
+{
+    // shred's standard output is a copy of `fd`: they share one offset, which is where shred
+    // writes. Each pass starts again from the start.
+    const off_t offset = ::lseek(fd, 0, SEEK_CUR);
+    if (offset < 0)
+        return;
+    const qint64 position = std::min(qint64(offset), m_followed.size);
+    const int passes = overwritePasses();
+    Followed &followed = m_followed;
+    if (position < followed.position) {
+        // A pass seen but once or twice may have hidden another as short before it.
+        followed.passKnown = followed.passKnown && followed.seenInPass >= 3;
+        followed.passesDone = std::min(followed.passesDone + 1, passes - 1);
+        followed.seenInPass = 0;
+    }
+    followed.position = position;
+    ++followed.seenInPass;
+    const double share =
+        std::min(1.0, (followed.passesDone + double(position) / double(followed.size)) / double(passes));
+    const qint64 elapsed = followed.clock.elapsed();
+    QMutexLocker lock(&m_mutex);
+    m_shownWork = m_work + qint64(double(workOf(followed.size) - 1) * share);
+    const bool known = followed.passKnown && followed.seenInPass >= 3;
+    m_shownPass = known ? followed.passesDone + 1 : 0;
+    m_shownPasses = known ? passes : 0;
+    m_shownFileMsLeft = share > 0 && elapsed >= 1000 ? qint64(double(elapsed) * (1 - share) / share) : 0;
 }
 
 void ShredThread::countRemoved(qint64 overwritten)

@@ -7,6 +7,7 @@
 #include "removal/removaltarget.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -40,11 +41,16 @@ class ShredThread : public QThread, private purgex::Remover
 public:
     // What the user sees of a running removal: how many files are gone, how far it has
     // come (workOf() each removed file), and the name of the entry at hand.
+    // Within a big file, the work moves as shred writes; where the pass at hand is known, it
+    // is `pass` (from 1) of `passes`, and the file's own time left is guessed from its pace.
     struct Progress
     {
         qint64 filesRemoved = 0;
         qint64 work = 0;
         QByteArray name;
+        int pass = 0; // 0: not known
+        int passes = 0;
+        qint64 fileMsLeft = 0; // 0: not known
     };
 
     // Removes each path in turn (bytes, as the system names them), the first failure or
@@ -109,6 +115,7 @@ private:
     void findWhatIsLeft();
     bool isOk() const;
     void countRemoved(qint64 overwritten);
+    void followOverwrite(int fd);
     void recordFailure(Kind kind, const QByteArray &path, int error, const QString &reason = QString());
 
     const QList<QByteArray> m_paths;
@@ -124,6 +131,9 @@ private:
     int m_currentLength = 0;
     qint64 m_shownFilesRemoved = 0;
     qint64 m_shownWork = 0;
+    int m_shownPass = 0;
+    int m_shownPasses = 0;
+    qint64 m_shownFileMsLeft = 0;
     mutable QMutex m_mutex;
 
     // Used by the worker's thread alone.
@@ -132,6 +142,18 @@ private:
     purgex::RemovalOutcome m_outcome;
     qint64 m_work = 0;
     std::set<std::pair<dev_t, ino_t>> m_keptByOtherNames;
+    // The big file that shred writes at hand: its size, the passes it has finished, where it
+    // was last seen, how often it was seen in this pass, whether every pass was seen often
+    // enough for none to have gone by unseen, and since when shred writes it.
+    struct Followed
+    {
+        qint64 size = 0;
+        int passesDone = 0;
+        qint64 position = 0;
+        int seenInPass = 0;
+        bool passKnown = true;
+        QElapsedTimer clock;
+    } m_followed;
     // Why the entries of a held folder can't be removed (0: they can), asked once for each
     // while the targets hold it.
     QHash<const purgex::HeldFolder *, int> m_heldModifyErrors;
