@@ -49,7 +49,7 @@ void BoxAnswerer::answer()
     m_last = box;
     // As a person reads it: word joiners and zero-width spaces, which say where a path may break,
     // have no width.
-    const auto read = [](QString text) { return text.remove(QChar(0x2060)).remove(QChar(0x200b)); };
+    const auto read = [](QString text) { return text.remove(QChar(0x2060)); };
     seen.append({box->windowTitle(), read(box->text()), read(box->informativeText()), box->detailedText(), box->textFormat(),
                  box->button(QMessageBox::No)
                      && static_cast<QAbstractButton *>(box->defaultButton()) == box->button(QMessageBox::No),

@@ -25,8 +25,8 @@ private slots:
     void wideEnoughForItsTitleAndLines();
     void centredAndKeptOnTheScreen();
     void centredAfterItsTextGrew();
-    void pathsBreakAfterSlashes_data();
-    void pathsBreakAfterSlashes();
+    void pathsBreakOnlyAtBlanks_data();
+    void pathsBreakOnlyAtBlanks();
     void ourIconAndEntry_data();
     void ourIconAndEntry();
 };
@@ -128,7 +128,7 @@ void TestBoxPlacement::centredAfterItsTextGrew()
     QTRY_VERIFY2((box.frameGeometry().center() - area.center()).manhattanLength() < 20, qPrintable(centre()));
 }
 
-void TestBoxPlacement::pathsBreakAfterSlashes_data()
+void TestBoxPlacement::pathsBreakOnlyAtBlanks_data()
 {
     QTest::addColumn<QString>("path");
 
@@ -138,9 +138,9 @@ void TestBoxPlacement::pathsBreakAfterSlashes_data()
     QTest::newRow("elided") << QString::fromUtf8("/home/ann/Docu\u2026ters/2024-05-01.txt");
 }
 
-// A box breaks a path only after one of its slashes, but the first, or at a blank of a name:
-// laid out as the box's label lays it out, at every width from a few letters to the whole.
-void TestBoxPlacement::pathsBreakAfterSlashes()
+// A box breaks a path only at a blank of a name, never after a slash or inside a name: laid
+// out as the box's label lays it out, at every width from a few letters to the whole.
+void TestBoxPlacement::pathsBreakOnlyAtBlanks()
 {
     QFETCH(QString, path);
 
@@ -149,10 +149,9 @@ void TestBoxPlacement::pathsBreakAfterSlashes()
     const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label);
     const QString text = label->text();
-    const auto readable = [](QString shown) { return shown.remove(QChar(0x2060)).remove(QChar(0x200b)); };
+    const auto readable = [](QString shown) { return shown.remove(QChar(0x2060)); };
     QCOMPARE(readable(text), QStringLiteral("Delete file %1?").arg(path));
     const int whole = QFontMetrics(label->font()).horizontalAdvance(text);
-    bool brokeAfterSlash = false;
     for (int width = 20; width < whole; width += 5) {
         QTextLayout layout(text, label->font());
         QTextOption option;
@@ -165,16 +164,10 @@ void TestBoxPlacement::pathsBreakAfterSlashes()
             lines.append(readable(text.mid(line.textStart(), line.textLength())));
         }
         layout.endLayout();
-        for (int i = 0; i + 1 < lines.size(); ++i) {
-            const QString &line = lines.at(i);
-            const bool allowed = line.endsWith(QLatin1Char(' ')) || (line.endsWith(QLatin1Char('/')) && line != QLatin1String("/")
-                                                                   && !line.endsWith(QLatin1String(" /")));
-            QVERIFY2(allowed, qPrintable(QStringLiteral("%1 pixels: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
-            brokeAfterSlash = brokeAfterSlash || line.endsWith(QLatin1Char('/'));
-        }
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(lines.at(i).endsWith(QLatin1Char(' ')),
+                     qPrintable(QStringLiteral("%1 pixels: %2").arg(width).arg(lines.join(QLatin1Char('|')))));
     }
-    // Where it does not fit, it breaks rather than running past the box's edge.
-    QVERIFY(brokeAfterSlash);
 }
 
 void TestBoxPlacement::ourIconAndEntry_data()

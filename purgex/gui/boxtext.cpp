@@ -38,27 +38,19 @@ QString shortenedPath(const QByteArray &path, const QFont &font)
 
 QString unbrokenPath(const QString &shown)
 {
+    // Where Unicode's rules would break a line: after a slash or a hyphen, around brackets, "!"
+    // and the like, an ellipsis. Only the blanks of a name keep theirs: a shown path is never
+    // wider than a box's line, so it moves to a line of its own rather than break.
     const QChar wordJoiner(0x2060);
-    const QChar zeroWidthSpace(0x200b);
-    // Where Unicode's rules would break a line: after a hyphen, around brackets, "!" and the like,
-    // an ellipsis. Only blanks keep theirs; each slash gets one, but the leading one.
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, shown);
     QVector<bool> breaks(shown.size() + 1, false);
     for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
         breaks[at] = true;
     QString joined;
-    bool leading = true;
     for (int i = 0; i < shown.size(); ++i) {
         const QChar c = shown.at(i);
         joined += c;
-        const bool slash = c == QLatin1Char('/') && !leading;
-        if (c.category() != QChar::Other_Format)
-            leading = false;
-        if (i + 1 == shown.size() || c.isSpace())
-            continue;
-        if (slash && !breaks.at(i + 1))
-            joined += zeroWidthSpace;
-        else if (!slash && breaks.at(i + 1))
+        if (i + 1 < shown.size() && !c.isSpace() && breaks.at(i + 1))
             joined += wordJoiner;
     }
     return joined;
