@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,13 +28,33 @@ const char *const stubOptions[] = {"SHRED_STUB_LOG",  "SHRED_STUB_SLEEP",  "SHRE
                                    "SHRED_STUB_RUN",  "SHRED_STUB_FDS"};
 }
 
+QString readableCopy(const QString &path)
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/purgex-tests-XXXXXX"));
+    static QHash<QString, QString> copies;
+    const auto known = copies.constFind(path);
+    if (known != copies.constEnd())
+        return *known;
+    // Each copy in a folder of its own, under the name it had.
+    const QString place = folder.path() + QLatin1Char('/') + QString::number(copies.size());
+    const QString copy = place + QLatin1Char('/') + QFileInfo(path).fileName();
+    if (!folder.isValid() || !QDir().mkpath(place)
+        || QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), QStringLiteral("--"), path, copy}) != 0
+        || QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a+rX"), folder.path()}) != 0) {
+        qWarning("could not copy %s where every user may read it", qPrintable(path));
+        return path;
+    }
+    copies.insert(path, copy);
+    return copy;
+}
+
 ShredStub::ShredStub(const QString &logPath)
     : m_logPath(logPath)
     , m_oldPath(qgetenv("PATH"))
 {
     for (const char *option : stubOptions)
         qunsetenv(option);
-    qputenv("PATH", QByteArrayLiteral(STUBS_DIR ":") + m_oldPath);
+    qputenv("PATH", QFile::encodeName(readableCopy(QStringLiteral(STUBS_DIR))) + ':' + m_oldPath);
     set("SHRED_STUB_LOG", QFile::encodeName(logPath));
 }
 

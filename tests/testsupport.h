@@ -15,6 +15,11 @@
 #include <thread>
 #include <vector>
 
+// A copy of the file or folder `path` that every user may read and run, in a folder of the test
+// program's own (gone when it ends): what the tests run as another user may come from a clone
+// in a home of mode 0700, or /root.
+QString readableCopy(const QString &path);
+
 // Puts the stand-in shred first on PATH for its lifetime and reads what it logged.
 // Options are the SHRED_STUB_* variables that the stand-in documents.
 class ShredStub

@@ -1,5 +1,7 @@
 #include "usersupport.h"
 
+#include "testsupport.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QtTest>
@@ -24,7 +26,7 @@ QStringList asOrdinaryUser(uid_t *uid, gid_t *gid)
     *uid = nobody->pw_uid;
     *gid = nobody->pw_gid;
     return {setpriv, QStringLiteral("--reuid=%1").arg(*uid), QStringLiteral("--regid=%1").arg(*gid),
-            QStringLiteral("--clear-groups"), shredRun};
+            QStringLiteral("--clear-groups"), readableCopy(shredRun)};
 }
 
 void letOthersIn(const QString &folder)

@@ -2,6 +2,31 @@
 # session.sh, which it sources, what desktop sessions share. Source it after setting PURGEX; it
 # sets SCRATCH and counts failures in FAILED.
 
+# Run as root from a clone that others can't read (a home of mode 0700, /root), the parts run as
+# an ordinary user could not read this script, its helpers, the stand-ins nor the program: the
+# script starts again from copies of them in a folder of its own that everyone may read, and
+# removes that folder at its end.
+if [ "$(id -u)" -eq 0 ] && [ -z "${PURGEX_TESTS_COPY:-}" ] && id nobody > /dev/null 2>&1 &&
+    ! setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups test -r "$0" 2> /dev/null; then
+    PURGEX_TESTS_COPY=$(mktemp -d /tmp/purgex-tests.XXXXXX)
+    chmod 755 "$PURGEX_TESTS_COPY"
+    cp -r "$(dirname "${BASH_SOURCE[0]}")" "$PURGEX_TESTS_COPY/e2e"
+    cp -r "$(dirname "${BASH_SOURCE[0]}")/../stubs" "$PURGEX_TESTS_COPY/stubs"
+    # The programs among the arguments (the build's purgex), each under its own name.
+    copied=()
+    for argument in "$@"; do
+        if [ -f "$argument" ] && [ -x "$argument" ]; then
+            mkdir "$PURGEX_TESTS_COPY/program${#copied[@]}"
+            cp "$argument" "$PURGEX_TESTS_COPY/program${#copied[@]}/"
+            argument=$PURGEX_TESTS_COPY/program${#copied[@]}/${argument##*/}
+        fi
+        copied+=("$argument")
+    done
+    chmod -R a+rX "$PURGEX_TESTS_COPY"
+    export PURGEX_TESTS_COPY PURGEX_TESTS_COPY_OWNER=$$
+    exec bash "$PURGEX_TESTS_COPY/e2e/${0##*/}" "${copied[@]}"
+fi
+
 FAILED=0
 PASSED=0
 SCRATCH=$(mktemp -d)
@@ -13,6 +38,7 @@ STUBS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../stubs" && pwd)
 cleanup_lib() {
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     rm -rf "$SCRATCH"
+    if [ "${PURGEX_TESTS_COPY_OWNER:-}" = $$ ]; then rm -rf "$PURGEX_TESTS_COPY"; fi
 }
 trap cleanup_lib EXIT
 

@@ -8,6 +8,9 @@ PURGEX=$2
 DESKTOP_STUBS="$STUBS/desktop"
 DASH=$(command -v dash)
 PROGRAM=/opt/harbinox/bin/purgex
+# The package's entries for every user, where it is installed here, are not the script's under
+# test: the system data folders are a folder of the test's own, unless a case names others.
+export XDG_DATA_DIRS="$SCRATCH/system-data"
 
 # The machine's tools that the script and these checks run.
 TOOLS="$SCRATCH/tools"
@@ -250,7 +253,10 @@ $APP_ADDED" "$(out)"
 check "nautilus: Thunar's file untouched" "$SYSTEM_UCA" "$(uca)"
 # The script hands purgex absolute paths: from Nautilus's list, or the names made absolute.
 sed -e "s|^exec $PROGRAM |exec $TOOLS/printf '[%s]\\\\n' |" -e "s|^\[ -x $PROGRAM \] |true |" "$script" > "$SCRATCH/nautilus-script"
-check "nautilus script: quiet once purgex is gone" "0 " "$([ -x "$PROGRAM" ] || { out=$(cd / && "$DASH" "$script" a 2>&1); echo "$? $out"; })"
+# Whether or not purgex is installed here, the script sees it gone where it names a program
+# that is not there.
+sed "s|$PROGRAM|$SCRATCH/gone/purgex|g" "$script" > "$SCRATCH/nautilus-script-gone"
+check "nautilus script: quiet once purgex is gone" "0 " "$(out=$(cd / && "$DASH" "$SCRATCH/nautilus-script-gone" a 2>&1); echo "$? $out")"
 mkdir -p "$SCRATCH/folder"
 check "nautilus script: names in the current folder" "[$SCRATCH/folder/a b]
 [$SCRATCH/folder/-c]
@@ -831,10 +837,30 @@ check "lock folder a link to a shared folder: nothing made in it" "" "$(ls -A "$
 check "lock folder a link to a shared folder: says why" 1 "$(grep -c "is not a folder of yours alone" "$SCRATCH/err")"
 
 # The real purgex with Russian language but no catalogue: the code alone adds the English label.
-fresh_home
-ln -s "$DESKTOP_STUBS/filemanager" "$SCRATCH/recording/thunar"
-HOME="$HOME_DIR" XDG_CONFIG_DIRS="$SCRATCH/xdg" QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8 \
-    PATH="$SCRATCH/recording:$TOOLS" "$PURGEX" --configure > "$SCRATCH/out" 2>&1
-check "purgex --configure, ru, no catalogue: status" 0 "$?"
-check "purgex --configure, ru, no catalogue: thunar" "$expected" "$(uca)"
+# purgex reads its catalogues only where it is installed; where this machine has some there
+# (scripts/run installed them, or the package), they are hidden from this one run by a mount of
+# its own, seen by no other process.
+without_catalogues=()
+if [ -e /opt/harbinox/etc/control ] || [ -e /opt/harbinox/share/qt ]; then
+    if [ "$(id -u)" -eq 0 ] && command -v unshare > /dev/null; then
+        # By full paths: the run's PATH holds stand-ins and a recording sh.
+        without_catalogues=("$(command -v unshare)" -m "$DASH" -c 'mount=$1; shift
+            for folder in /opt/harbinox/etc/control /opt/harbinox/share/qt; do
+                [ ! -e "$folder" ] || "$mount" -t tmpfs -o size=64k tmpfs "$folder" || exit 99
+            done
+            exec "$@"' hide "$(command -v mount)")
+    else
+        without_catalogues=(skip)
+    fi
+fi
+if [ "${without_catalogues[*]}" = skip ]; then
+    echo "SKIP: purgex --configure, ru, no catalogue: catalogues are installed in /opt/harbinox, and hiding them needs root"
+else
+    fresh_home
+    ln -s "$DESKTOP_STUBS/filemanager" "$SCRATCH/recording/thunar"
+    HOME="$HOME_DIR" XDG_CONFIG_DIRS="$SCRATCH/xdg" QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8 \
+        PATH="$SCRATCH/recording:$TOOLS" "${without_catalogues[@]}" "$PURGEX" --configure > "$SCRATCH/out" 2>&1
+    check "purgex --configure, ru, no catalogue: status" 0 "$?"
+    check "purgex --configure, ru, no catalogue: thunar" "$expected" "$(uca)"
+fi
 finish

@@ -41,11 +41,19 @@ asked() {
 }
 sorted() { printf '%s\n' $1 | sort | xargs; }
 only_once() { [ "$(grep -c '^cmake ' "$SCRATCH/apt.log")" -eq 1 ] && echo stopped at cmake; }
+# without_recommends: whether every install of the last script asked apt for no recommended
+# packages (which on a fresh system pull in network managers, avahi and udev).
+without_recommends() {
+    grep '^install ' "$SCRATCH/apt.log" | grep -vqw -- --no-install-recommends && echo "with recommends" || echo none
+}
 
 check "scripts/run: what building and running need, and nothing else" "$(sorted "$BUILD")" "$(asked run)"
 check "scripts/run: builds next" "stopped at cmake" "$(only_once)"
+check "scripts/run: no recommended packages" none "$(without_recommends)"
 check "scripts/package: and the package's tools" "$(sorted "$BUILD dpkg-dev")" "$(asked package)"
+check "scripts/package: no recommended packages" none "$(without_recommends)"
 check "scripts/package --qt6: and Qt 6" "$(sorted "$BUILD $QT6 dpkg-dev")" "$(asked package --qt6)"
+check "scripts/package --qt6: no recommended packages" none "$(without_recommends)"
 all=$(asked test)
 for package in $BUILD $QT6 dpkg-dev gnome-shell sway thunar dolphin tesseract-ocr lintian; do
     grep -qw -- "$package" <<< "$all" || fail "scripts/test asks for $package"

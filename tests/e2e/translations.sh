@@ -36,8 +36,11 @@ printf '<actions>\n</actions>\n' > "$home/.config/Thunar/uca.xml"
 for program in nautilus nemo dolphin thunar; do ln -s "$STUBS/desktop/filemanager" "$SCRATCH/bin/$program"; done
 for program in nautilus-actions-new gconftool-2 kde4-config; do ln -s "$STUBS/desktop/$program" "$SCRATCH/bin/$program"; done
 link_menu_tools "$SCRATCH/bin"
+# The package's entries for every user, where it is installed here, would make the script leave
+# the user's out: the system data folders are the test's own.
 configure() {
-    HOME="$home" XDG_CONFIG_DIRS="$SCRATCH/xdg" PATH="$SCRATCH/bin" "$PURGEX" --configure > "$SCRATCH/out" 2>&1
+    HOME="$home" XDG_CONFIG_DIRS="$SCRATCH/xdg" XDG_DATA_DIRS="$SCRATCH/system-data" PATH="$SCRATCH/bin" \
+        "$PURGEX" --configure > "$SCRATCH/out" 2>&1
 }
 snapshot() { (cd "$home" && find . -type f -exec md5sum {} + | sort); }
 configure

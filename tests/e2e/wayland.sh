@@ -13,10 +13,12 @@ for tool in sway grim wtype swaymsg tesseract /usr/bin/convert /usr/bin/python3;
     command -v "$tool" > /dev/null || skip "$tool is missing (sway, grim, wtype, tesseract-ocr, imagemagick)"
 done
 as_ordinary_user
-shots=${SHOTS:-$SCRATCH/shots}
+# Taken as the session's user, into a folder of its own: the build's folder may be where that
+# user can't reach (a clone in a home of mode 0700); copied to SHOTS at the end.
+shots=$SCRATCH/shots
 mkdir -p "$shots" "$SCRATCH/home" "$SCRATCH/run"
 chmod 700 "$SCRATCH/run"
-[ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH" "$shots"
+[ "$(id -u)" -eq 0 ] && chown -R nobody "$SCRATCH"
 
 # The session: nothing of this machine's own (no DISPLAY, no QT_QPA_PLATFORM), a bus of its own.
 session=(env -i PATH="$STUBS:/usr/bin:/bin" HOME="$SCRATCH/home" XDG_RUNTIME_DIR="$SCRATCH/run" LANG=C.UTF-8
@@ -53,7 +55,8 @@ stop_sway() {
     rm -f "$SCRATCH"/run/wayland-* "$SCRATCH"/run/sway-ipc.*
     KEYBOARD_PID= SWAY_PID=
 }
-trap 'stop_sway; cleanup_lib' EXIT
+keep_shots() { [ -z "$SHOTS" ] || { mkdir -p "$SHOTS" && cp "$shots"/*.png "$SHOTS/" 2> /dev/null; }; }
+trap 'stop_sway; keep_shots; cleanup_lib' EXIT
 
 swaymsg_() { user SWAYSOCK="$(ls "$SCRATCH"/run/sway-ipc.* 2> /dev/null | head -n 1)" swaymsg "$@"; }
 
