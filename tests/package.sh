@@ -74,17 +74,17 @@ for entry in "$service" "$several" "$nemo" "$action"; do
         "Name[ru]=Безопасное удаление" "Name[pt_BR]=Excluir com segurança"
 done
 # Dolphin offers service menus on its view's background for the folder shown, as for that
-# folder selected: one file, or two or more items, never one folder alone.
-check "$service: a service menu for one local file" \
-    "Type=Service MimeType=all/allfiles; X-KDE-MaxNumberOfUrls=1 X-KDE-Protocols=file Actions=purgex;" \
+# folder selected: one item, a file or a folder, or two or more items.
+check "$service: a service menu for one local item" \
+    "Type=Service MimeType=all/all; X-KDE-MaxNumberOfUrls=1 X-KDE-Protocols=file Actions=purgex;" \
     "$(grep -E '^(Type|MimeType|X-KDE-[A-Za-z]+|Actions)=' "$service" | paste -sd ' ')"
 check "$several: and for two or more local items" \
     "Type=Service MimeType=all/all; X-KDE-MinNumberOfUrls=2 X-KDE-Protocols=file Actions=purgex;" \
     "$(grep -E '^(Type|MimeType|X-KDE-[A-Za-z]+|Actions)=' "$several" | paste -sd ' ')"
 check "$nemo: for any selection" "Selection=notnone Extensions=any;" \
     "$(grep -E '^(Selection|Extensions)=' "$nemo" | paste -sd ' ')"
-check "$action: an action for one local file, or two or more local items" \
-    "Type=Action Profiles=purgex;purgex-several; MimeTypes=all/allfiles; SelectionCount==1 Schemes=file; MimeTypes=all/all; SelectionCount=>1 Schemes=file;" \
+check "$action: an action for one local item, or two or more" \
+    "Type=Action Profiles=purgex;purgex-several; MimeTypes=all/all; SelectionCount==1 Schemes=file; MimeTypes=all/all; SelectionCount=>1 Schemes=file;" \
     "$(grep -E '^(Type|Profiles|MimeTypes|SelectionCount|Schemes)=' "$action" | paste -sd ' ')"
 # desktop-file-validate knows application launchers only: the errors it has for these name
 # lines that service menus and file-manager actions are made of, and nothing else.

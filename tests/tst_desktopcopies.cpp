@@ -110,7 +110,7 @@ void TestDesktopCopies::removesWhatTheDesktopKeepsOfIt()
 
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.first().text,
-             QStringLiteral("Are you shure to delete folder %1\n3 file(s) in 2 folder(s), 12 bytes\n"
+             QStringLiteral("Are you sure you want to delete the folder %1 itself, with everything in it?\n3 file(s) in 2 folder(s), 12 bytes\n"
                             "and its 4 thumbnail(s) and 4 record(s) of recent files")
                  .arg(QFile::decodeName(tree)));
     QCOMPARE(answerer.seen.last().text, QStringLiteral("Moving off successful"));

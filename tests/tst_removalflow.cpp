@@ -116,11 +116,10 @@ void TestRemovalFlow::removal()
     QCOMPARE(question.title, QStringLiteral("Confirmation"));
     QCOMPARE(question.icon, QMessageBox::Question);
     // What goes, counted while the question is up.
-    QCOMPARE(question.text, QStringLiteral("Are you shure to delete %1 %2\n%3")
-                                .arg(folder ? QStringLiteral("folder") : QStringLiteral("file"), target,
-                                     folder ? QStringLiteral("1 file(s) in 1 folder(s), 4 bytes")
-                                            : QStringLiteral("1 file(s), 4 bytes")));
-    QVERIFY(question.yesHeldBack.isEmpty());
+    QCOMPARE(question.text, folder ? QStringLiteral("Are you sure you want to delete the folder %1 itself, with everything "
+                                                    "in it?\n1 file(s) in 1 folder(s), 4 bytes").arg(target)
+                                   : QStringLiteral("Are you shure to delete file %1\n1 file(s), 4 bytes").arg(target));
+    QCOMPARE(question.yesHeldBack.isEmpty(), !folder);
     QCOMPARE(question.format, Qt::PlainText);
     QVERIFY(question.noIsDefault);
     QVERIFY(question.details.isEmpty());

@@ -31,6 +31,8 @@ private slots:
     void keepsAMountPointAtTheTop();
     void holdsBackYesForTheUsersOwnFolders_data();
     void holdsBackYesForTheUsersOwnFolders();
+    void namesOneFolderAsAWhole_data();
+    void namesOneFolderAsAWhole();
 };
 
 void TestRemovalQuestion::warnsWhereOverwritingCannotReach_data()
@@ -151,8 +153,10 @@ void TestRemovalQuestion::namesWhatWouldStopTheRemoval()
                                                                            .arg(folder)});
     }
 
+    // The folder's two entries, not the folder alone: its question would hold Yes back, and
+    // the free space it names could change meanwhile.
     BoxAnswerer answerer(QStringLiteral("yes"));
-    QCOMPARE(runRemoval({QFile::encodeName(t)}, QStringLiteral("hint")), 1);
+    QCOMPARE(runRemoval(encoded({t + QStringLiteral("/a"), image}), QStringLiteral("hint")), 1);
     QCOMPARE(answerer.seen.size(), 2);
     const QStringList lines = answerer.seen.first().informative.split(QLatin1Char('\n'));
     const auto said = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(line); });
@@ -215,7 +219,8 @@ void TestRemovalQuestion::holdsBackYesForTheUsersOwnFolders_data()
         << QStringList{"home/Bilder"} << "yes" << "This is your Pictures folder." << true << "home/Bilder";
     // Only the link goes.
     QTest::newRow("a link to the home folder") << QStringList{"link"} << "yes" << "" << false << "link";
-    QTest::newRow("a folder named like one that is not set") << QStringList{"home/Music"} << "yes" << "" << false
+    // Not named as the user's; held back only as one folder alone is.
+    QTest::newRow("a folder named like one that is not set") << QStringList{"home/Music"} << "yes" << "" << true
                                                              << "home/Music";
     QTest::newRow("the desktop among two") << QStringList{"home/plain", "home/Desktop"} << "no"
                                            << "%1/home/Desktop is your Desktop folder." << true << "";
@@ -278,6 +283,54 @@ void TestRemovalQuestion::holdsBackYesForTheUsersOwnFolders()
         QVERIFY(!QFileInfo::exists(dir + QLatin1Char('/') + gone) && !QFileInfo(dir + QLatin1Char('/') + gone).isSymLink());
     for (const char *kept : {"home/Desktop", "home/plain", "home/.config/user-dirs.dirs"})
         QVERIFY2(QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(kept)), kept);
+}
+
+void TestRemovalQuestion::namesOneFolderAsAWhole_data()
+{
+    // The temporary folder holds t/{a,sub/b} and c.
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("text"); // the question's; %1: the temporary folder
+    QTest::addColumn<bool>("heldBack");
+
+    // Dolphin, PCManFM-Qt and Thunar offer one folder's entry on its background too.
+    QTest::newRow("one folder") << QStringList{"t"}
+                                << "Are you sure you want to delete the folder %1/t itself, with everything in it?\n"
+                                   "2 file(s) in 2 folder(s), 8 bytes"
+                                << true;
+    QTest::newRow("one file") << QStringList{"c"} << "Are you shure to delete file %1/c\n1 file(s), 4 bytes" << false;
+    QTest::newRow("a folder and a file") << QStringList{"t", "c"}
+                                         << "Are you sure you want to delete these 2 items?\nt\nc\n"
+                                            "3 file(s) in 2 folder(s), 12 bytes"
+                                         << false;
+}
+
+void TestRemovalQuestion::namesOneFolderAsAWhole()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QString, text);
+    QFETCH(bool, heldBack);
+
+    QTemporaryDir base;
+    const QString dir = QDir(base.path()).canonicalPath();
+    QDir().mkpath(dir + QStringLiteral("/t/sub"));
+    writeFile(dir + QStringLiteral("/t/a"));
+    writeFile(dir + QStringLiteral("/t/sub/b"));
+    writeFile(dir + QStringLiteral("/c"));
+    ShredStub stub(base.path() + QStringLiteral("-log"));
+    QStringList paths;
+    for (const QString &name : given)
+        paths.append(dir + QLatin1Char('/') + name);
+
+    BoxAnswerer answerer(QStringLiteral("no"));
+    QCOMPARE(runRemoval(encoded(paths), QStringLiteral("hint")), 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text, QString(text).replace(QStringLiteral("%1"), dir));
+    // Held back with a countdown, then given back; No stays the default.
+    QCOMPARE(answerer.seen.first().yesHeldBack.startsWith(QStringLiteral("&Yes (")), heldBack);
+    QCOMPARE(answerer.seen.first().yesText, QStringLiteral("&Yes"));
+    QVERIFY(answerer.seen.first().noIsDefault);
+    QVERIFY(stub.calls().isEmpty());
+    QCOMPARE(treeEntries(dir).size(), 5);
 }
 
 QTEST_MAIN(TestRemovalQuestion)

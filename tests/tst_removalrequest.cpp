@@ -32,8 +32,8 @@ private slots:
     void refusesWhatGvfsShows();
     void refusesTheRoot();
     void refusesWithoutDisplay();
-    void takesTheFolderShownAsNoChoice_data();
-    void takesTheFolderShownAsNoChoice();
+    void takesTheFolderShownAsTheFolder_data();
+    void takesTheFolderShownAsTheFolder();
 };
 
 void TestRemovalRequest::questionNamesWhatIsRemoved_data()
@@ -41,20 +41,23 @@ void TestRemovalRequest::questionNamesWhatIsRemoved_data()
     QTest::addColumn<QString>("current"); // relative to the temporary folder, which holds
                                           // x/{f,sub/g}, a link x/up to x/sub and twin files
     QTest::addColumn<QByteArray>("given");
-    QTest::addColumn<QString>("question"); // %1: the temporary folder
+    QTest::addColumn<QString>("question"); // its first line; %1: the temporary folder
     QTest::addColumn<QByteArray>("gone");
 
-    QTest::newRow("a link to a folder, trailing slash") << "" << QByteArray("x/up/") << "file %1/x/up"
+    QTest::newRow("a link to a folder, trailing slash") << "" << QByteArray("x/up/") << "Are you shure to delete file %1/x/up"
                                                         << QByteArray("x/up");
-    QTest::newRow("x/up/..") << "" << QByteArray("x/up/..") << "folder %1/x" << QByteArray("x");
-    QTest::newRow(".") << "x/sub" << QByteArray(".") << "folder %1/x/sub" << QByteArray("x/sub");
-    QTest::newRow("..") << "x/sub" << QByteArray("..") << "folder %1/x" << QByteArray("x");
+    QTest::newRow("x/up/..") << "" << QByteArray("x/up/..") << "Are you sure you want to delete the folder %1/x itself, with everything in it?"
+                        << QByteArray("x");
+    QTest::newRow(".") << "x/sub" << QByteArray(".") << "Are you sure you want to delete the folder %1/x/sub itself, with everything in it?"
+                        << QByteArray("x/sub");
+    QTest::newRow("..") << "x/sub" << QByteArray("..") << "Are you sure you want to delete the folder %1/x itself, with everything in it?"
+                        << QByteArray("x");
     // A line break in a name is shown, not made.
-    QTest::newRow("a line feed in the name") << "" << QByteArray("line\nfeed") << QString::fromUtf8("file %1/line\xe2\x90\xa4" "feed")
+    QTest::newRow("a line feed in the name") << "" << QByteArray("line\nfeed") << QString::fromUtf8("Are you shure to delete file %1/line\xe2\x90\xa4" "feed")
                                              << QByteArray("line\nfeed");
     // The question shows the name as it reads; the file removed is the one given.
     QTest::newRow("a name that is not UTF-8, next to its look-alike")
-        << "" << QByteArray("caf\xe9.txt") << QString::fromUtf8("file %1/caf\xef\xbf\xbd.txt")
+        << "" << QByteArray("caf\xe9.txt") << QString::fromUtf8("Are you shure to delete file %1/caf\xef\xbf\xbd.txt")
         << QByteArray("caf\xe9.txt");
 }
 
@@ -88,7 +91,7 @@ void TestRemovalRequest::questionNamesWhatIsRemoved()
     QCOMPARE(status, 0);
     QVERIFY(!answerer.seen.isEmpty());
     QCOMPARE(answerer.seen.first().text.section(QLatin1Char('\n'), 0, 0),
-             QStringLiteral("Are you shure to delete ") + question.arg(dir));
+             question.arg(dir));
     const QByteArray removed = QFile::encodeName(dir) + '/' + gone;
     QVERIFY2(::access(removed.constData(), F_OK) != 0 && errno == ENOENT, removed.constData());
     // Nothing beside it: the folder above, the link's target, the look-alike.
@@ -274,24 +277,25 @@ void TestRemovalRequest::refusesWithoutDisplay()
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("f"))));
 }
 
-void TestRemovalRequest::takesTheFolderShownAsNoChoice_data()
+void TestRemovalRequest::takesTheFolderShownAsTheFolder_data()
 {
     QTest::addColumn<QString>("chosen"); // in the temporary folder, which is the current one
-    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("first"); // the first box's text; %1: the temporary folder
 
-    QTest::newRow("the folder shown") << "." << 1
-                                      << "Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it "
-                                         "securely, select it in the folder that holds it.";
-    QTest::newRow("a folder in it") << "inner" << 0 << "Are you shure to delete folder %1/inner\n1 file(s) in 1 folder(s), 4 bytes";
+    QTest::newRow("the folder shown") << "."
+                                      << "Are you sure you want to delete the folder %1 itself, with everything in it?\n"
+                                         "2 file(s) in 2 folder(s), 8 bytes";
+    QTest::newRow("a folder in it") << "inner"
+                                    << "Are you sure you want to delete the folder %1/inner itself, with everything in it?\n"
+                                       "1 file(s) in 1 folder(s), 4 bytes";
 }
 
 // A file manager's selection, from one that starts its background's entries in the folder it
-// shows (Thunar): that folder alone is nobody's choice, and stays; what is chosen in it goes.
-void TestRemovalRequest::takesTheFolderShownAsNoChoice()
+// shows (Thunar): that folder alone is asked about as the whole folder, never taken as nothing
+// chosen; answered No, everything stays.
+void TestRemovalRequest::takesTheFolderShownAsTheFolder()
 {
     QFETCH(QString, chosen);
-    QFETCH(int, status);
     QFETCH(QString, first);
 
     QTemporaryDir dir;
@@ -300,15 +304,17 @@ void TestRemovalRequest::takesTheFolderShownAsNoChoice()
     writeFile(dir.filePath(QStringLiteral("inner/file")));
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    BoxAnswerer answerer(QStringLiteral("yes"));
-    const int result = runSelectionRemoval({QFile::encodeName(QDir(dir.path()).absoluteFilePath(chosen))}, QStringLiteral("hint"));
+    writeFile(dir.filePath(QStringLiteral("shown")));
+    BoxAnswerer answerer(QStringLiteral("no"));
+    const int result = runRemoval({QFile::encodeName(QDir(dir.path()).absoluteFilePath(chosen))}, QStringLiteral("hint"));
     QDir::setCurrent(before);
 
-    QCOMPARE(result, status);
-    QVERIFY(!answerer.seen.isEmpty());
+    QCOMPARE(result, 0);
+    QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().text, first.arg(dir.path()));
-    QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("inner/file"))), status != 0);
-    QVERIFY(QFileInfo::exists(dir.path()));
+    QVERIFY(answerer.seen.first().yesHeldBack.startsWith(QStringLiteral("&Yes (")));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("inner/file"))));
+    QVERIFY(stub.calls().isEmpty());
 }
 
 QTEST_MAIN(TestRemovalRequest)

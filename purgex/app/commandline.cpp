@@ -51,12 +51,14 @@ int runCommandLine(int argc, char *argv[])
     // The file system to fill is named after its option.
     if (argc == 3 && std::strcmp(argv[1], "--wipe-free-space") == 0)
         return runWipeFreeSpace(QByteArray(argv[2]), hasScreen());
-    // A file manager's selection, the paths after the option.
+    // A file manager's selection, the paths after the option (Thunar's entries, as releases
+    // before wrote them too). On the background of a folder that is the folder shown, alone:
+    // it goes as one folder chosen, after the question that says so.
     if (argc >= 3 && std::strcmp(argv[1], "--selection") == 0) {
         QList<QByteArray> paths;
         for (int i = 2; i < argc; ++i)
             paths.append(QByteArray(argv[i]));
-        return runSelectionRemoval(paths, hint, hasScreen());
+        return runRemoval(paths, hint, hasScreen());
     }
     // Options only as the one and only argument; with several, every argument is a path.
     if (argc == 2) {

@@ -177,19 +177,4 @@ int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool can
     return confirmAndRemove(removal);
 }
 
-int runSelectionRemoval(const QList<QByteArray> &paths, const QString &hint, bool canAsk)
-{
-    struct stat chosen;
-    struct stat current;
-    if (paths.size() == 1 && statPath(paths.first(), &chosen, true) && S_ISDIR(chosen.st_mode)
-        && ::stat(".", &current) == 0 && chosen.st_dev == current.st_dev && chosen.st_ino == current.st_ino) {
-        tell(Words::tr("Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, "
-                         "select it in the folder that holds it.")
-                 .arg(displayPath(cleanAbsolutePath(paths.first()))),
-             true, canAsk);
-        return 1;
-    }
-    return runRemoval(paths, hint, canAsk);
-}
-
 } // namespace purgex

@@ -14,12 +14,6 @@ namespace purgex {
 // `canAsk`, when there is no display to ask on, nothing is removed. Returns the exit status.
 int runRemoval(const QList<QByteArray> &arguments, const QString &hint, bool canAsk = true);
 
-// The same for a file manager's selection, from a file manager that starts the entries of its
-// folder's background in that folder, and those of a selection in the folder of the first item
-// (Thunar): a lone folder that is the current folder is the background's, which is nobody's
-// choice. It is not removed; a box says how to remove it.
-int runSelectionRemoval(const QList<QByteArray> &paths, const QString &hint, bool canAsk = true);
-
 // Says that only local files can be removed: in a box, or without a display on standard
 // error. Returns the exit status, 1.
 int refuseRemoteSelection(bool canAsk);

@@ -79,9 +79,8 @@ ThunarEntry thunarEntry(const QString &label, const QString &programPath)
     ThunarEntry entry;
     entry.uniqueId = QStringLiteral("harbinox-purgex");
     entry.name = label;
-    // Thunar offers the entry on its folder's background too, for the folder shown, and starts
-    // it there: purgex takes the selection as such, and a lone folder that is the current one
-    // as no choice.
+    // Thunar offers the entry on its folder's background too, for the folder shown, as for that
+    // folder chosen: a lone folder is asked about as the whole folder, whichever it was.
     entry.command = programPath + QStringLiteral(" --selection %F");
     const QString flags = QStringLiteral("<description></description><patterns>*</patterns><directories/><audio-files/>"
                                          "<image-files/><other-files/><text-files/><video-files/></action>");

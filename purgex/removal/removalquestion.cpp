@@ -38,7 +38,7 @@ constexpr int namesListed = 5;
 constexpr int nameWidthInCharacters = 40;
 constexpr int pathsDetailed = 1000;
 // It updates the count at most ten times a second, and holds Yes back this long when a path
-// is one of the user's own folders or a mount.
+// is one of the user's own folders or a mount, or one folder goes alone.
 constexpr int countingIntervalMs = 100;
 constexpr int yesDelaySeconds = 3;
 
@@ -209,6 +209,13 @@ QStringList userFolderLines(const std::vector<const RemovalTarget *> &targets)
     return lines;
 }
 
+// Whether the target is a folder that goes as a whole, itself with everything in it: not a
+// Trash item (chosen in the Trash, never a folder's background) nor the top of a mount, which stays.
+bool wholeFolder(const RemovalTarget &target)
+{
+    return target.entry.status.isFolder() && !target.inTrash() && !target.mountRoot;
+}
+
 // Yes stays disabled for a few seconds, counting down on its face.
 void holdBack(QAbstractButton *yes)
 {
@@ -305,7 +312,12 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
                 box.setDetailedText(displayPath(target.path()));
             } else {
                 const QString shown = shortenedPath(target.path(), box.font());
-                head = QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(unbrokenPath(shown));
+                // Some file managers offer the entry of one folder on its own background too:
+                // the user must see that the folder itself goes, not only what it shows.
+                head = wholeFolder(target) ? Words::tr("Are you sure you want to delete the folder %1 itself, with "
+                                                       "everything in it?")
+                                                 .arg(unbrokenPath(shown))
+                                           : QObject::tr("Are you shure to delete %1 %2").arg(kind).arg(unbrokenPath(shown));
                 if (shown != displayPath(target.path()))
                     box.setDetailedText(displayPath(target.path()));
             }
@@ -342,7 +354,7 @@ bool askRemoval(const RemovalTargets &targets, TreeSurvey::Findings *findings, c
         showScope(Words::tr("Counting..."));
         survey->start();
         yes->setEnabled(true);
-        if (!careful.isEmpty())
+        if (!careful.isEmpty() || (chosen.size() == 1 && wholeFolder(*chosen.front())))
             holdBack(yes);
     };
     QObject::connect(&counting, &QTimer::timeout, &box, [&] {

@@ -12,11 +12,13 @@
 # their records. *-empty-trash (Nemo, Caja, PCManFM-Qt): the same, with "Securely empty Trash"
 # from the menu of the Trash's background (nothing selected). *-wipe (Nemo, Caja): "Securely wipe
 # free space" from the menu of the folder's background: purgex asks about the folder's file
-# system, answered No, nothing written. *-background (Dolphin, Thunar): the menu of the folder's
-# background, with nothing selected, never removes the folder shown: Dolphin's has no "Secure
-# remove" (nor PCManFM-Qt's or Caja's); Thunar's has (it offers folders' entries there for the
-# folder shown), and purgex, started in that folder with it alone, removes nothing and says so.
-# *-one (Dolphin, PCManFM-Qt): one file alone gets the entry too. *-package (Nemo, GNOME Files,
+# system, answered No, nothing written. *-background: the menu of the folder's background,
+# with nothing selected. Dolphin, PCManFM-Qt and Thunar offer one folder's entries there for the
+# folder shown, as for it selected: "Secure remove" is there, and purgex asks about the folder
+# shown as a whole (the folder itself, with everything in it, its count and size) and holds Yes
+# back (a y at once does nothing); answered No, all stays. Caja's has no "Secure remove".
+# *-folder (Dolphin, PCManFM-Qt, Caja): one folder selected alone gets the entry, and the same
+# question. *-one (Dolphin, PCManFM-Qt): one file alone gets the entry too. *-package (Nemo, GNOME Files,
 # Dolphin, Thunar): as nemo, nautilus, dolphin and thunar, with the installed package's purgex
 # and its system-wide entries beside the user's --configure: the menu has the entry once
 # (tests/package.sh runs these; skipped where the package is not installed).
@@ -25,7 +27,8 @@
 #                                       caja-empty-trash, caja-wipe, nautilus, nautilus-trash,
 #                                       nautilus-empty-trash, nautilus-remote, dolphin,
 #                                       dolphin-archive, dolphin-background, dolphin-one,
-#                                       pcmanfm-qt, pcmanfm-qt-one, pcmanfm-qt-background,
+#                                       dolphin-folder, pcmanfm-qt, pcmanfm-qt-one,
+#                                       pcmanfm-qt-folder, pcmanfm-qt-background, caja-folder,
 #                                       caja-background, pcmanfm-qt-trash,
 #                                       pcmanfm-qt-empty-trash, nemo-package, nautilus-package,
 #                                       dolphin-package or thunar-package)
@@ -48,6 +51,7 @@ arguments=()
 archive=false
 background=false
 one=false
+whole=false
 package=false
 trash=false
 wipe=false
@@ -104,26 +108,25 @@ case $NAME in
         ;;
     dolphin) program=dolphin drive=(--ocr dolphin "$label") ;;
     dolphin-package) program=dolphin package=true drive=(--once --ocr dolphin "$label") ;;
-    # Dolphin's background offers no entry that removes: not one for the folder shown.
-    dolphin-background)
-        program=dolphin background=true
-        drive=(--background --ocr-absent dolphin "$label" Properties "$SCRATCH/menu.png")
-        ;;
+    # Dolphin's background offers the entries of the folder shown, as for it selected.
+    dolphin-background) program=dolphin background=true whole=true drive=(--background --ocr dolphin "$label") ;;
+    dolphin-folder) program=dolphin whole=true drive=(--ocr dolphin "$label") ;;
+    pcmanfm-qt-folder) program=pcmanfm-qt whole=true drive=(--ocr pcmanfm-qt "$label") ;;
+    caja-folder) program=caja arguments=(--no-desktop) whole=true drive=(caja "layered pane" "$label" "Caja-Actions actions") ;;
     # One file alone: Dolphin and PCManFM-Qt offer the entry for one file, as for several items.
     dolphin-one) program=dolphin one=true drive=(--ocr dolphin "$label") ;;
     pcmanfm-qt-one) program=pcmanfm-qt one=true drive=(--ocr pcmanfm-qt "$label") ;;
     pcmanfm-qt-background)
-        program=pcmanfm-qt background=true
-        drive=(--background --ocr-absent pcmanfm-qt "$label" Properties "$SCRATCH/menu.png")
+        program=pcmanfm-qt background=true whole=true
+        drive=(--background --ocr pcmanfm-qt "$label")
         ;;
     caja-background)
         program=caja arguments=(--no-desktop) background=true
         drive=(--background --absent caja "layered pane" "$label" "Properties")
         ;;
-    # Thunar's does, as for any folder, and starts it in the folder shown: purgex removes
-    # nothing, and says how to remove the folder.
+    # Thunar's does too, and starts it in the folder shown, as its selection.
     thunar-background)
-        program=thunar background=true question="Secure remove" answer_key=Return
+        program=thunar background=true whole=true
         drive=(--background thunar "directory pane" "$label")
         ;;
     dolphin-archive)
@@ -149,7 +152,7 @@ $trash && ! command -v gio > /dev/null && skip "gio is missing (libglib2.0-bin)"
 for tool in Xvfb xdotool dbus-run-session; do
     command -v "$tool" > /dev/null || skip "$tool is missing"
 done
-if [[ " ${drive[*]:0:2} " = *" --ocr "* ]]; then
+if [[ " ${drive[*]:0:2} " = *" --ocr "* ]] || $whole; then
     for tool in tesseract import /usr/bin/convert; do
         command -v "$tool" > /dev/null || skip "$tool is missing (tesseract-ocr, imagemagick)"
     done
@@ -173,6 +176,17 @@ echo one > "$folder/one.txt"
 echo two > "$folder/two words.txt"
 $one && rm "$folder/two words.txt"
 shown=$folder
+# The folder chosen: one that holds both files, alone in the folder shown; on the background,
+# the folder shown.
+chosen=
+if $whole; then
+    chosen=$folder
+    if ! $background; then
+        chosen=$folder/box
+        mkdir "$chosen"
+        mv "$folder/one.txt" "$folder/two words.txt" "$chosen"
+    fi
+fi
 if $trash; then
     shown=trash:///
 fi
@@ -211,7 +225,7 @@ inside() {
     "$program" "${arguments[@]}" "$shown" > "$SCRATCH/filemanager.log" 2>&1 &
     /usr/bin/python3 "$DRIVER" "${drive[@]}" > "$SCRATCH/driver.log" 2>&1
     echo "$?" > "$SCRATCH/driver.status"
-    if $archive || { $background && [ "$program" != thunar ]; }; then
+    if $archive || { $background && ! $whole; }; then
         # Nothing was chosen: any purgex would have started by now.
         sleep 2
         our_purgex > "$SCRATCH/purgex.pids"
@@ -230,6 +244,18 @@ inside() {
     [ -n "$pid" ] && tr '\0' '\n' < "/proc/$pid/cmdline" > "$SCRATCH/purgex.cmdline"
     [ -n "$pid" ] && stat -c %U "/proc/$pid" > "$SCRATCH/purgex.user"
     [ -n "$pid" ] && readlink "/proc/$pid/cwd" > "$SCRATCH/purgex.cwd"
+    if $whole; then
+        # A y at once, as a stray key: Yes is held back, and the question stays.
+        local id
+        id=$(wait_window "$question")
+        if [ -n "$id" ]; then
+            xdotool windowfocus --sync "$id" 2> /dev/null
+            xdotool key --clearmodifiers y
+            sleep 0.5
+            xwininfo -id "$id" 2> /dev/null | grep -q 'Map State: IsViewable' && echo held > "$SCRATCH/held"
+            import -window "$id" "$SCRATCH/question.png"
+        fi
+    fi
     if answer "$question" "$answer_key"; then echo asked > "$SCRATCH/question"; fi
     # After Yes, the outcome box.
     [ "$answer_key" = y ] && sleep 2 && answer "Secure remove" Return
@@ -242,7 +268,7 @@ inside() {
     wait
 }
 export -f inside start_accessibility_bus our_purgex processes_with answer wait_window
-export program folder shown archive background trash answer_key DRIVER SCRATCH question HOME
+export program folder shown archive background trash answer_key DRIVER SCRATCH question HOME whole
 
 "${AS_USER[@]}" dbus-run-session -- bash -c "$(declare -p arguments drive); inside" \
     > "$SCRATCH/session.log" 2>&1 &
@@ -250,7 +276,7 @@ SESSION_PID=$!
 wait_exit "$SESSION_PID" 180
 SESSION_PID=
 
-if $background && [ "$program" != thunar ]; then
+if $background && ! $whole; then
     check "the menu came up, without the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
     check "no purgex started" "" "$(cat "$SCRATCH/purgex.pids" 2> /dev/null)"
     check "both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | paste -sd ' ')"
@@ -259,12 +285,20 @@ if $background && [ "$program" != thunar ]; then
     finish
     exit
 fi
-if $background; then
+if $whole; then
     check "driver found and chose the entry" 0 "$(cat "$SCRATCH/driver.status" 2> /dev/null)"
-    check "purgex started in the folder shown, with it alone" "$folder --selection $folder" \
-        "$(cat "$SCRATCH/purgex.cwd" 2> /dev/null) $(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | xargs)"
-    check "it said so, and ended" "asked " "$(cat "$SCRATCH/question" 2> /dev/null) $(cat "$SCRATCH/purgex.after" 2> /dev/null)"
-    check "the folder and both files kept" "one two" "$(cat "$folder/one.txt" "$folder/two words.txt" | paste -sd ' ')"
+    check "one purgex started" 1 "$(wc -l < "$SCRATCH/purgex.pids" 2> /dev/null)"
+    # Thunar's, as its selection.
+    check "with the folder alone" "$([ "$program" = thunar ] && echo "--selection ")$chosen" \
+        "$(tail -n +2 "$SCRATCH/purgex.cmdline" 2> /dev/null | xargs)"
+    said=$(read_image "$SCRATCH/question.png" 2> /dev/null | tr '\n' ' ')
+    check "it asked about the folder itself, with everything in it" yes \
+        "$(grep -q "delete the folder .*$(basename "$chosen") itself, with everything in it" <<< "$said" && echo yes || echo "no: $said")"
+    check "with its count and size" yes "$(grep -q '2 files in 1 folder, 8 bytes' <<< "$said" && echo yes || echo "no: $said")"
+    check "a y at once left it asking" held "$(cat "$SCRATCH/held" 2> /dev/null)"
+    check "answered No, it ended" "asked " "$(cat "$SCRATCH/question" 2> /dev/null) $(cat "$SCRATCH/purgex.after" 2> /dev/null)"
+    check "the folder and both files kept" "one two" "$(cat "$chosen/one.txt" "$chosen/two words.txt" | paste -sd ' ')"
+    mkdir -p "$BUILD/tests/screenshots" && cp "$SCRATCH/question.png" "$BUILD/tests/screenshots/$NAME-question.png" 2> /dev/null
     [ "$FAILED" -ne 0 ] && { echo "--- driver"; cat "$SCRATCH/driver.log"; echo "--- session"; tail -n 20 "$SCRATCH/session.log"; }
     finish
     exit

@@ -175,7 +175,9 @@ wait_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n1
 }
 
-# answer TITLE KEY: focuses the window titled TITLE and presses KEY.
+# answer TITLE KEY: focuses the window titled TITLE and presses KEY. A question may hold Yes
+# back for a few seconds (one folder alone, the user's own folders): y is pressed again while
+# the window is up.
 answer() {
     local id
     id=$(wait_window "$1")
@@ -183,6 +185,13 @@ answer() {
     xdotool windowfocus --sync "$id" 2>/dev/null
     sleep 0.2
     xdotool key --clearmodifiers "$2"
+    [ "$2" = y ] || return 0
+    for _ in $(seq 40); do
+        sleep 0.25
+        xwininfo -id "$id" 2> /dev/null | grep -q 'Map State: IsViewable' || return 0
+        xdotool windowfocus --sync "$id" 2>/dev/null
+        xdotool key --clearmodifiers y
+    done
 }
 
 # read_image FILE [tsv]: the words in a picture, read at three times its size.

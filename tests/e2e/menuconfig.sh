@@ -87,10 +87,10 @@ kde4_expected() {
     names "$1"
     printf '%s\n' "Icon=purgex" "Exec=$PROGRAM %u"
 }
-# One file, or (several) two or more items of any kind: never one folder alone, which is what
-# the view's background offers.
+# One item, a file or a folder (and so the view's background, for the folder shown), or
+# (several) two or more items of any kind.
 service_menu_expected() {
-    local count="MimeType=all/allfiles;
+    local count="MimeType=all/all;
 X-KDE-MaxNumberOfUrls=1"
     [ "${2:-}" = several ] && count="MimeType=all/all;
 X-KDE-MinNumberOfUrls=2"
@@ -155,9 +155,9 @@ Wipe Free Space added to the application menu"
 action_expected() {
     printf '%s\n' "[Desktop Entry]" "Type=Action" "X-Harbinox-Entry=purgex" "TryExec=$PROGRAM"
     names "$1"
-    # One file, or two or more items: never one folder alone, which the background offers.
+    # One item, a file or a folder (and so PCManFM-Qt's background), or two or more items.
     printf '%s\n' "Icon=edit-delete" "Profiles=purgex;purgex-several;" "" \
-        "[X-Action-Profile purgex]" "Exec=$PROGRAM %F" "MimeTypes=all/allfiles;" "SelectionCount==1" "Schemes=file;" "" \
+        "[X-Action-Profile purgex]" "Exec=$PROGRAM %F" "MimeTypes=all/all;" "SelectionCount==1" "Schemes=file;" "" \
         "[X-Action-Profile purgex-several]" "Exec=$PROGRAM %F" "MimeTypes=all/all;" "SelectionCount=>1" "Schemes=file;"
 }
 trash_action_expected() {

@@ -77,7 +77,7 @@ status=0
 # the user's folder (the package's are all 644). FORMAT, with its ARGUMENTS, prints the file.
 entries() {
     entry kio "kio/servicemenus/$Command.desktop" 755 \
-        serviceMenu "$Command" desktopNames edit-delete %F file
+        serviceMenu "$Command" desktopNames edit-delete %F one
     entry kio "kio/servicemenus/$Command-several.desktop" 755 \
         serviceMenu "$Command" desktopNames edit-delete %F several
     entry kio "kio/servicemenus/$Command-wipe-free-space.desktop" 755 \
@@ -442,15 +442,15 @@ installed() {
 # A KIO service menu (Dolphin, Konqueror; KDE Frameworks 5.85 and later). Only for local files:
 # for any other item KIO would hand over a temporary copy, and the original would stay. Dolphin
 # offers service menus on its view's background too, for the folder shown, just as for that
-# folder selected: so one folder alone gets no entry, and the background never one that removes
-# the folder.
+# folder selected: one folder alone has the entry on both, and purgex's question for one folder
+# says that the folder itself goes, with everything in it.
 #   serviceMenu ACTION NAMES ICON ARGUMENTS SHOWN
-# SHOWN: file (one file), several (any two or more items), folder (one folder, and so the view's
-# background).
+# SHOWN: one (one item, a file or a folder, and so the view's background), several (any two or
+# more items), folder (one folder, and so the view's background).
 serviceMenu() {
     lines "[Desktop Entry]" "Type=Service" "$entryMark" "TryExec=$programPath"
     case $5 in
-        file) lines "MimeType=all/allfiles;" "X-KDE-MaxNumberOfUrls=1" "X-KDE-Protocols=file" ;;
+        one) lines "MimeType=all/all;" "X-KDE-MaxNumberOfUrls=1" "X-KDE-Protocols=file" ;;
         several) lines "MimeType=all/all;" "X-KDE-MinNumberOfUrls=2" "X-KDE-Protocols=file" ;;
         folder) lines "MimeType=inode/directory;" "X-KDE-Protocols=file" "X-KDE-RequiredNumberOfUrls=1" ;;
     esac
@@ -499,9 +499,10 @@ nemoAction() {
 #   fileManagerAction PROFILE NAMES ICON ARGUMENTS SHOWN
 # SHOWN: items (local ones), trash-items, trash (the Trash itself, on its background), folder
 # (one folder, and the background of the one shown). PCManFM-Qt offers the entries for items on
-# its view's background too, for the folder shown, just as for that folder selected: so one
-# folder alone gets no entry for items, and the background never one that removes the folder;
-# one file is offered, and any two or more items. The Trash itself ("trash:///") is named "/": the
+# its view's background too, for the folder shown, just as for that folder selected (Caja
+# offers them on the selection only): one item, a file or a folder, has the entry on both, and
+# purgex's question for one folder says that the folder itself goes, with everything in it;
+# any two or more items have it too. The Trash itself ("trash:///") is named "/": the
 # entry for its items leaves "/" out, and the one that empties it is for "/" alone, also where
 # Caja offers it, on the background.
 fileManagerAction() {
@@ -511,7 +512,7 @@ fileManagerAction() {
     case $5 in
         items)
             lines "Profiles=$1;$1-several;"
-            actionProfile "$1" "$4" "MimeTypes=all/allfiles;" "SelectionCount==1" "Schemes=file;"
+            actionProfile "$1" "$4" "MimeTypes=all/all;" "SelectionCount==1" "Schemes=file;"
             actionProfile "$1-several" "$4" "MimeTypes=all/all;" "SelectionCount=>1" "Schemes=file;"
             ;;
         trash-items)
