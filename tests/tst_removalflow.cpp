@@ -144,13 +144,15 @@ void TestRemovalFlow::removal()
 void TestRemovalFlow::yesBeforeTheCountEnds()
 {
     // Links are counted one by one but cost the removal almost nothing: a count that takes
-    // a while, answered at once.
+    // a while, answered at once. A file beside the folder: one folder alone holds Yes back.
     QTemporaryDir dir;
     ShredStub stub(dir.filePath(QStringLiteral("log")));
     const QByteArray t = QFile::encodeName(dir.filePath(QStringLiteral("t")));
     QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("t"))));
     for (int i = 0; i < 300000; ++i)
         QCOMPARE(::symlink("x", (t + "/l" + QByteArray::number(i)).constData()), 0);
+    const QString beside = dir.filePath(QStringLiteral("f"));
+    writeFile(beside);
 
     int barMaximum = -1;
     QTimer watch;
@@ -160,13 +162,14 @@ void TestRemovalFlow::yesBeforeTheCountEnds()
     });
     watch.start(5);
     BoxAnswerer answerer(QStringLiteral("yes"), false);
-    QCOMPARE(runRemoval({t}, QStringLiteral("hint")), 0);
+    QCOMPARE(runRemoval({t, QFile::encodeName(beside)}, QStringLiteral("hint")), 0);
 
     QVERIFY(!answerer.seen.isEmpty());
     QVERIFY2(answerer.seen.first().text.contains(QStringLiteral("\nCounting...")), qPrintable(answerer.seen.first().text));
     // The count was dropped: the bar can only say that the removal runs.
     QCOMPARE(barMaximum, 0);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("t"))));
+    QVERIFY(!QFileInfo::exists(beside));
     QCOMPARE(answerer.seen.value(1).text, QStringLiteral("Moving off successful"));
 }
 
