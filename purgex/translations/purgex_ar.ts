@@ -702,6 +702,10 @@
         <source>Counting...</source>
         <translation>جارٍ العد...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>هل أنت متأكد من أنك تريد حذف المجلد %1 نفسه، مع كل ما فيه؟</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -731,10 +735,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>لا يُحذف المجلد الجذر &quot;/&quot; أبدًا.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>لم يُحذف شيء: %1 هو المجلد المعروض، وليس عنصرًا محددًا فيه. لحذفه بأمان، حدده في المجلد الذي يحويه.</translation>
     </message>
 </context>
 <context>
@@ -894,16 +894,8 @@
         <translation>مقدار ما كُتب فوقه وحُذف من التحديد</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>الملفات المحذوفة</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>عدد الملفات التي زالت، واسم الملف الجاري</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>الوقت المتبقي</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -967,6 +959,10 @@
             <numerusform>حُذف %n ملفًا - %1</numerusform>
             <numerusform>حُذف %n ملف - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1، التمريرة %2 من %3</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Преброяване...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Наистина ли искате да изтриете самата папка %1 заедно с цялото ѝ съдържание?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Кореновата папка &quot;/&quot; никога не се изтрива.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Нищо не е изтрито: %1 е показаната папка, а не избрана в нея. За да я изтриете надеждно, изберете я в папката, която я съдържа.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Каква част от избраното е презаписана и изтрита</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Изтрити файлове</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Колко файла са изтрити и името на текущия</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Оставащо време</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n изтрит файл - %1</numerusform>
             <numerusform>%n изтрити файла - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, преминаване %2 от %3</translation>
     </message>
 </context>
 <context>

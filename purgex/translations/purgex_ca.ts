@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>S&apos;està comptant...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Segur que voleu suprimir la carpeta %1 mateixa, amb tot el que conté?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>La carpeta arrel &quot;/&quot; no se suprimeix mai.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>No s&apos;ha suprimit res: %1 és la carpeta que es mostra, no una que s&apos;hi hagi triat. Per a suprimir-la de manera segura, seleccioneu-la a la carpeta que la conté.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Quina part de la selecció s&apos;ha sobreescrit i suprimit</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Fitxers suprimits</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Quants fitxers s&apos;han suprimit i el nom del que s&apos;està processant</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Temps restant</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n fitxer suprimit - %1</numerusform>
             <numerusform>%n fitxers suprimits - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, passada %2 de %3</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@
         <source>Counting...</source>
         <translation>Počítání...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Opravdu chcete smazat samotnou složku %1 i se vším, co obsahuje?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Kořenová složka „/“ se nikdy nemaže.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nic nebylo smazáno: %1 je zobrazená složka, ne položka v ní vybraná. Chcete-li ji bezpečně smazat, vyberte ji ve složce, která ji obsahuje.</translation>
     </message>
 </context>
 <context>
@@ -777,16 +777,8 @@
         <translation>Jak velká část výběru byla přepsána a smazána</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Smazané soubory</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Kolik souborů už je pryč a název právě zpracovávaného</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Zbývající čas</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
             <numerusform>Smazány %n soubory - %1</numerusform>
             <numerusform>Smazáno %n souborů - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, průchod %2 z %3</translation>
     </message>
 </context>
 <context>

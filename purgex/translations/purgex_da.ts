@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Tæller...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Er du sikker på, at du vil slette selve mappen %1 med alt, hvad den indeholder?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Rodmappen &quot;/&quot; slettes aldrig.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Intet blev slettet: %1 er den viste mappe, ikke noget, der er valgt i den. Vælg den i den mappe, der indeholder den, for at slette den sikkert.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Hvor meget af markeringen der er overskrevet og slettet</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Slettede filer</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Hvor mange filer der er væk, og navnet på den, der behandles nu</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Resterende tid</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n fil slettet - %1</numerusform>
             <numerusform>%n filer slettet - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, gennemløb %2 af %3</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
             <numerusform>Wird gezählt … %Ln Dateien in %1, %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Möchten Sie den Ordner %1 selbst mit allem, was er enthält, wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Der Wurzelordner „/“ wird nie gelöscht.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nichts wurde gelöscht: %1 ist der angezeigte Ordner, keiner, der darin gewählt wurde. Um ihn sicher zu löschen, wählen Sie ihn in dem Ordner aus, der ihn enthält.</translation>
     </message>
 </context>
 <context>
@@ -693,16 +693,8 @@
         <translation>Wie viel von der Auswahl überschrieben und gelöscht ist</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Gelöschte Dateien</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Wie viele Dateien gelöscht sind, und der Name der aktuellen</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Verbleibende Zeit</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
     <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 zeigt oder nennt eine gelöschte Datei und hat weitere Namen: Der Inhalt bleibt unter diesen Namen erhalten.</translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, Durchgang %2 von %3</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Καταμέτρηση...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε τον ίδιο τον φάκελο %1, μαζί με όλα όσα περιέχει;</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Ο ριζικός φάκελος &quot;/&quot; δεν διαγράφεται ποτέ.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Δεν διαγράφηκε τίποτα: ο %1 είναι ο φάκελος που εμφανίζεται, όχι ένας που επιλέχθηκε μέσα του. Για να τον διαγράψετε με ασφάλεια, επιλέξτε τον μέσα στον φάκελο που τον περιέχει.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Πόσο από την επιλογή έχει επεγγραφεί και διαγραφεί</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Διαγραμμένα αρχεία</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Πόσα αρχεία έχουν διαγραφεί και το όνομα του τρέχοντος</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Υπολειπόμενος χρόνος</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>Διαγράφηκε %n αρχείο - %1</numerusform>
             <numerusform>Διαγράφηκαν %n αρχεία - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, πέρασμα %2 από %3</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
             <numerusform>Counting... %Ln files in %1, %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Are you sure you want to delete the folder %1 itself, with everything in it?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>The root folder &quot;/&quot; is never removed.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</translation>
     </message>
 </context>
 <context>
@@ -693,16 +693,8 @@
         <translation>How much of the selection has been overwritten and removed</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Files removed</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>How many files are gone, and the name of the one at hand</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Time left</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
     <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 shows or names a removed file, and has other names: its contents stay under them.</translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, pass %2 of %3</translation>
     </message>
 </context>
 <context>

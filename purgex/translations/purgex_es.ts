@@ -582,6 +582,10 @@
             <numerusform>Contando... %Ln archivos en %1, %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>¿Seguro que desea eliminar la propia carpeta %1, con todo lo que contiene?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>La carpeta raíz «/» nunca se elimina.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>No se ha eliminado nada: %1 es la carpeta mostrada, no una elegida en ella. Para eliminarla de forma segura, selecciónela en la carpeta que la contiene.</translation>
     </message>
 </context>
 <context>
@@ -693,16 +693,8 @@
         <translation>Cuánto de la selección se ha sobrescrito y eliminado</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Archivos eliminados</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Cuántos archivos se han eliminado y el nombre del actual</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Tiempo restante</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
     <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 muestra o nombra un archivo eliminado y tiene otros nombres: su contenido se conserva bajo esos nombres.</translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, pasada %2 de %3</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Loendamine...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Kas soovid kindlasti kustutada kataloogi %1 enda koos kogu selle sisuga?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Juurkataloogi &quot;/&quot; ei kustutata kunagi.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Midagi ei kustutatud: %1 on näidatav kataloog, mitte selles valitud element. Selle turvaliseks kustutamiseks vali see kataloogis, mis seda sisaldab.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Kui suur osa valikust on üle kirjutatud ja kustutatud</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Kustutatud failid</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Mitu faili on kustutatud ja praegu töödeldava faili nimi</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Aega jäänud</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n fail kustutatud - %1</numerusform>
             <numerusform>%n faili kustutatud - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, läbimine %2/%3</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>در حال شمارش...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>آیا مطمئن هستید که می‌خواهید خودِ پوشهٔ %1 را با هر آنچه در آن است حذف کنید؟</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>پوشهٔ ریشهٔ &quot;/&quot; هرگز حذف نمی‌شود.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>چیزی حذف نشد: %1 پوشهٔ نمایش‌داده‌شده است، نه موردی که در آن برگزیده شده باشد. برای حذف امن آن، آن را در پوشه‌ای که آن را در خود دارد برگزینید.</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>چه مقدار از موارد برگزیده بازنویسی و حذف شده است</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>پرونده‌های حذف‌شده</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>چند پرونده از بین رفته‌اند، و نام پرونده‌ای که در دست است</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>زمان باقی‌مانده</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>%n پرونده حذف شد - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1، گذر %2 از %3</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Lasketaan...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Haluatko varmasti poistaa itse kansion %1 ja kaiken sen sisällön?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Juurikansiota &quot;/&quot; ei koskaan poisteta.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Mitään ei poistettu: %1 on näytettävä kansio, ei siinä valittu kohde. Jos haluat poistaa sen turvallisesti, valitse se kansiossa, jossa se on.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Kuinka suuri osa valinnasta on ylikirjoitettu ja poistettu</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Poistetut tiedostot</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Montako tiedostoa on poistettu, ja käsiteltävän tiedoston nimi</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Aikaa jäljellä</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n tiedosto poistettu - %1</numerusform>
             <numerusform>%n tiedostoa poistettu - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, kierros %2/%3</translation>
     </message>
 </context>
 <context>

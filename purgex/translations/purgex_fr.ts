@@ -582,6 +582,10 @@
             <numerusform>Décompte… %Ln fichiers dans %1, %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier %1 lui-même, avec tout son contenu ?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Le dossier racine « / » n’est jamais supprimé.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Rien n&apos;a été supprimé : %1 est le dossier affiché, et non un élément choisi dedans. Pour le supprimer de façon sécurisée, sélectionnez-le dans le dossier qui le contient.</translation>
     </message>
 </context>
 <context>
@@ -693,16 +693,8 @@
         <translation>Quelle part de la sélection a été écrasée et supprimée</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Fichiers supprimés</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Combien de fichiers sont supprimés, et le nom de celui en cours</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Temps restant</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
     <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 montre ou nomme un fichier supprimé et a d’autres noms : son contenu reste sous ces noms.</translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, passe %2 sur %3</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@
         <source>Counting...</source>
         <translation>A’ cunntadh...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>A bheil thu cinnteach gu bheil thu airson am pasgan %1 fhèin a sguabadh às, còmhla ris a h-uile rud a tha ann?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -669,10 +673,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Cha tèid am pasgan freumha &quot;/&quot; a sguabadh às idir.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Cha deach dad a sguabadh às: ’s e %1 am pasgan a tha ’ga shealltainn, chan e pasgan a chaidh a thaghadh na bhroinn. Airson a sguabadh às gu tèarainte, tagh e sa phasgan sa bheil e.</translation>
     </message>
 </context>
 <context>
@@ -816,16 +816,8 @@
         <translation>Dè uiread dhen taghadh a chaidh sgrìobhadh thairis air agus a sguabadh às</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Faidhlichean air an sguabadh às</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Co mheud faidhle a dh’fhalbh, agus ainm an fhaidhle làithrich</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Ùine air fhàgail</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -879,6 +871,10 @@
             <numerusform>Chaidh %n faidhlichean a sguabadh às - %1</numerusform>
             <numerusform>Chaidh %n faidhle a sguabadh às - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, cuairt %2 à %3</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>מתבצעת ספירה...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>האם אכן למחוק את התיקייה %1 עצמה, עם כל מה שבתוכה?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>תיקיית השורש &quot;/&quot; לעולם אינה נמחקת.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>לא נמחק דבר: %1 היא התיקייה המוצגת, ולא פריט שנבחר בתוכה. כדי למחוק אותה באופן מאובטח, יש לבחור בה בתיקייה שמכילה אותה.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>כמה מהבחירה כבר שוכתב ונמחק</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>קבצים שנמחקו</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>כמה קבצים כבר נעלמו, ושם הקובץ המטופל כעת</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>הזמן שנותר</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n קובץ נמחק - %1</numerusform>
             <numerusform>%n קבצים נמחקו - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, מעבר %2 מתוך %3</translation>
     </message>
 </context>
 <context>

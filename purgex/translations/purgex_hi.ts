@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>गिनती हो रही है...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>क्या आप वाकई फ़ोल्डर %1 को ही, उसके भीतर की हर चीज़ समेत, मिटाना चाहते हैं?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>रूट फ़ोल्डर &quot;/&quot; कभी नहीं मिटाया जाता।</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>कुछ भी नहीं मिटाया गया: %1 दिखाया जा रहा फ़ोल्डर है, उसमें चुना गया कोई फ़ोल्डर नहीं। इसे सुरक्षित रूप से मिटाने के लिए, इसे उस फ़ोल्डर में चुनें जिसमें यह है।</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>चयन का कितना भाग अधिलेखित करके मिटाया जा चुका है</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>मिटाई गई फ़ाइलें</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>कितनी फ़ाइलें जा चुकी हैं, और जिस फ़ाइल पर काम चल रहा है उसका नाम</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>शेष समय</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n फ़ाइल मिटाई गई - %1</numerusform>
             <numerusform>%n फ़ाइलें मिटाई गईं - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, %3 में से दौर %2</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@
         <source>Counting...</source>
         <translation>Brojanje...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Jeste li sigurni da želite obrisati samu mapu %1, sa svime što sadrži?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Korijenska mapa &quot;/&quot; nikada se ne briše.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Ništa nije obrisano: %1 je prikazana mapa, a ne mapa odabrana u njoj. Da biste je sigurno obrisali, odaberite je u mapi koja je sadrži.</translation>
     </message>
 </context>
 <context>
@@ -777,16 +777,8 @@
         <translation>Koliki je dio odabira prebrisan i obrisan</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Obrisane datoteke</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Koliko je datoteka obrisano i ime trenutne</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Preostalo vrijeme</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
             <numerusform>%n datoteke obrisane - %1</numerusform>
             <numerusform>%n datoteka obrisano - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, prolaz %2 od %3</translation>
     </message>
 </context>
 <context>

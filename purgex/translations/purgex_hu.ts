@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>Számolás...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Biztosan magát a következő mappát szeretné törölni, a teljes tartalmával együtt: %1?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>A &quot;/&quot; gyökérmappa soha nem törlődik.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Semmi sem lett törölve: %1 a megjelenített mappa, nem pedig egy benne kijelölt elem. Biztonságos törléséhez jelölje ki az azt tartalmazó mappában.</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>A kijelölésből mennyi lett felülírva és törölve</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Törölt fájlok</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Hány fájl törlődött már, és az éppen feldolgozott fájl neve</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Hátralévő idő</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>%n fájl törölve - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, menet: %2/%3</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>Menghitung...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Anda yakin ingin menghapus folder %1 itu sendiri, beserta semua isinya?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Folder akar &quot;/&quot; tidak pernah dihapus.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Tidak ada yang dihapus: %1 adalah folder yang ditampilkan, bukan butir yang dipilih di dalamnya. Untuk menghapusnya secara aman, pilih folder itu di folder yang memuatnya.</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>Seberapa banyak pilihan yang sudah ditimpa dan dihapus</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Berkas yang dihapus</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Berapa banyak berkas yang sudah hilang, dan nama berkas yang sedang diproses</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Sisa waktu</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>%n berkas dihapus - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, putaran %2 dari %3</translation>
     </message>
 </context>
 <context>

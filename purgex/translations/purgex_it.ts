@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Conteggio...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Eliminare davvero la cartella %1 stessa, con tutto ciò che contiene?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>La cartella radice &quot;/&quot; non viene mai eliminata.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nulla è stato eliminato: %1 è la cartella visualizzata, non una scelta al suo interno. Per eliminarla in modo sicuro, selezionarla nella cartella che la contiene.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Quanta parte della selezione è stata sovrascritta ed eliminata</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>File eliminati</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Quanti file sono stati eliminati e il nome di quello in corso</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Tempo rimanente</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n file eliminato - %1</numerusform>
             <numerusform>%n file eliminati - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, passaggio %2 di %3</translation>
     </message>
 </context>
 <context>

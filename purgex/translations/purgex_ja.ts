@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>数えています...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>フォルダー %1 自体を、その中身すべてと一緒に削除してもよろしいですか?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>ルートフォルダー &quot;/&quot; は削除しません。</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>何も削除しませんでした: %1 は表示中のフォルダーで、その中で選択したものではありません。安全に削除するには、それを含むフォルダーで選択してください。</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>選択したもののうち、上書きして削除した量</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>削除したファイル</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>削除し終えたファイルの数と、処理中のファイルの名前</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>残り時間</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>%n 個のファイルを削除しました - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1、%3 回中 %2 回目</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>세는 중...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>폴더 %1 자체와 그 안의 모든 것을 삭제하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>루트 폴더 &quot;/&quot;는 삭제하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>아무것도 삭제하지 않았습니다: %1은(는) 표시 중인 폴더이며, 그 안에서 선택한 항목이 아닙니다. 안전하게 삭제하려면 이 폴더를 담고 있는 폴더에서 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>선택한 항목 중 덮어쓰고 삭제한 양</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>삭제한 파일</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>삭제를 마친 파일 수와 처리 중인 파일의 이름</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>남은 시간</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>파일 %n개 삭제함 - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, %3회 중 %2회차</translation>
     </message>
 </context>
 <context>

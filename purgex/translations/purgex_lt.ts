@@ -612,6 +612,10 @@
         <source>Counting...</source>
         <translation>Skaičiuojama...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Ar tikrai norite ištrinti patį aplanką %1 su viskuo, kas jame yra?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Šakninis aplankas &quot;/&quot; niekada netrinamas.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Niekas neištrinta: %1 yra rodomas aplankas, o ne jame pasirinktas. Norėdami jį saugiai ištrinti, pasirinkite jį aplanke, kuriame jis yra.</translation>
     </message>
 </context>
 <context>
@@ -777,16 +777,8 @@
         <translation>Kokia pasirinkimo dalis jau perrašyta ir ištrinta</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Ištrinta failų</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Kiek failų jau ištrinta ir dabar apdorojamo failo pavadinimas</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Liko laiko</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
             <numerusform>Ištrinti %n failai - %1</numerusform>
             <numerusform>Ištrinta %n failų - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, perėjimas %2 iš %3</translation>
     </message>
 </context>
 <context>

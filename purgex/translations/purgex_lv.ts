@@ -612,6 +612,10 @@
         <source>Counting...</source>
         <translation>Skaita...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Vai tiešām vēlaties dzēst pašu mapi %1 ar visu tās saturu?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Saknes mape &quot;/&quot; nekad netiek dzēsta.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nekas netika izdzēsts: %1 ir parādītā mape, nevis tajā izvēlēts vienums. Lai to droši izdzēstu, izvēlieties to mapē, kurā tā atrodas.</translation>
     </message>
 </context>
 <context>
@@ -777,16 +777,8 @@
         <translation>Cik liela daļa atlases ir pārrakstīta un izdzēsta</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Izdzēstās datnes</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Cik datņu jau ir izdzēstas, un pašlaik apstrādātās datnes nosaukums</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Atlikušais laiks</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
             <numerusform>%n datnes izdzēstas - %1</numerusform>
             <numerusform>%n datņu izdzēsts - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, piegājiens %2 no %3</translation>
     </message>
 </context>
 <context>

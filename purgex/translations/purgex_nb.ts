@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Teller...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Er du sikker på at du vil slette selve mappen %1, med alt innhold?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Rotmappen &quot;/&quot; slettes aldri.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Ingenting ble slettet: %1 er mappen som vises, ikke noe som er valgt i den. Velg den i mappen som inneholder den, for å slette den sikkert.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Hvor mye av utvalget som er overskrevet og slettet</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Slettede filer</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Hvor mange filer som er borte, og navnet på den som behandles nå</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Gjenstående tid</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n fil slettet - %1</numerusform>
             <numerusform>%n filer slettet - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, gjennomgang %2 av %3</translation>
     </message>
 </context>
 <context>

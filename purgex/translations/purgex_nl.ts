@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Tellen...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Weet u zeker dat u de map %1 zelf, met alles erin, wilt verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>De hoofdmap &quot;/&quot; wordt nooit verwijderd.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Er is niets verwijderd: %1 is de getoonde map, niet iets wat erin is gekozen. Om deze map veilig te verwijderen, selecteert u die in de bovenliggende map.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Hoeveel van de selectie is overschreven en verwijderd</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Verwijderde bestanden</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Hoeveel bestanden weg zijn, en de naam van het bestand dat nu aan de beurt is</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Resterende tijd</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n bestand verwijderd - %1</numerusform>
             <numerusform>%n bestanden verwijderd - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, doorgang %2 van %3</translation>
     </message>
 </context>
 <context>

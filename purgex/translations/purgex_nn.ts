@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Tel...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Er du sikker på at du vil sletta sjølve mappa %1, med alt innhaldet?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Rotmappa &quot;/&quot; blir aldri sletta.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Ingenting vart sletta: %1 er mappa som blir vist, ikkje noko som er valt inne i henne. For å sletta henne sikkert, vel henne i mappa over.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Kor mykje av utvalet som er skrive over og sletta</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Sletta filer</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Kor mange filer som er borte, og namnet på den som blir handsama no</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Tid att</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n fil sletta - %1</numerusform>
             <numerusform>%n filer sletta - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, gjennomgang %2 av %3</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@
         <source>Counting...</source>
         <translation>Liczenie...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Czy na pewno usunąć sam katalog %1 wraz z całą zawartością?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Katalog główny „/” nigdy nie jest usuwany.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Niczego nie usunięto: %1 to wyświetlany katalog, a nie element w nim zaznaczony. Aby usunąć go bezpiecznie, zaznacz go w katalogu, który go zawiera.</translation>
     </message>
 </context>
 <context>
@@ -777,16 +777,8 @@
         <translation>Jaka część zaznaczenia została nadpisana i usunięta</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Usunięte pliki</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Ile plików już usunięto i nazwa bieżącego pliku</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Pozostały czas</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
             <numerusform>Usunięto %n pliki - %1</numerusform>
             <numerusform>Usunięto %n plików - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, przebieg %2 z %3</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>A contar...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Tem a certeza de que pretende eliminar a própria pasta %1, com tudo o que contém?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>A pasta raiz &quot;/&quot; nunca é eliminada.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nada foi eliminado: %1 é a pasta apresentada, não uma escolhida dentro dela. Para a eliminar com segurança, selecione-a na pasta que a contém.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Quanto da seleção já foi sobrescrito e eliminado</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Ficheiros eliminados</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Quantos ficheiros já foram eliminados e o nome do ficheiro em curso</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Tempo restante</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n ficheiro eliminado - %1</numerusform>
             <numerusform>%n ficheiros eliminados - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, passagem %2 de %3</translation>
     </message>
 </context>
 <context>

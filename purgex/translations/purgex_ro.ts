@@ -612,6 +612,10 @@
         <source>Counting...</source>
         <translation>Se numără...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Sigur doriți să ștergeți dosarul %1 însuși, cu tot ce conține?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Dosarul rădăcină &quot;/&quot; nu este șters niciodată.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nu s-a șters nimic: %1 este dosarul afișat, nu unul ales în el. Pentru a-l șterge securizat, selectați-l în dosarul care îl conține.</translation>
     </message>
 </context>
 <context>
@@ -777,16 +777,8 @@
         <translation>Cât din selecție a fost suprascris și șters</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Fișiere șterse</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Câte fișiere au fost șterse și numele celui în lucru</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Timp rămas</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
             <numerusform>%n fișiere șterse - %1</numerusform>
             <numerusform>%n de fișiere șterse - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, trecerea %2 din %3</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@
             <numerusform>Подсчёт… %Ln файлов в %1, %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Вы действительно хотите удалить саму папку %1 со всем её содержимым?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Корневая папка «/» никогда не удаляется.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Ничего не удалено: %1 — это показанная папка, а не выбранный в ней элемент. Чтобы безопасно удалить её, выберите её в папке, которая её содержит.</translation>
     </message>
 </context>
 <context>
@@ -729,16 +729,8 @@
         <translation>Какая часть выбранного перезаписана и удалена</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Удалённые файлы</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Сколько файлов удалено, и имя текущего</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Осталось времени</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
     <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 показывает или называет удалённый файл, и у него есть другие имена: под ними его содержимое остаётся.</translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, проход %2 из %3</translation>
     </message>
 </context>
 <context>

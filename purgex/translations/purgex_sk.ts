@@ -612,6 +612,10 @@
         <source>Counting...</source>
         <translation>Počítanie...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Naozaj chcete odstrániť samotný priečinok %1 so všetkým, čo obsahuje?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Koreňový priečinok „/“ sa nikdy neodstraňuje.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nič nebolo odstránené: %1 je zobrazený priečinok, nie položka v ňom vybraná. Ak ho chcete bezpečne odstrániť, vyberte ho v priečinku, ktorý ho obsahuje.</translation>
     </message>
 </context>
 <context>
@@ -777,16 +777,8 @@
         <translation>Aká časť výberu bola prepísaná a odstránená</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Odstránené súbory</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Koľko súborov už je preč a názov práve spracovávaného</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Zostávajúci čas</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
             <numerusform>Odstránené %n súbory - %1</numerusform>
             <numerusform>Odstránených %n súborov - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, prechod %2 z %3</translation>
     </message>
 </context>
 <context>

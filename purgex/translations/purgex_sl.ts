@@ -642,6 +642,10 @@
         <source>Counting...</source>
         <translation>Štetje ...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Ali res želite izbrisati mapo %1 in vse, kar vsebuje?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -669,10 +673,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Korenska mapa »/« se nikoli ne izbriše.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Nič ni bilo izbrisano: %1 je prikazana mapa, ne predmet, izbran v njej. Če jo želite varno izbrisati, jo izberite v mapi, ki jo vsebuje.</translation>
     </message>
 </context>
 <context>
@@ -816,16 +816,8 @@
         <translation>Koliko izbora je že prepisanega in izbrisanega</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Izbrisane datoteke</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Koliko datotek je že izbrisanih in ime tiste, ki je na vrsti</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Preostali čas</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -879,6 +871,10 @@
             <numerusform>Izbrisane so %n datoteke - %1</numerusform>
             <numerusform>Izbrisanih je %n datotek - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, prehod %2 od %3</translation>
     </message>
 </context>
 <context>

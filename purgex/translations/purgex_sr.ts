@@ -612,6 +612,10 @@
         <source>Counting...</source>
         <translation>Бројање...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Да ли сигурно желите да обришете саму фасциклу %1, са свим што садржи?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Коренска фасцикла &quot;/&quot; се никада не брише.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Ништа није обрисано: %1 је приказана фасцикла, а не фасцикла изабрана у њој. Да бисте је безбедно обрисали, изаберите је у фасцикли која је садржи.</translation>
     </message>
 </context>
 <context>
@@ -777,16 +777,8 @@
         <translation>Колики део избора је преписан и обрисан</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Обрисане датотеке</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Колико је датотека обрисано и име текуће</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Преостало време</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
             <numerusform>%n датотеке обрисане - %1</numerusform>
             <numerusform>%n датотека обрисано - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, пролаз %2 од %3</translation>
     </message>
 </context>
 <context>

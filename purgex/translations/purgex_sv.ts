@@ -582,6 +582,10 @@
         <source>Counting...</source>
         <translation>Räknar...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Är du säker på att du vill ta bort själva mappen %1, med allt innehåll?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -607,10 +611,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Rotmappen &quot;/&quot; tas aldrig bort.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Inget togs bort: %1 är den mapp som visas, inte något som valts i den. Markera den i mappen som innehåller den för att ta bort den säkert.</translation>
     </message>
 </context>
 <context>
@@ -738,16 +738,8 @@
         <translation>Hur mycket av markeringen som har skrivits över och tagits bort</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Borttagna filer</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Hur många filer som är borta, och namnet på den som bearbetas</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Återstående tid</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -791,6 +783,10 @@
             <numerusform>%n fil borttagen - %1</numerusform>
             <numerusform>%n filer borttagna - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, omgång %2 av %3</translation>
     </message>
 </context>
 <context>

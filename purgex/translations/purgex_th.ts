@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>กำลังนับ...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบโฟลเดอร์ %1 เองพร้อมทุกอย่างที่อยู่ข้างใน?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>โฟลเดอร์ราก &quot;/&quot; จะไม่ถูกลบเลย</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>ไม่ได้ลบสิ่งใด: %1 คือโฟลเดอร์ที่กำลังแสดงอยู่ ไม่ใช่รายการที่เลือกไว้ข้างใน หากต้องการลบโฟลเดอร์นี้อย่างปลอดภัย ให้เลือกมันจากภายในโฟลเดอร์ชั้นบนที่เก็บมันไว้</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>ส่วนที่เลือกไว้ถูกเขียนทับและลบไปแล้วเท่าใด</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>แฟ้มที่ลบแล้ว</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>จำนวนแฟ้มที่ลบไปแล้ว และชื่อแฟ้มที่กำลังดำเนินการ</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>เวลาที่เหลือ</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>ลบแฟ้มแล้ว %n แฟ้ม - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, รอบที่ %2 จาก %3</translation>
     </message>
 </context>
 <context>

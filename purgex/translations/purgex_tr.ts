@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>Sayılıyor...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>%1 klasörünün kendisini, içindeki her şeyle birlikte silmek istediğinizden emin misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Kök klasör &quot;/&quot; asla silinmez.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Hiçbir şey silinmedi: %1 gösterilen klasör, içinde seçilmiş bir öğe değil. Güvenli silmek için onu, kendisini içeren klasörde seçin.</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>Seçimin ne kadarının üzerine yazılıp silindiği</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Silinen dosyalar</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Kaç dosyanın gittiği ve üzerinde çalışılan dosyanın adı</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Kalan süre</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>%n dosya silindi - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, geçiş %2/%3</translation>
     </message>
 </context>
 <context>

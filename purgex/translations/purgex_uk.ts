@@ -612,6 +612,10 @@
             <numerusform>Підрахунок… %Ln файлів у %1, %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Ви справді бажаєте вилучити саму теку %1 з усім її вмістом?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -638,10 +642,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Коренева тека «/» ніколи не вилучається.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Нічого не видалено: %1 — це показана тека, а не вибраний у ній елемент. Щоб безпечно видалити її, виберіть її в теці, що її містить.</translation>
     </message>
 </context>
 <context>
@@ -729,16 +729,8 @@
         <translation>Яку частину вибраного перезаписано й вилучено</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Вилучені файли</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Скільки файлів вилучено, і назва поточного</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Залишилося часу</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -835,6 +827,10 @@
     <message>
         <source>%1 shows or names a removed file, and has other names: its contents stay under them.</source>
         <translation>%1 показує або називає видалений файл і має інші імена: під ними його вміст залишається.</translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, прохід %2 з %3</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>Đang đếm...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>Bạn có chắc muốn xóa chính thư mục %1 cùng mọi thứ bên trong không?</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>Thư mục gốc &quot;/&quot; không bao giờ bị xóa.</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>Không xóa gì cả: %1 là thư mục đang hiển thị, không phải mục được chọn bên trong nó. Để xóa an toàn thư mục này, hãy chọn nó trong thư mục chứa nó.</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>Bao nhiêu phần của lựa chọn đã được ghi đè và xóa</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>Tập tin đã xóa</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>Bao nhiêu tập tin đã bị xóa, và tên của tập tin đang xử lý</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>Thời gian còn lại</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>Đã xóa %n tập tin - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1, lượt %2 trên %3</translation>
     </message>
 </context>
 <context>

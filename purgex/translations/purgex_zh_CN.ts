@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>正在统计...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>您确定要删除文件夹 %1 本身及其中的所有内容吗？</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>根文件夹 &quot;/&quot; 永远不会被删除。</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>未删除任何内容：%1 是当前显示的文件夹，而不是在其中选中的项目。要安全删除它，请在包含它的文件夹中选中它。</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>所选内容中已覆盖并删除的部分</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>已删除的文件</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>已删除的文件数量，以及正在处理的文件名称</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>剩余时间</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>已删除 %n 个文件 - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1，第 %2 遍，共 %3 遍</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,10 @@
         <source>Counting...</source>
         <translation>正在計算...</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder %1 itself, with everything in it?</source>
+        <translation>您確定要刪除資料夾 %1 本身及其中的所有內容嗎？</translation>
+    </message>
 </context>
 <context>
     <name>RemovalRequest</name>
@@ -576,10 +580,6 @@
     <message>
         <source>The root folder &quot;/&quot; is never removed.</source>
         <translation>根資料夾 &quot;/&quot; 永遠不會被刪除。</translation>
-    </message>
-    <message>
-        <source>Nothing was removed: %1 is the folder shown, not one chosen in it. To remove it securely, select it in the folder that holds it.</source>
-        <translation>未刪除任何項目：%1 是目前顯示的資料夾，而不是在其中選取的項目。若要安全刪除它，請在存放它的資料夾中選取它。</translation>
     </message>
 </context>
 <context>
@@ -699,16 +699,8 @@
         <translation>所選項目中已覆寫並刪除的部分</translation>
     </message>
     <message>
-        <source>Files removed</source>
-        <translation>已刪除的檔案</translation>
-    </message>
-    <message>
         <source>How many files are gone, and the name of the one at hand</source>
         <translation>已刪除的檔案數量，以及正在處理的檔案名稱</translation>
-    </message>
-    <message>
-        <source>Time left</source>
-        <translation>剩餘時間</translation>
     </message>
     <message>
         <source>About how long the removal still takes</source>
@@ -747,6 +739,10 @@
         <translation>
             <numerusform>已刪除 %n 個檔案 - %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, pass %2 of %3</source>
+        <translation>%1，第 %2 遍，共 %3 遍</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,7 @@ check "Yes: started with an activation token" "activation token: yes" "$(grep '^
 check_answered "the Trash" "$SCRATCH/result-trash"
 check "the Trash: the item and its record gone" "" "$(cat "$SCRATCH/trash-trash" 2> /dev/null || echo missing)"
 check "the Trash: nothing else in the folder" "" "$(ls -A "$SCRATCH/home/pictures" | grep -v epsilon.jpg)"
-check_answered "Securely empty Trash, on the Trash's background" "$SCRATCH/result-empty"
+check_answered "Securely empty Trash, on the Trash's background" "$SCRATCH/result-empty" purgex-empty-trash
 check "Securely empty Trash: the Trash is empty" "" "$(cat "$SCRATCH/trash-empty" 2> /dev/null || echo missing)"
 # GNOME's look where Qt's GNOME theme is installed for purgex's Qt, which purgex asks for on a
 # desktop that GNOME's session names GNOME (its title bar, buttons and the dark style chosen,

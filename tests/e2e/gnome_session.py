@@ -122,7 +122,9 @@ def keep_screenshot(window, count):
     print('shot:', path, *(window_place() or ()))
 
 
-answers = {'Confirmation [purgex]': YES}
+# Each window belongs to the entry that started it: the Trash's own, or purgex's.
+entry = 'purgex-empty-trash' if label in ('Securely empty Trash', '-') else 'purgex'
+answers = {'Confirmation [%s]' % entry: YES}
 if name != '-':
-    answers['Secure remove [purgex]'] = RETURN
+    answers['Secure remove [%s]' % entry] = RETURN
 purgexwindows.answer(focused, press, answers, keep_screenshot)

@@ -59,7 +59,7 @@ prepare_menu_session
 
 run_session 240 XDG_CURRENT_DESKTOP=KDE
 check_removed_from_menu "$SCRATCH/result"
-check_answered "Securely empty Trash" "$SCRATCH/result-trash"
+check_answered "Securely empty Trash" "$SCRATCH/result-trash" purgex-empty-trash
 check "Securely empty Trash: the item and its record gone" "" "$(trash_left "$SCRATCH/home/.local/share/Trash")"
 session_logs "$SCRATCH/kwin.log" 'FOCUS|error' "$SCRATCH/driver.log" "$SCRATCH/driver-trash.log" "$SCRATCH/launcher.log"
 finish

@@ -103,5 +103,7 @@ def choose_from_dolphin_menu():
 if name != '--started':
     choose_from_dolphin_menu()
 
+# Each window belongs to the entry that started it: the Trash's launcher, or purgex's.
+entry = 'purgex-empty-trash' if name == '--started' else 'purgex'
 purgexwindows.answer(lambda: active().rsplit(' ', 2)[0], devices.key,
-                     {'Confirmation [purgex]': eisinput.KEY_Y, 'Secure remove [purgex]': eisinput.KEY_ENTER})
+                     {'Confirmation [%s]' % entry: eisinput.KEY_Y, 'Secure remove [%s]' % entry: eisinput.KEY_ENTER})

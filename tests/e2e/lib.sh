@@ -135,12 +135,12 @@ run_purgex() {
 }
 
 # The result of purgexwindows.py's answers (file $2), checked under the name $1: the question,
-# then the outcome box, came to the front and purgex ended. Whether it had an activation
-# token is said, not checked.
+# then the outcome box, came to the front, as windows of the entry $3 (default: purgex), and
+# purgex ended. Whether it had an activation token is said, not checked.
 check_answered() {
-    local seen
+    local seen entry=${3:-purgex}
     read -r _ seen < <(grep '^focused:' "$2" 2> /dev/null)
-    check "$1: the question, then the outcome box, in front" "Confirmation [purgex], Secure remove [purgex]" "$seen"
+    check "$1: the question, then the outcome box, in front" "Confirmation [$entry], Secure remove [$entry]" "$seen"
     check "$1: purgex ended" "purgex: ended" "$(grep '^purgex:' "$2" 2> /dev/null)"
     grep '^activation token:' "$2"
 }

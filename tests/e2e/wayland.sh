@@ -124,8 +124,10 @@ for _ in $(seq 20); do
 done
 # Qt 6.8 wraps a long path, and the part wrapped may read first.
 check "question: names the folder and counts it" yes \
-    "$(grep -q 'delete folder /' <<< "$shown" && grep -q 'pictures' <<< "$shown" &&
+    "$(grep -q 'want to delete' <<< "$shown" && grep -q 'pictures' <<< "$shown" &&
         grep -qE '(^|[^0-9])6 file.* in 1 folder' <<< "$shown" && echo yes || echo "[$shown]")"
+# One folder alone: Yes is held back for 3 seconds.
+sleep 3
 keys y
 read -r _ _ _ _ _ _ focused <<< "$(wait_for "Secure remove")"
 check "progress: in front" True "$focused"
@@ -165,7 +167,7 @@ make_tree "$tree"
 in_background "$PURGEX" "$tree" > "$SCRATCH/out" 2>&1
 pid=$BACKGROUND_PID
 wait_for Confirmation > /dev/null
-sleep 1
+sleep 3.5
 keys y
 for _ in $(seq 100); do [ -e "$tree" ] || break; sleep 0.1; done
 check "to the end: the folder is gone" gone "$([ -e "$tree" ] && echo present || echo gone)"
@@ -229,7 +231,7 @@ for scaled in "output" "QT_SCALE_FACTOR=2"; do
     # Sharp text reads at the size it has, without being enlarged first (Qt 6.8 wraps it).
     shown=$(tesseract "$shots/scaled-$scaled.png" - 2> /dev/null)
     check "scaled ($scaled): the question reads as it is" 2 \
-        "$(grep -cE 'Are you shure to delete|(^|[^0-9])6 file.* in 1 folder' <<< "$shown")"
+        "$(grep -cE 'want to delete|(^|[^0-9])6 file.* in 1 folder' <<< "$shown")"
     keys n
     wait_exit $pid 20
     check "scaled ($scaled): No, nothing removed" "0 6" "$STATUS $(ls "$tree" | wc -l)"
