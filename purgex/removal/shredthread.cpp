@@ -400,6 +400,7 @@ void ShredThread::shredFile(FolderWalk &tree, const char *name, const struct sta
     if (follow) {
         m_followed = Followed();
         m_followed.size = qint64(status.stx_size);
+        m_followed.passes = overwritePasses();
         m_followed.clock.start();
     }
     const FileOverwrite done = overwriteFile(tree, name, status, keepName, m_shred,
@@ -444,8 +445,8 @@ void ShredThread::followOverwrite(int fd)
     if (offset < 0)
         return;
     const qint64 position = std::min(qint64(offset), m_followed.size);
-    const int passes = overwritePasses();
     Followed &followed = m_followed;
+    const int passes = followed.passes;
     if (position < followed.position) {
         // A pass seen but once or twice may have hidden another as short before it.
         followed.passKnown = followed.passKnown && followed.seenInPass >= 3;

@@ -142,12 +142,14 @@ private:
     purgex::RemovalOutcome m_outcome;
     qint64 m_work = 0;
     std::set<std::pair<dev_t, ino_t>> m_keptByOtherNames;
-    // The big file that shred writes at hand: its size, the passes it has finished, where it
-    // was last seen, how often it was seen in this pass, whether every pass was seen often
-    // enough for none to have gone by unseen, and since when shred writes it.
+    // The big file that shred writes at hand: its size, the passes shred makes over it and
+    // those it has finished, where it was last seen, how often it was seen in this pass,
+    // whether every pass was seen often enough for none to have gone by unseen, and since when
+    // shred writes it.
     struct Followed
     {
         qint64 size = 0;
+        int passes = 0;
         int passesDone = 0;
         qint64 position = 0;
         int seenInPass = 0;
