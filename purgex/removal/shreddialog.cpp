@@ -145,10 +145,13 @@ QString ShredDialog::timeLeftText(qint64 secondsLeft)
 void ShredDialog::showProgress()
 {
     const ShredThread::Progress progress = m_worker->progress();
+    const auto showWork = [&] {
+        m_bar->setValue(int(std::min<qint64>(barSteps, progress.work * barSteps / m_expectedWork)));
+    };
     if (m_stopping) {
         // What is left to wait for is the file at hand.
         if (m_expectedWork > 0 && progress.work <= m_expectedWork)
-            m_bar->setValue(int(std::min<qint64>(barSteps, progress.work * barSteps / m_expectedWork)));
+            showWork();
         setLineText(m_timeLeft, timeLeftText((progress.fileMsLeft + 999) / 1000));
         return;
     }
@@ -163,7 +166,7 @@ void ShredDialog::showProgress()
     if (m_expectedWork > 0) {
         m_secondsLeft = estimateSecondsLeft(m_secondsLeft, progress.work, m_expectedWork, m_clock.elapsed());
         setLineText(m_timeLeft, timeLeftText(qint64(std::ceil(m_secondsLeft))));
-        m_bar->setValue(int(std::min<qint64>(barSteps, progress.work * barSteps / m_expectedWork)));
+        showWork();
     }
     if (m_shownOnce && progress.name == m_shown.name && progress.filesRemoved == m_shown.filesRemoved
         && progress.pass == m_shown.pass)
