@@ -60,15 +60,16 @@ check "the bar: name and description" \
 check "the lines: descriptions" \
     "About how long the removal still takes;How many files are gone, and the name of the one at hand" \
     "$(grep '^label|' "$SCRATCH/probe.out" | cut -d'|' -f3 | sort | paste -sd ';')"
-# A line is named by what it shows, and says so when that changes.
+# A line is named by what it shows, and says so when that changes (in the source texts, or in
+# the English catalogue's words where another test has installed them into /opt/harbinox).
 count_probe() { grep -cE "^$1\|$2\$" "$SCRATCH/probe.out"; }
 check "the line at hand read: the file and its pass" yes \
-    "$([ "$(count_probe line '0 of 3 file\(s\) - big\.bin, pass [1-4] of 4')" -ge 1 ] && echo yes)"
-check "the time left read" yes "$([ "$(count_probe line 'about [0-9]+ second\(s\) left')" -ge 1 ] && echo yes)"
+    "$([ "$(count_probe line '0 of 3 file(\(s\)|s) - big\.bin, pass [1-4] of 4')" -ge 1 ] && echo yes)"
+check "the time left read" yes "$([ "$(count_probe line 'about [0-9]+ second(\(s\)|s)? left')" -ge 1 ] && echo yes)"
 check "the line's changes announced" yes \
-    "$([ "$(count_probe announced '0 of 3 file\(s\) - big\.bin, pass [1-4] of 4')" -ge 1 ] && echo yes)"
+    "$([ "$(count_probe announced '0 of 3 file(\(s\)|s) - big\.bin, pass [1-4] of 4')" -ge 1 ] && echo yes)"
 check "while it stops: how long the file at hand still takes" yes \
-    "$([ "$(count_probe stopping 'about [0-9]+ second\(s\) left')" -ge 1 ] && echo yes)"
+    "$([ "$(count_probe stopping 'about [0-9]+ second(\(s\)|s)? left')" -ge 1 ] && echo yes)"
 check "the button: name and description" \
     "Cancel|Stops after the current file: what is not removed by then stays" "$(read_probe button)"
 check "pressed over the bus: it says so and can't be pressed again" \
