@@ -80,7 +80,8 @@ read -r x y w h < <(frame "Confirmation")
 import -window root -crop "${w}x${h}+$x+$y" +repage "$SCRATCH/long.png"
 read=$(read_image "$SCRATCH/long.png")
 check "the question: its path not broken after a slash" "" "$(grep -E '/ *$' <<< "$read")"
-grep -q 'letter.txt' <<< "$read" || fail "the question: its path read: [$read]"
+# The reading may lose the name's dot ("lettertxt") in some fonts.
+grep -q 'letter\.\?txt' <<< "$read" || fail "the question: its path read: [$read]"
 answer Confirmation Escape
 wait_exit "$pid" 20
 
